@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace pendrake {
+
+class ModuleWindow;
+
+// Decides when a window "becomes the active window of the program": on its first
+// activation, and whenever another of the program's own windows was active
+// before it. Message and input boxes, and other programs, never count.
+class ActivationTracker : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Called by ModuleWindow on every QEvent::WindowActivate.
+    void windowActivated(ModuleWindow* window);
+    // Called when a window closes, so reopening it counts as a first showing.
+    void windowClosed(ModuleWindow* window);
+
+private:
+    QPointer<ModuleWindow> last_;
+};
+
+} // namespace pendrake

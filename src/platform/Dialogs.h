@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace pendrake {
+
+// The program's own title for boxes that are given none.
+inline const QString kDefaultTitle = QStringLiteral("PENDRAKE");
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Icon { None, Information, Question, Warning, Critical };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// Message and input boxes. Windows never open QMessageBox or QInputDialog themselves,
+// so tests can script every box a command shows.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual Answer message(const QString& text, const QString& title = kDefaultTitle,
+                           Buttons buttons = Buttons::Ok, Icon icon = Icon::None) = 0;
+
+    // Returns the empty text when the box is cancelled. Hidden echoes asterisks.
+    virtual QString input(const QString& prompt, const QString& title = kDefaultTitle,
+                          const QString& defaultText = QString(), bool hidden = false) = 0;
+};
+
+} // namespace pendrake

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace pendrake {
+
+// Text values addressed by application, section and key.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString read(const QString& app, const QString& section, const QString& key,
+                         const QString& defaultValue) const = 0;
+    virtual void write(const QString& app, const QString& section, const QString& key,
+                       const QString& value) = 0;
+};
+
+} // namespace pendrake

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace pendrake {
+
+// How one window opens another without knowing its class: by its name
+// ("Book", "PendRecs", "Phonelst", "PhoneLog", "NotePad", "Envelope", "Alarm").
+class WindowOpener {
+public:
+    virtual ~WindowOpener() = default;
+    // Shows the window (creating and loading it the first time) and gives it the
+    // focus; an open one is brought to the front. A modal window returns only
+    // when it has been closed.
+    virtual void open(const QString& name) = 0;
+    // False for a window this build does not have.
+    virtual bool has(const QString& name) const = 0;
+    // The open window of that name, or nullptr.
+    virtual class QWidget* find(const QString& name) const = 0;
+};
+
+} // namespace pendrake

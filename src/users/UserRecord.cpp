@@ -1,0 +1,28 @@
+#include "UserRecord.h"
+
+#include "Field.h"
+
+namespace pendrake {
+
+namespace {
+constexpr int kName = 0, kPhone = 25, kAddress = 50, kCity = 75, kCountry = 105, kPassword = 125;
+}
+
+UserRecord UserRecord::fromBytes(const char* b) {
+    return {field::get(b, kName, kNameWidth),       field::get(b, kPhone, kPhoneWidth),
+            field::get(b, kAddress, kAddressWidth), field::get(b, kCity, kCityWidth),
+            field::get(b, kCountry, kCountryWidth), field::get(b, kPassword, kPasswordWidth)};
+}
+
+QByteArray UserRecord::toBytes() const {
+    QByteArray r(kLength, ' ');
+    field::put(r, kName, kNameWidth, UserName);
+    field::put(r, kPhone, kPhoneWidth, UserPhone);
+    field::put(r, kAddress, kAddressWidth, UserAddress);
+    field::put(r, kCity, kCityWidth, UserCity);
+    field::put(r, kCountry, kCountryWidth, UserCountry);
+    field::put(r, kPassword, kPasswordWidth, UserPassword);
+    return r;
+}
+
+} // namespace pendrake

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace pendrake {
+
+// One user of "Book.dat". Fields hold the stored text at full width, blanks included.
+struct UserRecord {
+    static constexpr int kLength = 135;
+    static constexpr int kNameWidth = 25, kPhoneWidth = 25, kAddressWidth = 25,
+                         kCityWidth = 30, kCountryWidth = 20, kPasswordWidth = 10;
+    static_assert(kNameWidth + kPhoneWidth + kAddressWidth + kCityWidth + kCountryWidth +
+                      kPasswordWidth ==
+                  kLength);
+
+    QString UserName;
+    QString UserPhone;
+    QString UserAddress;
+    QString UserCity;
+    QString UserCountry;
+    QString UserPassword;
+
+    static UserRecord fromBytes(const char* bytes);
+    static UserRecord fromBytes(const QByteArray& bytes) { return fromBytes(bytes.constData()); }
+    QByteArray toBytes() const;
+};
+
+} // namespace pendrake

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "ActivationTracker.h"
+#include "Platform.h"
+#include "ScriptedDialogs.h"
+
+#include <QImage>
+#include <QMap>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace pendrake::test {
+
+class FakeClock final : public Clock {
+public:
+    QDateTime now() const override { return now_; }
+    void set(const QDateTime& t) { now_ = t; }
+    void advance(qint64 seconds) { now_ = now_.addSecs(seconds); }
+
+private:
+    QDateTime now_{QDate(1996, 3, 5), QTime(10, 15, 22)};
+};
+
+// Settings kept in memory, keyed "app/section/key".
+class MemorySettings final : public SettingsStore {
+public:
+    QString read(const QString& app, const QString& section, const QString& key,
+                 const QString& defaultValue) const override {
+        return values.value(app + '|' + section + '|' + key, defaultValue);
+    }
+    void write(const QString& app, const QString& section, const QString& key,
+               const QString& value) override {
+        values.insert(app + '|' + section + '|' + key, value);
+    }
+    QMap<QString, QString> values;
+};
+
+// Keeps every document printed: its print lines, as given, in order.
+class RecordingPrinter final : public Printer {
+public:
+    void print(const QString& line) override { current_ << line; }
+    void newPage() override { current_ << QStringLiteral("<new page>"); }
+    void printImage(const QImage& image) override {
+        images << image;
+        current_ << QStringLiteral("<image>");
+    }
+    bool endDoc() override {
+        documents << current_;
+        current_.clear();
+        return !failEnd;
+    }
+    QStringList pending() const { return current_; }
+
+    QList<QStringList> documents;
+    QList<QImage> images;
+    bool failEnd = false;
+
+private:
+    QStringList current_;
+};
+
+class FakeClipboard final : public Clipboard {
+public:
+    void clear() override { text_.clear(); }
+    void setText(const QString& text) override { text_ = text; }
+    QString text() const override { return text_; }
+
+private:
+    QString text_;
+};
+
+class CountingBeeper final : public Beeper {
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+// A serial port with nothing behind it: every open fails.
+class NullSerialPort final : public SerialPort {
+public:
+    bool setPortNumber(int n, QString*) override { port_ = n; return true; }
+    int portNumber() const override { return port_; }
+    bool open(QString* error) override {
+        if (error) *error = QStringLiteral("no serial port in this test");
+        return false;
+    }
+    bool isOpen() const override { return false; }
+    void close() override {}
+    void discardInput() override {}
+    qint64 bytesWaiting() override { return 0; }
+    QByteArray readAll() override { return {}; }
+    bool write(const QByteArray&) override { return false; }
+
+private:
+    int port_ = 1;
+};
+
+// Records which windows were asked for; runs a handler when one is set.
+class RecordingOpener final : public WindowOpener {
+public:
+    void open(const QString& name) override {
+        opened << name;
+        if (auto it = handlers.find(name); it != handlers.end())
+            it.value()();
+    }
+    bool has(const QString& name) const override { return !missing.contains(name); }
+    QWidget* find(const QString& name) const override { return windows.value(name); }
+
+    QStringList opened;
+    QStringList missing;
+    QMap<QString, std::function<void()>> handlers;
+    QMap<QString, QWidget*> windows;
+};
+
+// Every fake, bundled into the Platform a window is built with.
+struct TestPlatform {
+    ScriptedDialogs dialogs;
+    FakeClock clock;
+    MemorySettings settings;
+    RecordingPrinter printer;
+    FakeClipboard clipboard;
+    CountingBeeper beeper;
+    NullSerialPort nullSerial;
+    RecordingOpener windows;
+    ActivationTracker activation;
+    SerialPort* serialOverride = nullptr;
+
+    Platform platform() {
+        return Platform{dialogs, clock,  settings, printer, clipboard, beeper,
+                        serialOverride ? *serialOverride : nullSerial, windows, activation};
+    }
+};
+
+} // namespace pendrake::test
