@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QStringList>
+#include <QTableView>
+
+#include <vector>
+
+namespace pendrake {
+
+class GridModel;
+
+// The grid control: a fixed header row (row 0) over rows of texts, with a
+// current cell, a rectangular selection (held as first/last row and column),
+// and notifications for the person's clicks and selection changes. Rows are
+// plain string lists in a light model, so lists of tens of thousands of rows
+// stay cheap.
+class Grid : public QTableView {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* parent = nullptr);
+
+    // Rows including the header row; columns.
+    int rows() const;
+    int cols() const;
+    void setCols(int cols);
+    void setColWidth(int col, int twips);
+    int colWidth(int col) const; // twips
+
+    // Current cell; row 0 is the header row.
+    int row() const;
+    int col() const;
+    void setRow(int row);
+    void setCol(int col);
+    QString text() const; // of the current cell
+    void setText(const QString& text);
+    QString cellText(int row, int col) const;
+    void setCellText(int row, int col, const QString& text);
+
+    // Inserts a row from tab-separated cell texts before row `index` (at the end when -1).
+    void addItem(const QString& tabSeparated, int index = -1);
+    void removeItem(int row);
+    // Drops every row below the header in one step (what removing them one by one ends in).
+    void removeAllItems();
+
+    // The selected range; setting it from code emits no selChange().
+    int selStartRow() const;
+    int selEndRow() const;
+    int selStartCol() const;
+    int selEndCol() const;
+    void setSelection(int startRow, int startCol, int endRow, int endCol);
+
+signals:
+    // A click on a cell (after the current cell has moved there).
+    void cellClicked();
+    void cellDoubleClicked();
+    // The person changed the current cell or the selected range.
+    void selChange();
+
+private:
+    GridModel* model_;
+};
+
+} // namespace pendrake
