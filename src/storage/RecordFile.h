@@ -52,7 +52,10 @@ public:
     bool reopen();
 
 private:
+    bool fail(const QString& what, int err) const;
+
     QString name_;
+    QString path_; // absolute, as resolved at open time
     int length_ = 0;
     int fd_ = -1;
     mutable QString error_;
@@ -61,7 +64,9 @@ private:
 // The table of open files: how many handles the program holds on each file.
 namespace OpenFiles {
 int handles(const QString& name);
-inline bool isOpen(const QString& name) { return handles(name) > 0; }
+inline bool isOpen(const QString& name) {
+    return handles(name) > 0;
+}
 } // namespace OpenFiles
 
 // Copies a whole file over another, atomically; refuses when either is open in
