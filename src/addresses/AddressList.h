@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace pendrake {
+
+// The plain work on "Phone.dat" contents that the records window and the dialer share.
+// `allRecords` is the file's whole records, concatenated (RecordFile::readAll).
+
+// Record numbers (from 1, file order) of the records a user sees: those whose
+// trimmed AddrOwner equals the trimmed user, and those owned by "All". For "All"
+// only the shared records. Compared exactly on the stored bytes.
+std::vector<qint64> ownedRecords(const QByteArray& allRecords, const QString& user);
+
+// Whether one record belongs to the user's list, by the same rule.
+bool ownedBy(const char* record, const QString& user);
+
+enum class AddressOrder {
+    RecordsWindow, // name, street, phone, rate and period
+    Dialer,        // name, phone, rate and period
+};
+
+// Orders the records by their byte keys (unsigned Windows-1252 codes); records
+// with equal keys keep their order, as the repeated neighbour exchanges leave them.
+void sortAddresses(QByteArray& allRecords, AddressOrder order);
+
+// The sort key of one record at full width, blanks included.
+QByteArray addressSortKey(const char* record, AddressOrder order);
+
+} // namespace pendrake
