@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace pendrake {
 
 // How one window opens another without knowing its class: by its name
@@ -16,7 +18,7 @@ public:
     // False for a window this build does not have.
     virtual bool has(const QString& name) const = 0;
     // The open window of that name, or nullptr.
-    virtual class QWidget* find(const QString& name) const = 0;
+    virtual QWidget* find(const QString& name) const = 0;
 };
 
 } // namespace pendrake
