@@ -19,25 +19,20 @@ bool passwordMatches(const QString& typed, const QString& stored) {
 Access checkPassword(Dialogs& dialogs, const RecordFile& book, const QString& chosenName,
                      const QString& prompt, PasswordMatch match) {
     const QString name = text::trimBlanks(chosenName);
-    if (name == QLatin1String("All"))
-        return Access::NoPrompt;
+    if (name == QLatin1String("All")) return Access::NoPrompt;
     QByteArray all;
-    if (!book.readAll(all))
-        return Access::NoPrompt;
+    if (!book.readAll(all)) return Access::NoPrompt;
     const qsizetype n = all.size() / UserRecord::kLength;
     for (qsizetype i = 0; i < n; ++i) {
         const UserRecord user = UserRecord::fromBytes(all.constData() + i * UserRecord::kLength);
-        if (text::trimBlanks(user.UserName) != name)
-            continue;
+        if (text::trimBlanks(user.UserName) != name) continue;
         const QString stored = text::trimBlanks(user.UserPassword);
         if (stored.isEmpty()) {
-            if (match == PasswordMatch::FirstRecord)
-                return Access::NoPrompt;
+            if (match == PasswordMatch::FirstRecord) return Access::NoPrompt;
             continue;
         }
         const QString typed = dialogs.input(prompt, kDefaultTitle, QString(), true);
-        if (passwordMatches(typed, stored))
-            return Access::Granted;
+        if (passwordMatches(typed, stored)) return Access::Granted;
         dialogs.message(QStringLiteral("Invalid Password"));
         return Access::Refused;
     }

@@ -1,5 +1,6 @@
 #include "UserRecord.h"
 
+#include "Ansi.h"
 #include "Field.h"
 
 namespace pendrake {
@@ -9,6 +10,13 @@ constexpr int kName = 0, kPhone = 25, kAddress = 50, kCity = 75, kCountry = 105,
 }
 
 UserRecord UserRecord::fromBytes(const char* b) {
+    // One decode for the whole record: Windows-1252 gives one character per byte,
+    // so the fields are slices of it. Lists and finds read thousands of users.
+    const QString all = fromAnsi(b, kLength);
+    if (all.size() == kLength)
+        return {all.mid(kName, kNameWidth),       all.mid(kPhone, kPhoneWidth),
+                all.mid(kAddress, kAddressWidth), all.mid(kCity, kCityWidth),
+                all.mid(kCountry, kCountryWidth), all.mid(kPassword, kPasswordWidth)};
     return {field::get(b, kName, kNameWidth),       field::get(b, kPhone, kPhoneWidth),
             field::get(b, kAddress, kAddressWidth), field::get(b, kCity, kCityWidth),
             field::get(b, kCountry, kCountryWidth), field::get(b, kPassword, kPasswordWidth)};

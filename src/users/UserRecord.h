@@ -8,8 +8,8 @@ namespace pendrake {
 // One user of "Book.dat". Fields hold the stored text at full width, blanks included.
 struct UserRecord {
     static constexpr int kLength = 135;
-    static constexpr int kNameWidth = 25, kPhoneWidth = 25, kAddressWidth = 25,
-                         kCityWidth = 30, kCountryWidth = 20, kPasswordWidth = 10;
+    static constexpr int kNameWidth = 25, kPhoneWidth = 25, kAddressWidth = 25, kCityWidth = 30,
+                         kCountryWidth = 20, kPasswordWidth = 10;
     static_assert(kNameWidth + kPhoneWidth + kAddressWidth + kCityWidth + kCountryWidth +
                       kPasswordWidth ==
                   kLength);

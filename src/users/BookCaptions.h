@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Captions the users book's commands set and test; the mode is read from them.
+namespace pendrake::book {
+inline const QString kMakeNew = QStringLiteral("Make New User");
+inline const QString kFinished = QStringLiteral("Finished/Save");
+inline const QString kView = QStringLiteral("View User Records");
+inline const QString kStopView = QStringLiteral("Stop View");
+inline const QString kPhonePrompt = QStringLiteral("Click here to enter phone number");
+inline const QString kBegin = QStringLiteral("Click 'Make...' or 'View..' to Begin");
+inline const QString kAddMode = QStringLiteral("Add User Mode");
+inline const QString kAdding = QStringLiteral("Adding New Record!");
+inline const QString kNoUsers = QStringLiteral("No Users");
+inline const QString kNoUsersPosition = QStringLiteral("No Users!");
+inline const QString kBookFile = QStringLiteral("Book.dat");
+inline const QString kBookTemp = QStringLiteral("book.tem");
+} // namespace pendrake::book

@@ -1,0 +1,78 @@
+#include "UserSort.h"
+
+#include "UserRecord.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+namespace pendrake {
+
+namespace {
+// Field offsets in the record; address and city lie side by side.
+constexpr int kName = 0, kPhone = 25, kAddressCity = 50;
+constexpr int kNameWidth = UserRecord::kNameWidth, kPhoneWidth = UserRecord::kPhoneWidth,
+              kAddressCityWidth = UserRecord::kAddressWidth + UserRecord::kCityWidth;
+} // namespace
+
+QByteArray userSortKey(const char* r) {
+    QByteArray key;
+    key.reserve(kNameWidth + kAddressCityWidth + kPhoneWidth);
+    key.append(r + kName, kNameWidth);
+    key.append(r + kAddressCity, kAddressCityWidth);
+    key.append(r + kPhone, kPhoneWidth);
+    return key;
+}
+
+int compareUserKeys(const char* a, const char* b) {
+    // memcmp compares as unsigned char, which is the binary order wanted.
+    if (int c = std::memcmp(a + kName, b + kName, kNameWidth)) return c;
+    if (int c = std::memcmp(a + kAddressCity, b + kAddressCity, kAddressCityWidth)) return c;
+    return std::memcmp(a + kPhone, b + kPhone, kPhoneWidth);
+}
+
+std::vector<qsizetype> userSortOrder(const QByteArray& records) {
+    const qsizetype n = records.size() / UserRecord::kLength;
+    std::vector<qsizetype> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    const char* base = records.constData();
+    std::stable_sort(order.begin(), order.end(), [base](qsizetype a, qsizetype b) {
+        return compareUserKeys(base + a * UserRecord::kLength, base + b * UserRecord::kLength) < 0;
+    });
+    return order;
+}
+
+static QByteArray inOrder(const QByteArray& records, const std::vector<qsizetype>& order) {
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(order.size()) * UserRecord::kLength);
+    for (qsizetype i : order)
+        out.append(records.constData() + i * UserRecord::kLength, UserRecord::kLength);
+    return out;
+}
+
+QByteArray sortUsers(const QByteArray& records) {
+    return inOrder(records, userSortOrder(records));
+}
+
+QByteArray sortUsersByExchanges(const QByteArray& records) {
+    const qsizetype n = records.size() / UserRecord::kLength;
+    std::vector<qsizetype> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    const char* base = records.constData();
+    auto rec = [&](qsizetype pos) {
+        return base + order[static_cast<size_t>(pos)] * UserRecord::kLength;
+    };
+    bool exchanged = true;
+    while (exchanged) {
+        exchanged = false;
+        for (qsizetype i = n - 1; i >= 1; --i) {
+            if (compareUserKeys(rec(i), rec(i - 1)) < 0) {
+                std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(i - 1)]);
+                exchanged = true;
+            }
+        }
+    }
+    return inOrder(records, order);
+}
+
+} // namespace pendrake
