@@ -14,10 +14,17 @@ class GridModel;
 // and notifications for the person's clicks and selection changes. Rows are
 // plain string lists in a light model, so lists of tens of thousands of rows
 // stay cheap.
+//
+// The header row is drawn as the table's horizontal header. A new grid holds
+// the header row and one empty row, two columns, with the current cell and
+// the selection at row 1, column 0. The current cell and the selection are
+// independent: moving the current cell from code leaves the selection alone.
+// Values out of range given to the setters are ignored.
 class Grid : public QTableView {
     Q_OBJECT
 public:
     explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
 
     // Rows including the header row; columns.
     int rows() const;
@@ -49,6 +56,9 @@ public:
     int selEndCol() const;
     void setSelection(int startRow, int startCol, int endRow, int endCol);
 
+    // Typing letters does not jump around the list.
+    void keyboardSearch(const QString& search) override;
+
 signals:
     // A click on a cell (after the current cell has moved there).
     void cellClicked();
@@ -56,8 +66,33 @@ signals:
     // The person changed the current cell or the selected range.
     void selChange();
 
+protected:
+    // The person's mouse and keys move the grid's own current cell and
+    // selection; the view's selection model only mirrors them.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
+    struct Cell {
+        int row = -1, col = -1;
+        bool operator==(const Cell&) const = default;
+    };
+    Cell cellAt(const QPoint& pos) const;
+    void personSelects(Cell current, Cell anchor);
+    void clampState();
+    void syncView();
+    void scheduleSync();
+
     GridModel* model_;
+    std::vector<int> colTwips_;
+    int row_ = 1, col_ = 0;
+    int selStartRow_ = 1, selEndRow_ = 1, selStartCol_ = 0, selEndCol_ = 0;
+    Cell anchor_;
+    Cell pressed_;
+    bool syncPending_ = false;
 };
 
 } // namespace pendrake

@@ -1,0 +1,371 @@
+#include "Grid.h"
+
+#include "Twips.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace pendrake {
+
+namespace {
+constexpr int kDefaultColTwips = 1200;
+}
+
+// Rows of texts, header row first; the view sees rows 1.. as its rows 0..
+class GridModel final : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows.size()) - 1;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : cols;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) return {};
+        return cell(index.row() + 1, index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        return cell(0, section);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    QString cell(int row, int col) const {
+        if (row < 0 || row >= static_cast<int>(rows.size()) || col < 0 || col >= cols) return {};
+        return rows[row].value(col);
+    }
+
+    void setCell(int row, int col, const QString& text) {
+        QStringList& r = rows[row];
+        while (r.size() <= col)
+            r.append(QString());
+        r[col] = text;
+        if (row == 0)
+            emit headerDataChanged(Qt::Horizontal, col, col);
+        else
+            emit dataChanged(index(row - 1, col), index(row - 1, col), {Qt::DisplayRole});
+    }
+
+    void insert(int row, QStringList cells) {
+        beginInsertRows({}, row - 1, row - 1);
+        rows.insert(rows.begin() + row, std::move(cells));
+        endInsertRows();
+    }
+
+    void remove(int row) {
+        beginRemoveRows({}, row - 1, row - 1);
+        rows.erase(rows.begin() + row);
+        endRemoveRows();
+    }
+
+    void removeAllBelowHeader() {
+        if (rows.size() <= 1) return;
+        beginRemoveRows({}, 0, static_cast<int>(rows.size()) - 2);
+        rows.resize(1);
+        endRemoveRows();
+    }
+
+    void setCols(int n) {
+        if (n == cols) return;
+        if (n > cols) {
+            beginInsertColumns({}, cols, n - 1);
+            cols = n;
+            endInsertColumns();
+        } else {
+            beginRemoveColumns({}, n, cols - 1);
+            cols = n;
+            endRemoveColumns();
+        }
+    }
+
+    std::vector<QStringList> rows{QStringList(), QStringList()};
+    int cols = 2;
+};
+
+Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+    setModel(model_);
+    // Selection and the current cell are driven by this class, not the view's defaults.
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    colTwips_.assign(model_->cols, kDefaultColTwips);
+    for (int c = 0; c < model_->cols; ++c)
+        setColumnWidth(c, twipsToPixels(kDefaultColTwips));
+    syncView();
+}
+
+Grid::~Grid() = default;
+
+int Grid::rows() const {
+    return static_cast<int>(model_->rows.size());
+}
+int Grid::cols() const {
+    return model_->cols;
+}
+
+void Grid::setCols(int cols) {
+    if (cols < 1) return;
+    model_->setCols(cols);
+    const int oldCols = static_cast<int>(colTwips_.size());
+    colTwips_.resize(cols);
+    for (int c = oldCols; c < cols; ++c) {
+        colTwips_[c] = kDefaultColTwips;
+        setColumnWidth(c, twipsToPixels(kDefaultColTwips));
+    }
+    clampState();
+    syncView();
+}
+
+void Grid::setColWidth(int col, int twips) {
+    if (col < 0 || col >= cols() || twips < 0) return;
+    colTwips_[col] = twips;
+    setColumnWidth(col, twipsToPixels(twips));
+}
+
+int Grid::colWidth(int col) const {
+    return col >= 0 && col < cols() ? colTwips_[col] : 0;
+}
+
+int Grid::row() const {
+    return row_;
+}
+int Grid::col() const {
+    return col_;
+}
+
+void Grid::setRow(int row) {
+    if (row < 0 || row >= rows()) return;
+    row_ = row;
+    syncView();
+}
+
+void Grid::setCol(int col) {
+    if (col < 0 || col >= cols()) return;
+    col_ = col;
+    syncView();
+}
+
+QString Grid::text() const {
+    return model_->cell(row_, col_);
+}
+void Grid::setText(const QString& text) {
+    setCellText(row_, col_, text);
+}
+
+QString Grid::cellText(int row, int col) const {
+    return model_->cell(row, col);
+}
+
+void Grid::setCellText(int row, int col, const QString& text) {
+    if (row < 0 || row >= rows() || col < 0 || col >= cols()) return;
+    model_->setCell(row, col, text);
+}
+
+void Grid::addItem(const QString& tabSeparated, int index) {
+    if (index < 1 || index > rows()) index = rows();
+    model_->insert(index, tabSeparated.split(QLatin1Char('\t')));
+    // The view's persistent selection shifted with the insert; the grid's
+    // numbers did not. Put the view back once the caller has finished.
+    scheduleSync();
+}
+
+void Grid::removeItem(int row) {
+    if (row < 1 || row >= rows()) return;
+    model_->remove(row);
+    clampState();
+    scheduleSync();
+}
+
+void Grid::removeAllItems() {
+    model_->removeAllBelowHeader();
+    clampState();
+    syncView();
+}
+
+int Grid::selStartRow() const {
+    return selStartRow_;
+}
+int Grid::selEndRow() const {
+    return selEndRow_;
+}
+int Grid::selStartCol() const {
+    return selStartCol_;
+}
+int Grid::selEndCol() const {
+    return selEndCol_;
+}
+
+void Grid::setSelection(int startRow, int startCol, int endRow, int endCol) {
+    if (startRow < 0 || endRow < 0 || startRow >= rows() || endRow >= rows() || startCol < 0 ||
+        endCol < 0 || startCol >= cols() || endCol >= cols())
+        return;
+    selStartRow_ = std::min(startRow, endRow);
+    selEndRow_ = std::max(startRow, endRow);
+    selStartCol_ = std::min(startCol, endCol);
+    selEndCol_ = std::max(startCol, endCol);
+    syncView();
+}
+
+void Grid::keyboardSearch(const QString&) {}
+
+Grid::Cell Grid::cellAt(const QPoint& pos) const {
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid()) return {};
+    return {index.row() + 1, index.column()};
+}
+
+void Grid::personSelects(Cell current, Cell anchor) {
+    row_ = current.row;
+    col_ = current.col;
+    anchor_ = anchor;
+    selStartRow_ = std::min(current.row, anchor.row);
+    selEndRow_ = std::max(current.row, anchor.row);
+    selStartCol_ = std::min(current.col, anchor.col);
+    selEndCol_ = std::max(current.col, anchor.col);
+    syncView();
+    scrollTo(model_->index(current.row - 1, current.col));
+    emit selChange();
+}
+
+void Grid::mousePressEvent(QMouseEvent* e) {
+    pressed_ = {};
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    const Cell cell = cellAt(e->position().toPoint());
+    if (cell.row < 1) return;
+    pressed_ = cell;
+    if ((e->modifiers() & Qt::ShiftModifier) && anchor_.row >= 1 && anchor_.row < rows())
+        personSelects(cell, anchor_);
+    else
+        personSelects(cell, cell);
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* e) {
+    if (!(e->buttons() & Qt::LeftButton) || pressed_.row < 1) return;
+    const Cell cell = cellAt(e->position().toPoint());
+    if (cell.row < 1 || (cell.row == row_ && cell.col == col_)) return;
+    // Dragging stretches the range from the pressed cell; the current cell follows the mouse.
+    personSelects(cell, anchor_);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || pressed_.row < 1) return;
+    const Cell cell = cellAt(e->position().toPoint());
+    const bool click = cell == pressed_;
+    pressed_ = {};
+    if (click) emit cellClicked();
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const Cell cell = cellAt(e->position().toPoint());
+    if (cell.row < 1) return;
+    pressed_ = {};
+    if (cell.row != row_ || cell.col != col_) personSelects(cell, cell);
+    emit cellDoubleClicked();
+}
+
+void Grid::keyPressEvent(QKeyEvent* e) {
+    if (rows() < 2 || cols() < 1) {
+        e->ignore();
+        return;
+    }
+    const int lastRow = rows() - 1;
+    const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)) - 1);
+    int r = std::max(row_, 1), c = col_;
+    switch (e->key()) {
+    case Qt::Key_Up:
+        --r;
+        break;
+    case Qt::Key_Down:
+        r = row_ < 1 ? 1 : r + 1;
+        break;
+    case Qt::Key_Left:
+        --c;
+        break;
+    case Qt::Key_Right:
+        ++c;
+        break;
+    case Qt::Key_PageUp:
+        r -= page;
+        break;
+    case Qt::Key_PageDown:
+        r += page;
+        break;
+    case Qt::Key_Home:
+        r = 1;
+        break;
+    case Qt::Key_End:
+        r = lastRow;
+        break;
+    default:
+        e->ignore();
+        return;
+    }
+    r = std::clamp(r, 1, lastRow);
+    c = std::clamp(c, 0, cols() - 1);
+    const bool extend = e->modifiers() & Qt::ShiftModifier;
+    const Cell cell{r, c};
+    Cell anchor = cell;
+    if (extend && anchor_.row >= 1 && anchor_.row <= lastRow && anchor_.col < cols())
+        anchor = anchor_;
+    const bool same = r == row_ && c == col_ && selStartRow_ == std::min(r, anchor.row) &&
+                      selEndRow_ == std::max(r, anchor.row) &&
+                      selStartCol_ == std::min(c, anchor.col) &&
+                      selEndCol_ == std::max(c, anchor.col);
+    if (!same) personSelects(cell, anchor);
+}
+
+void Grid::clampState() {
+    const int lastRow = rows() - 1, lastCol = std::max(0, cols() - 1);
+    row_ = std::clamp(row_, 0, lastRow);
+    col_ = std::clamp(col_, 0, lastCol);
+    selStartRow_ = std::clamp(selStartRow_, 0, lastRow);
+    selEndRow_ = std::clamp(selEndRow_, 0, lastRow);
+    selStartCol_ = std::clamp(selStartCol_, 0, lastCol);
+    selEndCol_ = std::clamp(selEndCol_, 0, lastCol);
+    if (anchor_.row > lastRow || anchor_.col > lastCol) anchor_ = {};
+}
+
+void Grid::scheduleSync() {
+    if (syncPending_) return;
+    syncPending_ = true;
+    QMetaObject::invokeMethod(this, &Grid::syncView, Qt::QueuedConnection);
+}
+
+void Grid::syncView() {
+    syncPending_ = false;
+    QItemSelectionModel* sm = selectionModel();
+    // The header row is drawn by the header, so only rows 1.. can show as selected.
+    const int top = std::max(selStartRow_, 1), bottom = std::min(selEndRow_, rows() - 1);
+    QItemSelection selection;
+    if (top <= bottom && cols() > 0)
+        selection.select(model_->index(top - 1, selStartCol_),
+                         model_->index(bottom - 1, std::min(selEndCol_, cols() - 1)));
+    sm->select(selection, QItemSelectionModel::ClearAndSelect);
+    const QModelIndex current = row_ >= 1 ? model_->index(row_ - 1, col_) : QModelIndex();
+    if (sm->currentIndex() != current) sm->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+}
+
+} // namespace pendrake
