@@ -10,9 +10,9 @@ constexpr int kName = 0, kPhone = 25, kRate = 50, kPeriod = 59, kStreet = 60, kC
 }
 
 AddressRecord AddressRecord::fromBytes(const char* b) {
-    return {field::get(b, kName, kNameWidth),     field::get(b, kPhone, kPhoneWidth),
-            field::get(b, kRate, kRateWidth),     field::get(b, kPeriod, kRatePeriodWidth),
-            field::get(b, kStreet, kStreetWidth), field::get(b, kCity, kCityWidth),
+    return {field::get(b, kName, kNameWidth),       field::get(b, kPhone, kPhoneWidth),
+            field::get(b, kRate, kRateWidth),       field::get(b, kPeriod, kRatePeriodWidth),
+            field::get(b, kStreet, kStreetWidth),   field::get(b, kCity, kCityWidth),
             field::get(b, kCountry, kCountryWidth), field::get(b, kOwner, kOwnerWidth)};
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace pendrake {
+
+// Texts and checks of the records window that touch no control.
+
+// Digits, blanks, "-", "(" and ")" only; the empty text is handled by the caller.
+bool isValidPhoneNumber(const QString& number);
+
+// Whether the text occurs, ignoring case, in the name, phone, rate, street,
+// country or city of the record, each taken at full width with its blanks.
+bool addressContains(const char* record, const QString& text);
+
+// The print items of "Print This User's Records", one Printer::print call each:
+// the records of `allRecords` the user box text sees, in file order.
+QStringList userRecordsPrintout(const QByteArray& allRecords, const QString& userBoxText);
+
+// The "Basic Help" box of the records window.
+extern const QString kAddressHelpTitle;
+extern const QString kAddressHelpText;
+
+} // namespace pendrake

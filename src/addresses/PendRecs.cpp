@@ -1,0 +1,508 @@
+#include "PendRecs.h"
+
+#include "AddressList.h"
+#include "AddressText.h"
+#include "Dialogs.h"
+#include "Field.h"
+#include "HelpBox.h"
+#include "PasswordCheck.h"
+#include "Platform.h"
+#include "TextForms.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+namespace pendrake {
+
+namespace {
+
+const QString kAll = QStringLiteral("All");
+const QString kStopView = QStringLiteral("Stop View");
+const QString kView = QStringLiteral("View Address/Phone Records");
+const QString kFinishedSave = QStringLiteral("Finished/Save");
+const QString kBeginPrompt = QStringLiteral("Click 'Make...' or 'View..' to Begin");
+
+QToolButton* picture(const QString& name, const QString& word, const char* theme,
+                     QStyle::StandardPixmap fallback) {
+    auto* b = new QToolButton;
+    b->setObjectName(name);
+    b->setAutoRaise(true);
+    b->setIcon(QIcon::fromTheme(QString::fromLatin1(theme),
+                                QApplication::style()->standardIcon(fallback)));
+    b->setIconSize(QSize(24, 24));
+    b->setToolTip(word);
+    b->setAccessibleName(word);
+    return b;
+}
+
+template <class W> W* named(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+} // namespace
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+    QLabel::mouseReleaseEvent(e);
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+PendRecs::PendRecs(Platform& platform, QWidget* parent)
+    : ModuleWindow(platform, QStringLiteral("PendRecs"), parent) {
+    setWindowTitle(QStringLiteral("Addresses/Phone Records"));
+    buildLayout();
+    buildMenu();
+    setInnerSize(5055, 4845);
+    move(twipsToPixels(1860), twipsToPixels(1560));
+}
+
+PendRecs::~PendRecs() = default;
+
+void PendRecs::buildLayout() {
+    Image7 = picture("Image7", "Update", "document-save", QStyle::SP_DialogSaveButton);
+    Image3 = picture("Image3", "Delete", "edit-delete", QStyle::SP_TrashIcon);
+    Image5 = picture("Image5", "Sort", "view-sort-ascending", QStyle::SP_ArrowDown);
+    Image6 = picture("Image6", "Find", "edit-find", QStyle::SP_FileDialogContentsView);
+    Image4 = picture("Image4", "Undo", "edit-undo", QStyle::SP_ArrowBack);
+    Image1 = picture("Image1", "Envelope", "mail-message-new", QStyle::SP_FileIcon);
+    Picture2 = picture("Picture2", "Help", "help-contents", QStyle::SP_DialogHelpButton);
+    Picture1 = picture("Picture1", "Exit", "application-exit", QStyle::SP_DialogCloseButton);
+    place(Image7, 0, 0, 495, 495);
+    place(Image3, 600, 0, 495, 495);
+    place(Image5, 1200, 0, 480, 480);
+    place(Image6, 1800, 0, 495, 495);
+    place(Image4, 2400, 0, 495, 495);
+    place(Image1, 3120, 0, 495, 495);
+    place(Picture2, 3960, 0, 495, 495);
+    place(Picture1, 4560, 0, 495, 495);
+    Label10 = named(new QLabel(QStringLiteral("Update  Delete     Sort       Find     Undo     "
+                                              "Envelope        Help      Exit")),
+                    "Label10");
+    place(Label10, 0, 480, 5055, 255);
+    Line1 = named(new QFrame, "Line1");
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+    place(Line1, 0, 1290, 5055, 60);
+    Line2 = named(new QFrame, "Line2");
+    Line2->setFrameShape(QFrame::HLine);
+    Line2->setFrameShadow(QFrame::Sunken);
+    place(Line2, 0, 1890, 5055, 60);
+
+    Command1 = named(new QPushButton(QStringLiteral("Make New Record")), "Command1");
+    place(Command1, 0, 720, 1935, 495);
+    Command2 = named(new QPushButton(kView), "Command2");
+    place(Command2, 2040, 720, 3015, 495);
+    Label11 = named(new QLabel(QStringLiteral("User:")), "Label11");
+    place(Label11, 0, 1440, 615, 375);
+    Combo1 = named(new QComboBox, "Combo1");
+    Combo1->setEditable(true);
+    // The text is looked up after every key as typed; no completion, no new items.
+    Combo1->setCompleter(nullptr);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    place(Combo1, 720, 1440, 2415, 360);
+    Label11->setBuddy(Combo1);
+    Command3 = named(new QPushButton(QStringLiteral("Change User Info")), "Command3");
+    place(Command3, 3240, 1440, 1815, 375);
+
+    auto box = [this](QLabel*& label, QLineEdit*& edit, const char* ln, const char* en,
+                      const char* caption, int top) {
+        label = named(new QLabel(QString::fromLatin1(caption)), QString::fromLatin1(ln));
+        edit = named(new QLineEdit, QString::fromLatin1(en));
+        place(label, 0, top, 1575, 375);
+        place(edit, 1800, top, 3255, 375);
+        label->setBuddy(edit);
+    };
+    box(Label1, Text1, "Label1", "Text1", "Name:", 2040);
+    box(Label2, Text2, "Label2", "Text2", "Address:", 2400);
+    box(Label3, Text3, "Label3", "Text3", "City/State/Zip:", 2760);
+    box(Label4, Text4, "Label4", "Text4", "Country/Other:", 3120);
+
+    auto clickable = [](const char* name, const QString& caption) {
+        auto* l = named(new ClickLabel(caption), QString::fromLatin1(name));
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(p);
+        l->setFocusPolicy(Qt::StrongFocus);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        return l;
+    };
+    Label5 = named(new QLabel(QStringLiteral("Telephone:")), "Label5");
+    place(Label5, 0, 3600, 1575, 375);
+    Label6 = clickable("Label6", QStringLiteral("Click here to enter phone number"));
+    Label6->setAccessibleName(QStringLiteral("Telephone"));
+    place(Label6, 1800, 3600, 3255, 375);
+    Label5->setBuddy(Label6);
+
+    Frame1 = named(new QGroupBox(QStringLiteral("RatePeriod")), "Frame1");
+    place(Frame1, 0, 4080, 975, 735);
+    Option1 = named(new QRadioButton(QStringLiteral("Minute"), Frame1), "Option1");
+    Option1->setGeometry(twipsRect(120, 240, 855, 240));
+    Option2 = named(new QRadioButton(QStringLiteral("Hour"), Frame1), "Option2");
+    Option2->setGeometry(twipsRect(120, 480, 735, 240));
+    Option1->setChecked(true);
+
+    Label7 = named(new QLabel(QStringLiteral("Call rate")), "Label7");
+    place(Label7, 960, 4080, 855, 375);
+    Label9 = clickable("Label9", QStringLiteral("0.10"));
+    Label9->setAccessibleName(QStringLiteral("Call rate"));
+    place(Label9, 960, 4440, 855, 375);
+    Label7->setBuddy(Label9);
+    Label8 = named(new QLabel(QStringLiteral("Record Number")), "Label8");
+    place(Label8, 1920, 4080, 3135, 375);
+    HScroll1 = named(new QScrollBar(Qt::Horizontal), "HScroll1");
+    HScroll1->setRange(0, 0);
+    HScroll1->setSingleStep(1);
+    HScroll1->setPageStep(1);
+    place(HScroll1, 1920, 4440, 3135, 375);
+
+    // Tab order as the controls are listed.
+    QWidget* order[] = {Command1, Command2, Combo1,  Command3, Text1,  Text2,   Text3,
+                        Text4,    Label6,   Option1, Option2,  Label9, HScroll1};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(Image7, &QToolButton::clicked, this, &PendRecs::Update_Click);
+    connect(Image3, &QToolButton::clicked, this, &PendRecs::Delete_Click);
+    connect(Image5, &QToolButton::clicked, this, &PendRecs::Sort_Click);
+    connect(Image6, &QToolButton::clicked, this, &PendRecs::Find_Click);
+    connect(Image4, &QToolButton::clicked, this, &PendRecs::Undo_Click);
+    connect(Image1, &QToolButton::clicked, this, &PendRecs::Envelope_Click);
+    connect(Picture2, &QToolButton::clicked, this, &PendRecs::Help_Click);
+    connect(Picture1, &QToolButton::clicked, this, &PendRecs::Exit_Click);
+    connect(Command1, &QPushButton::clicked, this, &PendRecs::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &PendRecs::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &PendRecs::Command3_Click);
+    connect(Combo1, &QComboBox::editTextChanged, this, &PendRecs::Combo1_Change);
+    connect(Combo1, &QComboBox::activated, this, &PendRecs::Combo1_Click);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &PendRecs::HScroll1_Change);
+    connect(Label6, &ClickLabel::clicked, this, &PendRecs::Label6_Click);
+    connect(Label9, &ClickLabel::clicked, this, &PendRecs::Label9_Click);
+}
+
+void PendRecs::buildMenu() {
+    auto action = [this](QMenu* menu, const char* name, const QString& caption,
+                         void (PendRecs::*slot)()) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    auto separator = [](QMenu* menu, const char* name) {
+        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("filemnu"));
+    prtthis = action(file, "prtthis", QStringLiteral("&Print This User's Records"),
+                     &PendRecs::PrintUser_Click);
+    prtenv = action(file, "prtenv", QStringLiteral("Print an Envelope"), &PendRecs::Envelope_Click);
+    separator(file, "hyp");
+    exitmnu = action(file, "exitmnu", QStringLiteral("E&xit"), &PendRecs::Exit_Click);
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("E&dit"));
+    edit->setObjectName(QStringLiteral("mnuedit"));
+    mnucopy = action(edit, "mnucopy", QStringLiteral("&Copy Address"), &PendRecs::Copy_Click);
+    findmnu = action(edit, "findmnu", QStringLiteral("F&ind"), &PendRecs::Find_Click);
+    QMenu* recs = menuBar()->addMenu(QStringLiteral("&Records"));
+    recs->setObjectName(QStringLiteral("recs"));
+    addmnu = action(recs, "addmnu", QStringLiteral("&Add"), &PendRecs::Command1_Click);
+    delmnu = action(recs, "delmnu", QStringLiteral("&Delete"), &PendRecs::Delete_Click);
+    undomnu = action(recs, "undomnu", QStringLiteral("&Undo"), &PendRecs::Undo_Click);
+    srtmnu = action(recs, "srtmnu", QStringLiteral("&Sort"), &PendRecs::Sort_Click);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("hlpmnu1"));
+    abtmnu = action(help, "abtmnu", QStringLiteral("&About"), &PendRecs::About_Click);
+    separator(help, "helphyp");
+    bhelpmnu = action(help, "bhelpmnu", QStringLiteral("&Basic Help"), &PendRecs::Help_Click);
+}
+
+bool PendRecs::viewing() const {
+    return Command2->text() == kStopView;
+}
+bool PendRecs::adding() const {
+    return Command1->text() == kFinishedSave;
+}
+
+void PendRecs::setBar(int minimum, int value, int maximum) {
+    {
+        // A new range must not move the list on its own: only the value set
+        // next counts, and the scroll steps ignore a value equal to listPos.
+        const QSignalBlocker block(HScroll1);
+        HScroll1->setRange(minimum, maximum);
+    }
+    HScroll1->setValue(value);
+}
+
+void PendRecs::emptyBoxes() {
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
+}
+
+// --- opening and activation ---
+
+void PendRecs::load() {
+    openingSteps();
+}
+
+void PendRecs::activated() {
+    closeFiles();
+    {
+        // Emptying the list is not a choice of user.
+        const QSignalBlocker block(Combo1);
+        Combo1->clear();
+    }
+    openingSteps();
+}
+
+void PendRecs::closeFiles() {
+    bookFile.close();
+    phoneFile.close();
+}
+
+void PendRecs::openingSteps() {
+    bookFile.open(QStringLiteral("Book.dat"), UserRecord::kLength);
+    userCount = bookFile.count();
+    phoneFile.open(QStringLiteral("Phone.dat"), AddressRecord::kLength);
+    recordCount = phoneFile.count();
+    QByteArray users;
+    bookFile.readAll(users);
+    QStringList names{kAll};
+    const qsizetype n = users.size() / UserRecord::kLength;
+    names.reserve(n + 1);
+    for (qsizetype i = 0; i < n; ++i)
+        names << field::get(users.constData() + i * UserRecord::kLength, 0, UserRecord::kNameWidth);
+    if (n > 0) user = UserRecord::fromBytes(users.constData() + (n - 1) * UserRecord::kLength);
+    {
+        const QSignalBlocker block(Combo1);
+        Combo1->clear();
+        Combo1->addItems(names);
+    }
+    Combo1->setEditText(kAll);
+    Command2->setText(kStopView);
+    StopView();
+}
+
+// --- modes ---
+
+void PendRecs::StopView() {
+    if (adding()) FinishedSave();
+    Command2->setText(kView);
+    Combo1->setEditText(kAll);
+    listCount = 0;
+    listPos = 0;
+    addingRecord = false;
+    setBar(0, 0, 0);
+    Label8->setText(QStringLiteral("Add Address Mode"));
+    emptyBoxes();
+    Label6->setText(kBeginPrompt);
+}
+
+void PendRecs::View() {
+    if (adding()) FinishedSave();
+    Combo1->setEditText(kAll);
+    Command2->setText(kStopView);
+    LoadUserList();
+    listPos = listCount;
+    ShowRecord();
+}
+
+void PendRecs::Command2_Click() {
+    if (viewing())
+        StopView();
+    else
+        View();
+}
+
+// --- the user box ---
+
+void PendRecs::Combo1_Change() {
+    textJustChanged_ = true;
+    // A pick from the list changes the text and then reports the pick at once;
+    // by the next turn of the event loop the change no longer stands for a pick.
+    QTimer::singleShot(0, this, [this] { textJustChanged_ = false; });
+    if (addingRecord || !viewing()) return;
+    const QString name = text::trimBlanks(Combo1->currentText());
+    if (name == kAll) {
+        LoadUserList();
+        return;
+    }
+    const Access access = checkPassword(platform().dialogs, bookFile, name, passwordPromptFor(name),
+                                        PasswordMatch::FirstWithPassword);
+    if (access == Access::Refused) {
+        Combo1->setEditText(kAll);
+        LoadUserList();
+        return;
+    }
+    LoadUserList();
+}
+
+void PendRecs::Combo1_Click() {
+    // Picking the item already shown changes no text, but is still a choice.
+    if (textJustChanged_) {
+        textJustChanged_ = false;
+        return;
+    }
+    Combo1_Change();
+}
+
+// --- the list ---
+
+void PendRecs::LoadUserList() {
+    if (addingRecord) return;
+    const QString sel = text::trimBlanks(Combo1->currentText());
+    userList.clear();
+    listCount = 0;
+    listPos = 0;
+    QByteArray all;
+    phoneFile.readAll(all);
+    recordCount = all.size() / AddressRecord::kLength;
+    userList = ownedRecords(all, sel);
+    listCount = static_cast<qint64>(userList.size());
+    if (recordCount > 0)
+        record =
+            AddressRecord::fromBytes(all.constData() + (recordCount - 1) * AddressRecord::kLength);
+    listPos = listCount;
+    ShowRecord();
+}
+
+void PendRecs::ShowRecord() {
+    if (addingRecord) return;
+    if (listCount > 0 && listPos >= 1 && listPos <= listCount) {
+        QByteArray bytes;
+        if (!phoneFile.read(userList[std::size_t(listPos - 1)], bytes))
+            bytes = QByteArray(AddressRecord::kLength, ' '); // gone since the list was made
+        record = AddressRecord::fromBytes(bytes);
+        Text1->setText(text::trimBlanks(record.AddrName));
+        Text2->setText(text::trimBlanks(record.AddrStreet));
+        Text3->setText(text::trimBlanks(record.AddrCity));
+        Text4->setText(text::trimBlanks(record.AddrCountry));
+        Label6->setText(text::trimBlanks(record.AddrPhone));
+        if (record.AddrRatePeriod == QLatin1String("0"))
+            Option1->setChecked(true);
+        else if (record.AddrRatePeriod == QLatin1String("1"))
+            Option2->setChecked(true);
+        Label9->setText(text::trimBlanks(record.AddrRate));
+    } else if (listCount == 0) {
+        emptyBoxes();
+        Label6->setText(QStringLiteral("No Address/Phone Records"));
+    }
+    ShowRecordPosition();
+}
+
+void PendRecs::ShowRecordPosition() {
+    if (adding()) {
+        setBar(1, 1, 1);
+        Label8->setText(QStringLiteral("Adding a New Record!"));
+        return;
+    }
+    if (listCount > 0) {
+        setBar(1, int(listPos), int(listCount));
+        if (!addingRecord)
+            Label8->setText(QStringLiteral("Record No. ") + text::number(listPos) +
+                            QStringLiteral(" 0f ") + text::number(listCount) +
+                            QStringLiteral(" For ") + text::trimBlanks(record.AddrOwner));
+        else
+            Label8->setText(QStringLiteral("Adding a New Record!"));
+        return;
+    }
+    if (!addingRecord) {
+        setBar(0, 0, 0);
+        Label8->setText(QStringLiteral("No Records for ") +
+                        text::trimBlanks(Combo1->currentText()) + QStringLiteral(" !"));
+    } else {
+        setBar(1, 1, 1);
+        Label8->setText(QStringLiteral("Adding a New Record!"));
+    }
+}
+
+void PendRecs::HScroll1_Change(int value) {
+    if (!viewing()) {
+        setBar(1, 1, 1);
+        return;
+    }
+    if (value != listPos) {
+        listPos = value;
+        ShowRecord();
+    }
+}
+
+// --- small commands ---
+
+void PendRecs::Command3_Click() {
+    platform().windows.open(QStringLiteral("Book"));
+}
+
+void PendRecs::Envelope_Click() {
+    msm1 = Text1->text();
+    msm2 = Text2->text();
+    msm3 = Text3->text();
+    msm4 = Text4->text();
+    msr1.clear();
+    msr2.clear();
+    msr3.clear();
+    msr4.clear();
+    const QString shown = Combo1->currentText();
+    if (shown != kAll) {
+        QByteArray users;
+        bookFile.readAll(users);
+        const qsizetype n = std::min<qsizetype>(users.size() / UserRecord::kLength, userCount);
+        for (qsizetype i = 0; i < n; ++i) {
+            user = UserRecord::fromBytes(users.constData() + i * UserRecord::kLength);
+            if (user.UserName == shown) {
+                msr1 = user.UserName;
+                msr2 = user.UserAddress;
+                msr3 = user.UserCity;
+                msr4 = user.UserCountry;
+            }
+        }
+    }
+    platform().windows.open(QStringLiteral("Envelope"));
+}
+
+void PendRecs::Help_Click() {
+    showHelp(platform().dialogs, kAddressHelpText, kAddressHelpTitle);
+}
+
+void PendRecs::About_Click() {
+    showAbout(platform().dialogs);
+}
+
+void PendRecs::Exit_Click() {
+    if (adding()) FinishedSave();
+    closeFiles();
+    close();
+}
+
+void PendRecs::closeEvent(QCloseEvent* e) {
+    // Closing by the frame drops an add in progress, as it always did, but no
+    // handle outlives the window.
+    closeFiles();
+    ModuleWindow::closeEvent(e);
+}
+
+} // namespace pendrake

@@ -1,0 +1,111 @@
+// Sort, Find, Copy Address and Print This User's Records.
+#include "PendRecs.h"
+
+#include "AddressList.h"
+#include "AddressText.h"
+#include "Clipboard.h"
+#include "Dialogs.h"
+#include "PasswordCheck.h"
+#include "Platform.h"
+#include "Printer.h"
+#include "TextForms.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace pendrake {
+
+void PendRecs::Sort_Click() {
+    Dialogs& d = platform().dialogs;
+    if (adding()) FinishedSave();
+    if (!viewing()) {
+        d.message(QStringLiteral("Only sort while viewing records"));
+        return;
+    }
+    if (recordCount < 2) return;
+    QByteArray all;
+    bool ok = phoneFile.readAll(all);
+    if (ok) {
+        sortAddresses(all, AddressOrder::RecordsWindow);
+        ok = phoneFile.replaceAll(all, QStringLiteral("phone.tem"));
+    }
+    recordCount = phoneFile.count();
+    if (!ok) {
+        d.message(QStringLiteral("Sort failed, the Address/Phone Records were not changed.\r\n") +
+                  phoneFile.errorString());
+        return;
+    }
+    LoadUserList();
+    d.message(QStringLiteral("Sort completed"));
+}
+
+void PendRecs::Find_Click() {
+    Dialogs& d = platform().dialogs;
+    if (adding()) FinishedSave();
+    if (!viewing()) {
+        d.message(QStringLiteral("Only Find while viewing records"));
+        return;
+    }
+    if (recordCount == 0) return;
+    const QString answer = d.input(QStringLiteral("Enter Text for which to search."),
+                                   QStringLiteral("Enter Text for search"));
+    if (answer.isEmpty()) return;
+    QByteArray all;
+    phoneFile.readAll(all);
+    const qint64 inFile = all.size() / AddressRecord::kLength;
+    qint64 counter = 0;
+    for (qint64 i = 1; i <= listCount; ++i) {
+        const qint64 n = userList[std::size_t(i - 1)];
+        if (n > inFile) continue;
+        const char* rec = all.constData() + (n - 1) * AddressRecord::kLength;
+        if (!addressContains(rec, answer)) continue;
+        ++counter;
+        listPos = i;
+        ShowRecord();
+        const Answer next = d.message(
+            QStringLiteral("Displayed is Address Record Number ") + text::number(counter) +
+                QStringLiteral(" containing the Text '") + answer + QStringLiteral("'\n\r") +
+                QStringLiteral("Would you like to find the next address containing this Text?"),
+            QStringLiteral("Address found,  Find next?"), Buttons::YesNo);
+        if (next != Answer::Yes) return;
+    }
+    const QString shownText = text::trimBlanks(answer);
+    if (counter == 0)
+        d.message(QStringLiteral("No addresses found containing the Text '") + shownText +
+                      QLatin1Char('\''),
+                  QStringLiteral("No Address Records Found."));
+    else
+        d.message(QStringLiteral("No further addresses found containing the Text '") + shownText +
+                      QLatin1Char('\''),
+                  QStringLiteral("No Further Addresses Found."));
+}
+
+void PendRecs::Copy_Click() {
+    const QString crlf = QStringLiteral("\r\n");
+    platform().clipboard.clear();
+    platform().clipboard.setText(Text1->text() + crlf + Text2->text() + crlf + Text3->text() +
+                                 crlf + Text4->text() + crlf + Label6->text());
+}
+
+void PendRecs::PrintUser_Click() {
+    if (adding()) FinishedSave();
+    const QString shown = Combo1->currentText();
+    bool allowed = true;
+    if (!viewing()) {
+        const QString name = text::trimBlanks(shown);
+        allowed = checkPassword(platform().dialogs, bookFile, name, passwordPromptFor(name),
+                                PasswordMatch::FirstWithPassword) != Access::Refused;
+    }
+    if (allowed) {
+        QByteArray all;
+        phoneFile.readAll(all);
+        Printer& printer = platform().printer;
+        for (const QString& item : userRecordsPrintout(all, shown))
+            printer.print(item);
+        // A failed job has already been explained by the printer.
+        printer.endDoc();
+    }
+    activated();
+}
+
+} // namespace pendrake
