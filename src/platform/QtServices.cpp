@@ -1,0 +1,348 @@
+#include "QtServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextOption>
+
+#include <algorithm>
+
+namespace pendrake {
+
+// ---- QtDialogs ----
+
+QString QtDialogs::lineBreaks(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            // A CR LF or LF CR pair is one break.
+            const QChar other = c == QLatin1Char('\r') ? QLatin1Char('\n') : QLatin1Char('\r');
+            if (i + 1 < text.size() && text.at(i + 1) == other) ++i;
+            out += QLatin1Char('\n');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+Answer QtDialogs::message(const QString& text, const QString& title, Buttons buttons, Icon icon) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(lineBreaks(text));
+    switch (icon) {
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    // The first button is the default; Escape and the frame's close button
+    // give Cancel where there is one, otherwise the safe answer.
+    switch (buttons) {
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        break;
+    }
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+QString QtDialogs::input(const QString& prompt, const QString& title, const QString& defaultText,
+                         bool hidden) {
+    QInputDialog box(QApplication::activeWindow());
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(title);
+    box.setLabelText(lineBreaks(prompt));
+    box.setTextEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
+    box.setTextValue(defaultText);
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    if (box.exec() != QDialog::Accepted) return QString();
+    return box.textValue();
+}
+
+// ---- QtSettingsStore ----
+
+QtSettingsStore::QtSettingsStore(const QString& directory)
+    : directory_(directory.isEmpty()
+                     ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                     : directory) {}
+
+QString QtSettingsStore::fileFor(const QString& app) const {
+    return QDir(directory_).filePath(app + QStringLiteral(".ini"));
+}
+
+QString QtSettingsStore::read(const QString& app, const QString& section, const QString& key,
+                              const QString& defaultValue) const {
+    QSettings settings(fileFor(app), QSettings::IniFormat);
+    settings.beginGroup(section);
+    const QVariant value = settings.value(key);
+    if (!value.isValid()) return defaultValue;
+    // A hand-written value with commas reads as a list; the store holds texts.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
+void QtSettingsStore::write(const QString& app, const QString& section, const QString& key,
+                            const QString& value) {
+    QDir().mkpath(directory_);
+    QSettings settings(fileFor(app), QSettings::IniFormat);
+    settings.beginGroup(section);
+    settings.setValue(key, value);
+    settings.endGroup();
+    settings.sync();
+}
+
+// ---- QtPrinter ----
+
+QtPrinter::QtPrinter(Dialogs& dialogs) : dialogs_(dialogs) {}
+
+QtPrinter::~QtPrinter() {
+    if (painter_.isActive()) painter_.end();
+}
+
+QString QtPrinter::forcedPdfPath() const {
+    if (!pdfOutput_.isEmpty()) return pdfOutput_;
+    return qEnvironmentVariable("PENDRAKE_PDF_OUTPUT");
+}
+
+QString QtPrinter::nextForcedPath(const QString& base) const {
+    if (!pdfFiles_.contains(base)) return base;
+    QString stem = base;
+    if (stem.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) stem.chop(4);
+    for (int n = 2;; ++n) {
+        const QString candidate = QStringLiteral("%1-%2.pdf").arg(stem).arg(n);
+        if (!pdfFiles_.contains(candidate)) return candidate;
+    }
+}
+
+QString QtPrinter::fallbackPdfPath() const {
+    const QString dir = fallbackDirectory_.isEmpty()
+                            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                            : fallbackDirectory_;
+    QDir().mkpath(dir);
+    const QString stem =
+        QStringLiteral("Pendrake %1")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")));
+    // Never over an earlier document.
+    QString path = QDir(dir).filePath(stem + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(dir).filePath(QStringLiteral("%1 (%2).pdf").arg(stem).arg(n));
+    return path;
+}
+
+void QtPrinter::fail() {
+    if (failed_) return;
+    failed_ = true;
+    const QString where = printer_ && printer_->outputFormat() == QPrinter::PdfFormat
+                              ? QStringLiteral("the file ") + printer_->outputFileName() +
+                                    QStringLiteral(" could not be written.")
+                              : QStringLiteral("the printer could not be started.");
+    dialogs_.message(QStringLiteral("Printing failed: ") + where, kDefaultTitle, Buttons::Ok,
+                     Icon::Warning);
+}
+
+bool QtPrinter::begin() {
+    if (begun_) return !failed_;
+    begun_ = true;
+    failed_ = false;
+    pageUsed_ = false;
+    pageClosed_ = false;
+    pendingFallback_.clear();
+    y_ = 0;
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const QString forced = forcedPdfPath();
+    if (!forced.isEmpty()) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(nextForcedPath(forced));
+    } else if (QPrinterInfo::defaultPrinter().isNull()) {
+        const QStringList names = QPrinterInfo::availablePrinterNames();
+        if (!names.isEmpty()) {
+            printer_->setPrinterName(names.first());
+        } else {
+            pendingFallback_ = fallbackPdfPath();
+            printer_->setOutputFormat(QPrinter::PdfFormat);
+            printer_->setOutputFileName(pendingFallback_);
+        }
+    }
+    if (!painter_.begin(printer_.get())) {
+        fail();
+        return false;
+    }
+    return true;
+}
+
+bool QtPrinter::ensurePage() {
+    if (!pageClosed_) return true;
+    if (!printer_->newPage()) {
+        fail();
+        return false;
+    }
+    y_ = 0;
+    pageUsed_ = false;
+    pageClosed_ = false;
+    return true;
+}
+
+void QtPrinter::print(const QString& line) {
+    if (!begin() || !ensurePage()) return;
+    const QFontMetricsF metrics(painter_.font(), printer_.get());
+    const qreal lineHeight = metrics.lineSpacing();
+    const qreal width = printer_->width();
+    const qreal height = printer_->height();
+    QTextOption option;
+    // In the printer's own units: a distance in screen pixels would put
+    // everything after the first tab off a high-resolution page.
+    option.setTabStopDistance(8 * metrics.averageCharWidth());
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    const QStringList pieces = QtDialogs::lineBreaks(line).split(QLatin1Char('\n'));
+    for (const QString& piece : pieces) {
+        qreal h = lineHeight;
+        if (!piece.isEmpty())
+            h = std::max(
+                lineHeight,
+                painter_.boundingRect(QRectF(0, 0, width, height), piece, option).height());
+        if (pageUsed_ && y_ + h > height) {
+            if (!printer_->newPage()) {
+                fail();
+                return;
+            }
+            y_ = 0;
+        }
+        if (!piece.isEmpty()) painter_.drawText(QRectF(0, y_, width, h), piece, option);
+        y_ += h;
+        pageUsed_ = true;
+    }
+}
+
+void QtPrinter::newPage() {
+    if (!begin() || !ensurePage()) return;
+    if (!printer_->newPage()) {
+        fail();
+        return;
+    }
+    y_ = 0;
+    pageUsed_ = false;
+}
+
+void QtPrinter::printImage(const QImage& image) {
+    if (image.isNull() || !begin() || !ensurePage()) return;
+    if (pageUsed_) {
+        if (!printer_->newPage()) {
+            fail();
+            return;
+        }
+        y_ = 0;
+    }
+    // At the size it had on the screen, shrunk to fit the page when larger.
+    const qreal imageDpi = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : qreal(96);
+    qreal scale = printer_->resolution() / imageDpi;
+    scale = std::min({scale, printer_->width() / qreal(image.width()),
+                      printer_->height() / qreal(image.height())});
+    painter_.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
+    pageUsed_ = true;
+    pageClosed_ = true;
+}
+
+bool QtPrinter::endDoc() {
+    if (!begun_) return true; // nothing was printed, nothing to send
+    begun_ = false;
+    if (painter_.isActive() && !painter_.end()) fail();
+    const bool ok = !failed_;
+    const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat;
+    if (ok && pdf) {
+        pdfFiles_ << printer_->outputFileName();
+        if (!pendingFallback_.isEmpty())
+            dialogs_.message(QStringLiteral("No printer is set up on this computer, so the "
+                                            "document was saved as a PDF file:\r\n") +
+                                 pendingFallback_,
+                             kDefaultTitle, Buttons::Ok, Icon::Information);
+    }
+    printer_.reset();
+    failed_ = false;
+    pendingFallback_.clear();
+    return ok;
+}
+
+// ---- QtClipboard, QtBeeper ----
+
+void QtClipboard::clear() {
+    QGuiApplication::clipboard()->clear();
+}
+
+void QtClipboard::setText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString QtClipboard::text() const {
+    return QGuiApplication::clipboard()->text();
+}
+
+void QtBeeper::beep() {
+    QApplication::beep();
+}
+
+} // namespace pendrake

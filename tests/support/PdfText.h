@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace pendrake::test {
+
+// The text of a PDF file as `pdftotext -layout` reads it back; empty when the
+// file cannot be read. Pages are separated by form feeds ('\f').
+QString pdfToText(const QString& pdfPath);
+
+// The same, one entry per page (without the trailing empty entry).
+QStringList pdfPages(const QString& pdfPath);
+
+// A path for a test's PDF output inside the current working directory. Point a
+// QtPrinter at it with setPdfOutput(), or set PENDRAKE_PDF_OUTPUT to it.
+QString pdfOutputPath(const QString& name = QStringLiteral("printed.pdf"));
+
+} // namespace pendrake::test
