@@ -1,0 +1,3 @@
+# Record files: list read, delete, open + count on a Phone.dat of 100000 records.
+add_executable(bench_storage ${CMAKE_CURRENT_LIST_DIR}/storage_bench.cpp)
+target_link_libraries(bench_storage PRIVATE pendrake_storage benchmark::benchmark)
