@@ -1,6 +1,5 @@
-#include <QApplication>
+#include "Startup.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    return pendrake::runPendrake(argc, argv);
 }

@@ -1,0 +1,172 @@
+#include "PendMain.h"
+
+#include "Backup.h"
+#include "HelpBox.h"
+#include "HelpTexts.h"
+#include "LauncherControls.h"
+#include "Platform.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+
+namespace pendrake {
+
+namespace {
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+QAction* separator(QMenu* menu, const char* name) {
+    QAction* a = menu->addSeparator();
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+} // namespace
+
+PendMain::PendMain(Platform& platform, QWidget* parent)
+    : ModuleWindow(platform, QStringLiteral("PendMain"), parent) {
+    setWindowTitle(QStringLiteral("Pendrake/MemoPad"));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("pendrake"),
+                                   QIcon(QStringLiteral(":/pendrake/icons/pendrake.png"))));
+    setInnerSize(6390, 5670);
+    move(twipsToPixels(1350), twipsToPixels(1140));
+
+    auto* backdrop = new Backdrop;
+    backdrop->setObjectName(QStringLiteral("Backdrop"));
+    place(backdrop, 0, 0, 6390, 5670);
+
+    Label1 = new QLabel(QStringLiteral("        Click The Appropriate Button to Enter        The "
+                                       "Desired Application"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont big = Label1->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.3);
+    Label1->setFont(big);
+    place(Label1, 720, 240, 4935, 615);
+
+    auto picture = [this](const char* name, const char* theme, const char* file,
+                          const QString& word, int left, int top) {
+        auto* p =
+            new Picture(QString::fromLatin1(theme),
+                        QStringLiteral(":/pendrake/icons/") + QString::fromLatin1(file), word);
+        p->setObjectName(QString::fromLatin1(name));
+        place(p, left, top, 1575, 1575);
+        return p;
+    };
+    Image1 =
+        picture("Image1", "call-start", "dialer.png", QStringLiteral("Phone Dialer"), 720, 960);
+    Image3 = picture("Image3", "x-office-address-book", "addresses.png",
+                     QStringLiteral("Addresses / Phone Records"), 2400, 960);
+    Image2 = picture("Image2", "accessories-text-editor", "memopad.png", QStringLiteral("MemoPad"),
+                     4080, 960);
+    Image4 = picture("Image4", "document-open-recent", "phonelog.png", QStringLiteral("Phone Log"),
+                     720, 3960);
+    Image7 =
+        picture("Image7", "system-users", "users.png", QStringLiteral("User Info."), 2400, 3960);
+
+    auto button = [this](const char* name, const QString& caption, int left, int top) {
+        auto* b = new WrapButton(caption);
+        b->setObjectName(QString::fromLatin1(name));
+        place(b, left, top, 1575, 615);
+        return b;
+    };
+    // Created in the tab order: top row, bottom row, Exit.
+    Command1 = button("Command1", QStringLiteral("Phone &Dialer"), 720, 2520);
+    Command3 = button("Command3", QStringLiteral("    &Addresses / Phone Records"), 2400, 2520);
+    Command2 = button("Command2", QStringLiteral("&MemoPad"), 4080, 2520);
+    Command6 = button("Command6", QStringLiteral("Phone &Log"), 720, 3360);
+    Command7 = button("Command7", QStringLiteral("&User Info."), 2400, 3360);
+    Command5 = button("Command5", QStringLiteral("&Help"), 4080, 3360);
+    Command4 = button("Command4", QStringLiteral("E&xit"), 4080, 4920);
+    backdrop->lower();
+
+    filemnu = menuBar()->addMenu(QStringLiteral("&File"));
+    filemnu->setObjectName(QStringLiteral("filemnu"));
+    backmnu = menuItem(filemnu, "backmnu", QStringLiteral("&Back Up All Data Files"));
+    restoremnu = menuItem(filemnu, "restoremnu", QStringLiteral("&Restore Backed Up Files"));
+    hyp = separator(filemnu, "hyp");
+    Exitmnu = menuItem(filemnu, "Exitmnu", QStringLiteral("E&xit"));
+    helpmnu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpmnu->setObjectName(QStringLiteral("helpmnu"));
+    aboutmnu = menuItem(helpmnu, "aboutmnu", QStringLiteral("&About"));
+    hyp2 = separator(helpmnu, "hyp2");
+    bhelp2 = menuItem(helpmnu, "bhelp2", QStringLiteral("&Basic Help"));
+
+    const auto dialer = [this] {
+        openModule(QStringLiteral("Phonelst"), QStringLiteral("Phone Dialer"));
+    };
+    const auto records = [this] {
+        openModule(QStringLiteral("PendRecs"), QStringLiteral("Addresses/Phone Records"));
+    };
+    const auto memos = [this] { openModule(QStringLiteral("NotePad"), QStringLiteral("MemoPad")); };
+    const auto log = [this] {
+        openModule(QStringLiteral("PhoneLog"), QStringLiteral("Phone Log"));
+    };
+    const auto users = [this] {
+        openModule(QStringLiteral("Book"), QStringLiteral("Users Information Book"));
+    };
+    connect(Command1, &QPushButton::clicked, this, dialer);
+    connect(Image1, &Picture::clicked, this, dialer);
+    connect(Command3, &QPushButton::clicked, this, records);
+    connect(Image3, &Picture::clicked, this, records);
+    connect(Command2, &QPushButton::clicked, this, memos);
+    connect(Image2, &Picture::clicked, this, memos);
+    connect(Command6, &QPushButton::clicked, this, log);
+    connect(Image4, &Picture::clicked, this, log);
+    connect(Command7, &QPushButton::clicked, this, users);
+    connect(Image7, &Picture::clicked, this, users);
+    connect(Command5, &QPushButton::clicked, this, &PendMain::Command5_Click);
+    connect(Command4, &QPushButton::clicked, this, &PendMain::Command4_Click);
+    connect(Exitmnu, &QAction::triggered, this, &PendMain::Command4_Click);
+    connect(backmnu, &QAction::triggered, this, &PendMain::backmnu_Click);
+    connect(restoremnu, &QAction::triggered, this, &PendMain::restoremnu_Click);
+    connect(aboutmnu, &QAction::triggered, this, &PendMain::aboutmnu_Click);
+    connect(bhelp2, &QAction::triggered, this, &PendMain::bhelp2_Click);
+}
+
+void PendMain::openModule(const QString& window, const QString& module) {
+    if (!platform().windows.has(window)) {
+        platform().dialogs.message(
+            QStringLiteral("The %1 module is not part of this version of Pendrake.").arg(module),
+            module, Buttons::Ok, Icon::Information);
+        return;
+    }
+    platform().windows.open(window);
+}
+
+void PendMain::Command4_Click() {
+    if (platform().dialogs.message(
+            QStringLiteral("Quitting Pendrake! Are You Sure You Want to Quit?"),
+            QStringLiteral("Quit"), Buttons::OkCancel) != Answer::Ok)
+        return;
+    // Closing the launcher is what ends the program, with every window.
+    close();
+}
+
+void PendMain::Command5_Click() {
+    showHelp(platform().dialogs, kMainHelpText, kMainHelpTitle);
+}
+void PendMain::bhelp2_Click() {
+    showHelp(platform().dialogs, kBriefHelpText, kMainHelpTitle);
+}
+void PendMain::aboutmnu_Click() {
+    showAbout(platform().dialogs);
+}
+void PendMain::backmnu_Click() {
+    backUpAllFiles(platform().dialogs);
+}
+void PendMain::restoremnu_Click() {
+    restoreAllFiles(platform().dialogs);
+}
+
+} // namespace pendrake

@@ -1,0 +1,100 @@
+#include "WindowRegistry.h"
+
+#include "ModuleWindow.h"
+
+#include <QEvent>
+#include <QEventLoop>
+
+namespace pendrake {
+
+namespace {
+
+void bringToFront(QWidget* w) {
+    if (w->isMinimized())
+        w->showNormal();
+    else if (w->isHidden())
+        w->show();
+    // A plain show() leaves the keyboard with the window that asked.
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace
+
+WindowRegistry::WindowRegistry(QObject* parent) : QObject(parent) {}
+
+WindowRegistry::~WindowRegistry() {
+    // Whatever is still open goes now, module windows before the main one.
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it.key() != mainName_) delete it->window.data();
+    for (const QPointer<ModuleWindow>& w : std::as_const(ending_))
+        delete w.data();
+    if (auto it = entries_.find(mainName_); it != entries_.end()) delete it->window.data();
+}
+
+void WindowRegistry::registerWindow(const QString& name, Factory factory, bool modal) {
+    Entry& e = entries_[name];
+    e.factory = std::move(factory);
+    e.modal = modal;
+}
+
+bool WindowRegistry::has(const QString& name) const {
+    auto it = entries_.constFind(name);
+    return it != entries_.constEnd() && it->factory;
+}
+
+QWidget* WindowRegistry::find(const QString& name) const {
+    auto it = entries_.constFind(name);
+    return it == entries_.constEnd() ? nullptr : it->window.data();
+}
+
+void WindowRegistry::open(const QString& name) {
+    if (ended_ || !has(name)) return;
+    if (ModuleWindow* open = entries_[name].window) {
+        bringToFront(open);
+        return;
+    }
+    ModuleWindow* w = entries_[name].factory();
+    if (!w) return;
+    // Closing destroys the window, so the next open builds and loads it anew.
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    entries_[name].window = w;
+    ++created_[name];
+    if (name == mainName_) {
+        w->installEventFilter(this);
+        connect(w, &QObject::destroyed, this, &WindowRegistry::endProgram);
+    }
+    const bool modal = entries_[name].modal;
+    w->load();
+    if (modal) w->setWindowModality(Qt::ApplicationModal);
+    bringToFront(w);
+    if (modal) {
+        QPointer<ModuleWindow> guard(w);
+        QEventLoop loop;
+        connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+        if (guard) loop.exec(QEventLoop::DialogExec);
+    }
+}
+
+bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close && watched == find(mainName_)) endProgram();
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowRegistry::endProgram() {
+    if (ended_) return;
+    ended_ = true;
+    // Every other window goes without its own exit steps. Deletion is deferred:
+    // one of them may be inside a command of its own (a nested wait).
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it.key() == mainName_ || !it->window) continue;
+        ModuleWindow* w = it->window;
+        it->window = nullptr;
+        w->hide();
+        ending_ << w;
+        w->deleteLater();
+    }
+    emit programEnded();
+}
+
+} // namespace pendrake

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ModuleWindow.h"
+
+#include <QCloseEvent>
+#include <QStringList>
+
+namespace pendrake::test {
+
+// A small module window that writes down what happens to it.
+class ProbeWindow : public ModuleWindow {
+    Q_OBJECT
+public:
+    ProbeWindow(Platform& platform, const QString& name, QStringList& log)
+        : ModuleWindow(platform, name), log_(log) {
+        setWindowTitle(name);
+        setInnerSize(3000, 2000);
+    }
+    void load() override { log_ << objectName() + (isVisible() ? ":load-visible" : ":load"); }
+    void activated() override { log_ << objectName() + ":activated"; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        // The window's own exit steps.
+        log_ << objectName() + ":exit";
+        ModuleWindow::closeEvent(e);
+    }
+
+private:
+    QStringList& log_;
+};
+
+} // namespace pendrake::test
