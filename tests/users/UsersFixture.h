@@ -1,0 +1,56 @@
+#pragma once
+
+#include "UserRecord.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QTest>
+
+namespace pendrake::test {
+
+inline UserRecord makeUser(const QString& name, const QString& address = QString(),
+                           const QString& city = QString(), const QString& country = QString(),
+                           const QString& phone = QString(), const QString& password = QString()) {
+    UserRecord u;
+    u.UserName = name;
+    u.UserAddress = address;
+    u.UserCity = city;
+    u.UserCountry = country;
+    u.UserPhone = phone;
+    u.UserPassword = password;
+    return u;
+}
+
+inline QByteArray recordsOf(const QList<UserRecord>& users) {
+    QByteArray all;
+    for (const UserRecord& u : users)
+        all += u.toBytes();
+    return all;
+}
+
+inline void writeFileBytes(const QString& name, const QByteArray& bytes) {
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+inline QByteArray fileBytes(const QString& name) {
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+inline QList<UserRecord> usersIn(const QByteArray& all) {
+    QList<UserRecord> out;
+    for (qsizetype at = 0; at + UserRecord::kLength <= all.size(); at += UserRecord::kLength)
+        out << UserRecord::fromBytes(all.constData() + at);
+    return out;
+}
+
+inline QString padded(const QString& s, int width) {
+    return s.leftJustified(width, ' ', true);
+}
+
+} // namespace pendrake::test

@@ -1,0 +1,93 @@
+#include "Fakes.h"
+#include "PasswordCheck.h"
+#include "RecordFile.h"
+#include "TestMain.h"
+#include "TextForms.h"
+#include "UsersFixture.h"
+
+using namespace pendrake;
+using namespace pendrake::test;
+
+Q_DECLARE_METATYPE(pendrake::Access)
+Q_DECLARE_METATYPE(pendrake::PasswordMatch)
+
+class PasswordCheckTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<WorkDir> dir;
+    std::unique_ptr<TestPlatform> tp;
+
+private slots:
+    void init() {
+        dir = std::make_unique<WorkDir>();
+        tp = std::make_unique<TestPlatform>();
+    }
+    void cleanup() {
+        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
+        tp.reset();
+        dir.reset();
+    }
+
+    void check_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<PasswordMatch>("match");
+        QTest::addColumn<QString>("typed"); // "-" for no prompt
+        QTest::addColumn<Access>("access");
+        const auto first = PasswordMatch::FirstRecord;
+        const auto withPw = PasswordMatch::FirstWithPassword;
+        QTest::newRow("granted") << "Ann" << first << "Secret" << Access::Granted;
+        QTest::newRow("blanks around typed") << "Ann" << first << "  Secret " << Access::Granted;
+        QTest::newRow("blanks around chosen name")
+            << " Ann  " << first << "Secret" << Access::Granted;
+        QTest::newRow("wrong case refused") << "Ann" << first << "secret" << Access::Refused;
+        QTest::newRow("prefix refused") << "Ann" << first << "Secre" << Access::Refused;
+        QTest::newRow("empty refused") << "Ann" << first << "" << Access::Refused;
+        QTest::newRow("no password, no prompt") << "Bob" << first << "-" << Access::NoPrompt;
+        QTest::newRow("no such user") << "Zed" << first << "-" << Access::NoPrompt;
+        QTest::newRow("name compared case-sensitively")
+            << "ann" << first << "-" << Access::NoPrompt;
+        QTest::newRow("All is never checked") << "All" << first << "-" << Access::NoPrompt;
+        QTest::newRow("stored with leading blanks by another tool")
+            << "Cy" << first << "pw" << Access::Granted;
+        QTest::newRow("first record of a name has none")
+            << "Dup" << first << "-" << Access::NoPrompt;
+        QTest::newRow("first record of a name with one")
+            << "Dup" << withPw << "two" << Access::Granted;
+        QTest::newRow("first with one, wrong") << "Dup" << withPw << "one" << Access::Refused;
+        QTest::newRow("ten characters whole") << "Max" << first << "0123456789" << Access::Granted;
+        QTest::newRow("longer than the field is refused")
+            << "Max" << first << "0123456789X" << Access::Refused;
+    }
+    void check() {
+        QFETCH(QString, chosen);
+        QFETCH(PasswordMatch, match);
+        QFETCH(QString, typed);
+        QFETCH(Access, access);
+        QByteArray all = recordsOf({makeUser("Ann", "", "", "", "", "Secret"), makeUser("Bob"),
+                                    makeUser("Dup"), makeUser("Dup", "", "", "", "", "two"),
+                                    makeUser("Max", "", "", "", "", "0123456789")});
+        // A record written by another tool: blanks before the name.
+        all += makeUser("   Cy", "", "", "", "", "pw").toBytes();
+        writeFileBytes("Book.dat", all);
+        RecordFile book;
+        QVERIFY(book.open("Book.dat", UserRecord::kLength));
+        const QString prompt = passwordPromptFor(text::trimBlanks(chosen));
+        if (typed != "-") tp->dialogs.expectPassword(prompt, typed);
+        if (access == Access::Refused) tp->dialogs.expectMessage("Invalid Password");
+        QCOMPARE(checkPassword(tp->dialogs, book, chosen, prompt, match), access);
+    }
+
+    void prompts() {
+        QCOMPARE(passwordPromptFor("Ann Lee"), QString("Input Password for 'Ann Lee'"));
+        QCOMPARE(kDialerPasswordPrompt, QString("Enter Password"));
+    }
+
+    void emptyFileAsksNothing() {
+        RecordFile book;
+        QVERIFY(book.open("Book.dat", UserRecord::kLength));
+        QCOMPARE(checkPassword(tp->dialogs, book, "Ann", "p", PasswordMatch::FirstRecord),
+                 Access::NoPrompt);
+    }
+};
+
+PENDRAKE_TEST_MAIN(PasswordCheckTest)
+#include "tst_passwordcheck.moc"
