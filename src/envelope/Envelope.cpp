@@ -1,1 +1,177 @@
-// the envelope window
+#include "Envelope.h"
+
+#include "Dialogs.h"
+#include "HelpBox.h"
+#include "PendRecs.h"
+#include "Platform.h"
+#include "Printer.h"
+#include "TextForms.h"
+#include "Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace pendrake {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+template <class W> W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+} // namespace
+
+QStringList envelopeLines(const QStringList& ret, const QStringList& mail, bool business) {
+    auto line = [](const QStringList& l, int i) { return i < l.size() ? l[i] : QString(); };
+    QStringList items;
+    items << kCrLf + kCrLf + line(ret, 0) << line(ret, 1) << line(ret, 2)
+          << line(ret, 3) + kCrLf + kCrLf + kCrLf;
+    const QString tabs(business ? 5 : 3, QLatin1Char('\t'));
+    items << (business ? kCrLf + kCrLf : QString()) + tabs + line(mail, 0) << tabs + line(mail, 1)
+          << tabs + line(mail, 2) << tabs + line(mail, 3);
+    return items;
+}
+
+const QString kEnvelopeHelpTitle = QStringLiteral("Print Envelope Help");
+const QString kEnvelopeHelpText =
+    QStringLiteral("Return Address: The return address for the envelope/s. Supplied by the "
+                   "'User' displayed in the Addresses/Phone Records form.\r\n"
+                   "Mailing Address: The Mailing address for the envelope/s. Supplied by "
+                   "the record shown in the Addresses/Phone Records form.\r\n"
+                   "This information can be changed by clicking the appropriate boxes and "
+                   "entering the desired information.\r\n\r\n"
+                   "Envelope Type: Select whether the envelope/s to be printed are Business "
+                   "(Sizes 9-12), or Personal (Sizes smaller than 9).\r\n"
+                   "Number to Print: Use the arrow to increase or decrease the number of "
+                   "envelopes.\r\n"
+                   "Print: Prints the envelope/s.\r\n"
+                   "Cancel: Exits.\r\n");
+
+Envelope::Envelope(Platform& platform, QWidget* parent)
+    : ModuleWindow(platform, QStringLiteral("Envelope"), parent) {
+    setWindowTitle(QStringLiteral("Print Envelope"));
+    setWindowModality(Qt::ApplicationModal);
+
+    Frame1 = named(new QGroupBox(QStringLiteral("Envelope Type")), "Frame1");
+    place(Frame1, 0, 0, 2535, 975);
+    Option1 = named(new QRadioButton(QStringLiteral("Business/Big  (9-12)"), Frame1), "Option1");
+    Option1->setGeometry(twipsRect(120, 240, 2175, 255));
+    Option2 =
+        named(new QRadioButton(QStringLiteral("Personal/Small (Under 9)"), Frame1), "Option2");
+    Option2->setGeometry(twipsRect(120, 600, 2175, 255));
+    Option1->setChecked(true);
+
+    Label3 = named(new QLabel(QStringLiteral("Return Address")), "Label3");
+    place(Label3, 0, 1080, 2535, 255);
+    QLineEdit** ret[] = {&Text1, &Text2, &Text3, &Text4};
+    const char* retNames[] = {"Text1", "Text2", "Text3", "Text4"};
+    for (int i = 0; i < 4; ++i) {
+        *ret[i] = named(new QLineEdit, retNames[i]);
+        place(*ret[i], 0, 1320 + 240 * i, 2535, 285);
+        (*ret[i])->setAccessibleName(QStringLiteral("Return address line %1").arg(i + 1));
+    }
+    Label3->setBuddy(Text1);
+
+    Label2 = named(new QLabel(QStringLiteral("Number to Print")), "Label2");
+    place(Label2, 2640, 120, 1575, 375);
+    Label1 = named(new QLabel(QStringLiteral("1")), "Label1");
+    Label1->setAutoFillBackground(true);
+    QPalette p = Label1->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(p);
+    QFont big = Label1->font();
+    big.setPointSize(18);
+    Label1->setFont(big);
+    place(Label1, 2640, 480, 1215, 495);
+    // A vertical bar has its minimum at the top: the down arrow raises the number.
+    VScroll1 = named(new QScrollBar(Qt::Vertical), "VScroll1");
+    VScroll1->setRange(1, 200);
+    VScroll1->setValue(1);
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(1);
+    VScroll1->setAccessibleName(QStringLiteral("Number to Print"));
+    place(VScroll1, 3840, 480, 375, 495);
+    Label2->setBuddy(VScroll1);
+
+    Label4 = named(new QLabel(QStringLiteral("Mailing Address")), "Label4");
+    place(Label4, 2640, 2040, 2775, 255);
+    QLineEdit** mail[] = {&Text5, &Text6, &Text7, &Text8};
+    const char* mailNames[] = {"Text5", "Text6", "Text7", "Text8"};
+    for (int i = 0; i < 4; ++i) {
+        *mail[i] = named(new QLineEdit, mailNames[i]);
+        place(*mail[i], 2640, 2280 + 360 * i, 2775, 375);
+        (*mail[i])->setAccessibleName(QStringLiteral("Mailing address line %1").arg(i + 1));
+    }
+    Label4->setBuddy(Text5);
+
+    Command1 = named(new QPushButton(QStringLiteral("&Print")), "Command1");
+    place(Command1, 4320, 120, 1095, 375);
+    Command2 = named(new QPushButton(QStringLiteral("&Cancel")), "Command2");
+    place(Command2, 4320, 600, 1095, 375);
+    Command3 = named(new QPushButton(QStringLiteral("&Help")), "Command3");
+    place(Command3, 4320, 1080, 1095, 375);
+
+    setInnerSize(5445, 3840);
+    move(twipsToPixels(2130), twipsToPixels(1605));
+
+    connect(VScroll1, &QScrollBar::valueChanged, this, &Envelope::VScroll1_Change);
+    connect(Command1, &QPushButton::clicked, this, &Envelope::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Envelope::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Envelope::Command3_Click);
+}
+
+void Envelope::load() {
+    QString r[4], m[4];
+    if (auto* recs = qobject_cast<PendRecs*>(platform().windows.find(QStringLiteral("PendRecs")))) {
+        r[0] = recs->msr1, r[1] = recs->msr2, r[2] = recs->msr3, r[3] = recs->msr4;
+        m[0] = recs->msm1, m[1] = recs->msm2, m[2] = recs->msm3, m[3] = recs->msm4;
+    }
+    QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};
+    for (int i = 0; i < 4; ++i) {
+        boxes[i]->setText(text::trimBlanks(r[i]));
+        boxes[i + 4]->setText(text::trimBlanks(m[i]));
+    }
+}
+
+void Envelope::VScroll1_Change(int value) {
+    Label1->setText(QString::number(value));
+}
+
+void Envelope::Command1_Click() {
+    const QString count = Label1->text();
+    if (platform().dialogs.message(
+            QStringLiteral("Printing ") + count + QStringLiteral(" envelope/s.") + kCrLf +
+                QStringLiteral("Make sure envelopes are inserted in printer and then push ") +
+                QStringLiteral("'OK' or push 'Cancel' to quit."),
+            QStringLiteral("Print?"), Buttons::OkCancel) != Answer::Ok)
+        return;
+    const QStringList lines = envelopeLines(
+        {Text1->text(), Text2->text(), Text3->text(), Text4->text()},
+        {Text5->text(), Text6->text(), Text7->text(), Text8->text()}, Option1->isChecked());
+    const int n = count.toInt();
+    Printer& printer = platform().printer;
+    for (int i = 0; i < n; ++i) {
+        for (const QString& line : lines)
+            printer.print(line);
+        // One sheet per envelope; after a failed job (already explained) stop asking.
+        if (!printer.endDoc()) break;
+    }
+}
+
+void Envelope::Command2_Click() {
+    close();
+}
+
+void Envelope::Command3_Click() {
+    showHelp(platform().dialogs, kEnvelopeHelpText, kEnvelopeHelpTitle);
+}
+
+} // namespace pendrake
