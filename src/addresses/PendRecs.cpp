@@ -56,12 +56,12 @@ template <class W> W* named(W* w, const QString& name) {
 
 } // namespace
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+void RecsClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
     QLabel::mouseReleaseEvent(e);
 }
 
-void ClickLabel::keyPressEvent(QKeyEvent* e) {
+void RecsClickLabel::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         emit clicked();
         return;
@@ -140,7 +140,7 @@ void PendRecs::buildLayout() {
     box(Label4, Text4, "Label4", "Text4", "Country/Other:", 3120);
 
     auto clickable = [](const char* name, const QString& caption) {
-        auto* l = named(new ClickLabel(caption), QString::fromLatin1(name));
+        auto* l = named(new RecsClickLabel(caption), QString::fromLatin1(name));
         l->setAutoFillBackground(true);
         QPalette p = l->palette();
         p.setColor(QPalette::Window, Qt::white);
@@ -200,8 +200,8 @@ void PendRecs::buildLayout() {
     connect(Combo1, &QComboBox::editTextChanged, this, &PendRecs::Combo1_Change);
     connect(Combo1, &QComboBox::activated, this, &PendRecs::Combo1_Click);
     connect(HScroll1, &QScrollBar::valueChanged, this, &PendRecs::HScroll1_Change);
-    connect(Label6, &ClickLabel::clicked, this, &PendRecs::Label6_Click);
-    connect(Label9, &ClickLabel::clicked, this, &PendRecs::Label9_Click);
+    connect(Label6, &RecsClickLabel::clicked, this, &PendRecs::Label6_Click);
+    connect(Label9, &RecsClickLabel::clicked, this, &PendRecs::Label9_Click);
 }
 
 void PendRecs::buildMenu() {

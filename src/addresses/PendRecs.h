@@ -22,7 +22,7 @@ class QToolButton;
 namespace pendrake {
 
 // A label that takes clicks, and Space or Enter when it has the focus.
-class ClickLabel : public QLabel {
+class RecsClickLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
@@ -58,7 +58,7 @@ public:
     QComboBox* Combo1;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label7, *Label8;
     QLineEdit *Text1, *Text2, *Text3, *Text4;
-    ClickLabel *Label6, *Label9;
+    RecsClickLabel *Label6, *Label9;
     QGroupBox* Frame1;
     QRadioButton *Option1, *Option2;
     QScrollBar* HScroll1;
