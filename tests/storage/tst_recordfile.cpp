@@ -169,6 +169,10 @@ void RecordFileTest::countsWholeRecords() {
     QVERIFY(!f.read(-1, r));
     // Opening never changes the file.
     QCOMPARE(fileBytes("Phone.dat"), bytes);
+    // An append lands at count + 1, over any partial tail.
+    QVERIFY(f.append(rec('z')));
+    QCOMPARE(f.count(), records + 1);
+    QCOMPARE(fileBytes("Phone.dat"), bytes.left(records * kLen) + rec('z'));
 }
 
 void RecordFileTest::bytesRoundTrip() {
