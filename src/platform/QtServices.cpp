@@ -17,6 +17,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pendrake {
 
@@ -231,6 +232,11 @@ bool QtPrinter::begin() {
         fail();
         return false;
     }
+    // Any letter spacing turns ligatures off, so the PDF's text reads back
+    // (and copies) as the letters printed rather than "fi" glyphs.
+    QFont font = painter_.font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
+    painter_.setFont(font);
     return true;
 }
 
@@ -252,19 +258,22 @@ void QtPrinter::print(const QString& line) {
     const qreal lineHeight = metrics.lineSpacing();
     const qreal width = printer_->width();
     const qreal height = printer_->height();
-    QTextOption option;
-    // In the printer's own units: a distance in screen pixels would put
-    // everything after the first tab off a high-resolution page.
-    option.setTabStopDistance(8 * metrics.averageCharWidth());
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Tab stops every 8 average character widths, laid out here in the
+    // printer's own units: Qt scales a QTextOption tab distance by the ratio
+    // of the device to the screen resolution, which moves stops off the page.
+    const qreal tabStop = 8 * metrics.averageCharWidth();
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     const QStringList pieces = QtDialogs::lineBreaks(line).split(QLatin1Char('\n'));
     for (const QString& piece : pieces) {
+        const bool tabbed = piece.contains(QLatin1Char('\t'));
         qreal h = lineHeight;
-        if (!piece.isEmpty())
+        // A long line without tabs wraps rather than running off the paper.
+        if (!piece.isEmpty() && !tabbed)
             h = std::max(
                 lineHeight,
-                painter_.boundingRect(QRectF(0, 0, width, height), piece, option).height());
+                painter_.boundingRect(QRectF(0, 0, width, height), piece, wrapping).height());
         if (pageUsed_ && y_ + h > height) {
             if (!printer_->newPage()) {
                 fail();
@@ -272,7 +281,19 @@ void QtPrinter::print(const QString& line) {
             }
             y_ = 0;
         }
-        if (!piece.isEmpty()) painter_.drawText(QRectF(0, y_, width, h), piece, option);
+        if (tabbed) {
+            qreal x = 0;
+            const QStringList parts = piece.split(QLatin1Char('\t'));
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                if (i > 0) x = (std::floor(x / tabStop + 1e-6) + 1) * tabStop;
+                if (!parts.at(i).isEmpty()) {
+                    painter_.drawText(QPointF(x, y_ + metrics.ascent()), parts.at(i));
+                    x += metrics.horizontalAdvance(parts.at(i));
+                }
+            }
+        } else if (!piece.isEmpty()) {
+            painter_.drawText(QRectF(0, y_, width, h), piece, wrapping);
+        }
         y_ += h;
         pageUsed_ = true;
     }

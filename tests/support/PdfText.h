@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,15 @@ QString pdfToText(const QString& pdfPath);
 
 // The same, one entry per page (without the trailing empty entry).
 QStringList pdfPages(const QString& pdfPath);
+
+// One word of a PDF as `pdftotext -bbox` places it: its page (from 1) and the
+// top-left corner of its box in points from the page's top-left corner.
+struct PdfWord {
+    QString text;
+    int page = 0;
+    double x = 0, y = 0;
+};
+QList<PdfWord> pdfWords(const QString& pdfPath);
 
 // A path for a test's PDF output inside the current working directory. Point a
 // QtPrinter at it with setPdfOutput(), or set PENDRAKE_PDF_OUTPUT to it.
