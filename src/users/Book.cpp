@@ -255,12 +255,17 @@ bool Book::adding() const {
 }
 
 void Book::setScroll(int min, int max, int value) {
+    // The range is set without notice so the handler never sees a value clamped
+    // on the way; a value that ends up changed is then reported once, as the final one.
+    const int before = HScroll1->value();
     {
-        // A range change alone moves nothing the person sees; the value below does.
         const QSignalBlocker block(HScroll1);
         HScroll1->setRange(min, max);
     }
-    HScroll1->setValue(value);
+    if (HScroll1->value() != value)
+        HScroll1->setValue(value);
+    else if (before != value)
+        HScroll1_Change(value);
 }
 
 void Book::setBoxes(const QString& name, const QString& address, const QString& city,
