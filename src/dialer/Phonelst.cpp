@@ -1,1 +1,448 @@
-// the dialer
+#include "Phonelst.h"
+
+#include "AddressRecord.h"
+#include "ClickLabel.h"
+#include "DialerList.h"
+#include "DialerSettings.h"
+#include "Grid.h"
+#include "PasswordCheck.h"
+#include "Platform.h"
+#include "TextForms.h"
+#include "Twips.h"
+#include "UserRecord.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+
+namespace pendrake {
+
+namespace {
+
+const QString kBookFile = QStringLiteral("Book.dat");
+const QString kPhoneFile = QStringLiteral("Phone.dat");
+const QString kAll = QStringLiteral("All");
+
+// The desktop theme's icon, or a plain drawn glyph where the theme has none.
+QIcon toolIcon(const QString& themeName, const QString& glyph) {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::darkBlue, 2));
+    p.setBrush(QColor(220, 230, 250));
+    p.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(13);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, glyph);
+    p.end();
+    return QIcon::fromTheme(themeName, QIcon(pm));
+}
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+} // namespace
+
+Phonelst::Phonelst(Platform& platform, QWidget* parent)
+    : ModuleWindow(platform, QStringLiteral("Phonelst"), parent),
+      modem_(platform.serial, platform.dialogs, platform.clock, platform.beeper,
+             platform.settings) {
+    setWindowTitle(CallTimer::kCaption);
+    setInnerSize(6870, 5370);
+    move(twipsToPixels(1530), twipsToPixels(1410));
+    buildControls();
+    buildMenus();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &Phonelst::tick);
+    Timer1->start();
+}
+
+Phonelst::~Phonelst() {
+    modem_.hangUp();
+    closeFiles();
+}
+
+QToolButton* Phonelst::picture(const char* name, const QString& word, const QString& themeIcon,
+                               const QString& glyph, int left, int width,
+                               void (Phonelst::*slot)()) {
+    auto* b = new QToolButton;
+    b->setObjectName(QLatin1String(name));
+    b->setAutoRaise(true);
+    b->setIcon(toolIcon(themeIcon, glyph));
+    b->setIconSize(QSize(twipsToPixels(width) - 6, twipsToPixels(width) - 6));
+    b->setAccessibleName(word);
+    b->setToolTip(word);
+    b->setFocusPolicy(Qt::NoFocus); // every picture but MemoPad is also a menu item
+    place(b, left, 0, width, width);
+    if (slot) connect(b, &QToolButton::clicked, this, slot);
+    return b;
+}
+
+void Phonelst::buildControls() {
+    Image5 = picture("Image5", QStringLiteral("Dial"), QStringLiteral("call-start"),
+                     QStringLiteral("☎"), 0, 480, &Phonelst::Dial);
+    Image3 = picture("Image3", QStringLiteral("HangUp"), QStringLiteral("call-stop"),
+                     QStringLiteral("✕"), 480, 495, &Phonelst::HangUp);
+    Picture5 = picture("Picture5", QStringLiteral("Start"), QStringLiteral("media-playback-start"),
+                       QStringLiteral("▶"), 1080, 495, &Phonelst::StartTimer);
+    Picture6 = picture("Picture6", QStringLiteral("Stop"), QStringLiteral("media-playback-stop"),
+                       QStringLiteral("■"), 1560, 495, &Phonelst::StopTimer);
+    Image2 = picture("Image2", QStringLiteral("Sort"), QStringLiteral("view-sort-ascending"),
+                     QStringLiteral("A-Z"), 2160, 480, &Phonelst::Sort);
+    Image1 = picture("Image1", QStringLiteral("MemoPad"), QStringLiteral("accessories-text-editor"),
+                     QStringLiteral("M"), 3000, 495, nullptr);
+    Picture11 =
+        picture("Picture11", QStringLiteral("Addresses"), QStringLiteral("x-office-address-book"),
+                QStringLiteral("@"), 3960, 495, nullptr);
+    Image4 = picture("Image4", QStringLiteral("PhoneLog"), QStringLiteral("document-open-recent"),
+                     QStringLiteral("Log"), 4920, 495, nullptr);
+    Picture1 = picture("Picture1", QStringLiteral("Help"), QStringLiteral("help-contents"),
+                       QStringLiteral("?"), 5640, 495, &Phonelst::Help);
+    Image6 = picture("Image6", QStringLiteral("Exit"), QStringLiteral("application-exit"),
+                     QStringLiteral("⏻"), 6240, 495, &Phonelst::Exit);
+    connect(Image1, &QToolButton::clicked, this, [this] { openWindow(QStringLiteral("NotePad")); });
+    connect(Picture11, &QToolButton::clicked, this,
+            [this] { openWindow(QStringLiteral("PendRecs")); });
+    connect(Image4, &QToolButton::clicked, this,
+            [this] { openWindow(QStringLiteral("PhoneLog")); });
+    if (!platform().windows.has(QStringLiteral("NotePad"))) {
+        Image1->setEnabled(false);
+        Image1->setToolTip(QStringLiteral("MemoPad (not part of this program)"));
+    }
+
+    auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
+        auto* lab = new QLabel(text);
+        lab->setObjectName(QLatin1String(name));
+        place(lab, l, t, w, h);
+        return lab;
+    };
+    Label3 = label("Label3",
+                   QStringLiteral("  Dial  HangUp  Start    Stop      Sort       MemoPad      "
+                                  "Addresses     PhoneLog    Help       Exit"),
+                   0, 480, 6975, 255);
+    Label11 = label("Label11", QStringLiteral("User:"), 0, 720, 735, 375);
+
+    Combo1 = new QComboBox;
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    // No inline completion: the user choice runs on each keystroke as typed.
+    Combo1->setCompleter(nullptr);
+    place(Combo1, 720, 720, 2655, 360);
+    Label11->setBuddy(Combo1);
+    connect(Combo1, &QComboBox::editTextChanged, this, &Phonelst::userChoice);
+
+    Command2 = new QPushButton(QStringLiteral("User Info."));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    place(Command2, 3480, 720, 1095, 375);
+    connect(Command2, &QPushButton::clicked, this, [this] { openWindow(QStringLiteral("Book")); });
+    Command3 = new QPushButton(QStringLiteral("Addresses/Phone Numbers"));
+    Command3->setObjectName(QStringLiteral("Command3"));
+    place(Command3, 4680, 720, 2175, 375);
+    connect(Command3, &QPushButton::clicked, this,
+            [this] { openWindow(QStringLiteral("PendRecs")); });
+
+    auto* line = new QFrame;
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    place(line, 0, 1110, 6870, 60);
+    Line1 = line;
+
+    Grid1 = new Grid;
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setAccessibleName(QStringLiteral("Phone records"));
+    place(Grid1, 0, 1200, 6855, 2415);
+    Grid1->setCols(dialer::kGridCols);
+    connect(Grid1, &Grid::cellClicked, this, &Phonelst::GridClick);
+    connect(Grid1, &Grid::cellDoubleClicked, this, &Phonelst::GridSelChange);
+    connect(Grid1, &Grid::selChange, this, &Phonelst::GridSelChange);
+
+    Label14 =
+        label("Label14", QStringLiteral(" Prefix (Area Code) Phone Number"), 1800, 3720, 2535, 255);
+    Label10 = label("Label10", QStringLiteral("           Name"), 4920, 3720, 1335, 255);
+    Label1 = label("Label1", QStringLiteral("Number to Dial:"), 0, 3960, 1935, 375);
+    Text5 = new QLineEdit;
+    Text5->setObjectName(QStringLiteral("Text5"));
+    place(Text5, 2040, 3960, 2175, 375);
+    Label1->setBuddy(Text5);
+    Text1 = new QLineEdit;
+    Text1->setObjectName(QStringLiteral("Text1"));
+    place(Text1, 4440, 3960, 2415, 375);
+    Label10->setBuddy(Text1);
+
+    Label4 = label("Label4", QStringLiteral("Call Duration:"), 0, 4440, 1935, 375);
+    Label2 = label("Label2", CallTimer::kZeroDuration, 2040, 4440, 2175, 375);
+    Label5 = label("Label5", QStringLiteral("Call Expense:"), 0, 4920, 1935, 375);
+    Label6 = label("Label6", CallTimer::kZeroCost, 2040, 4920, 2175, 375);
+
+    Frame1 = new QGroupBox(QStringLiteral("Rate Period"));
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    place(Frame1, 4440, 4440, 1095, 855);
+    Option1 = new QRadioButton(QStringLiteral("Minute"), Frame1);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->setGeometry(twipsRect(120, 240, 855, 255));
+    Option1->setChecked(true);
+    Option2 = new QRadioButton(QStringLiteral("Hour"), Frame1);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->setGeometry(twipsRect(120, 480, 735, 255));
+
+    Label7 = label("Label7", QStringLiteral("Call rate"), 5880, 4680, 975, 255);
+    Label8 = label("Label8", QStringLiteral(" $"), 5520, 4920, 255, 375);
+    Label9 = new ClickLabel(QStringLiteral("0.10"));
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label9->setAccessibleName(QStringLiteral("Call rate"));
+    Label9->setToolTip(QStringLiteral("Click to enter the call rate"));
+    place(Label9, 5760, 4920, 1095, 375);
+    connect(Label9, &ClickLabel::clicked, this, &Phonelst::RateEntry);
+
+    setTabOrder(Combo1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Grid1);
+    setTabOrder(Grid1, Text5);
+    setTabOrder(Text5, Text1);
+    setTabOrder(Text1, Option1);
+    setTabOrder(Option1, Option2);
+    setTabOrder(Option2, Label9);
+}
+
+void Phonelst::buildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* filemnu = bar->addMenu(QStringLiteral("&File"));
+    filemnu->setObjectName(QStringLiteral("filemnu"));
+    prtall = menuItem(filemnu, "prtall", QStringLiteral("&Print Phone Records for this User"));
+    filemnu->addSeparator()->setObjectName(QStringLiteral("hyp"));
+    exitmnu = menuItem(filemnu, "exitmnu", QStringLiteral("E&xit"));
+
+    QMenu* mnuedit = bar->addMenu(QStringLiteral("&Edit"));
+    mnuedit->setObjectName(QStringLiteral("mnuedit"));
+    mnucopy = menuItem(mnuedit, "mnucopy", QStringLiteral("&Copy from Grid"));
+    pastemnu = menuItem(mnuedit, "pastemnu", QStringLiteral("&Paste Number"));
+    srt = menuItem(mnuedit, "srt", QStringLiteral("&Sort Names"));
+    addchnge = menuItem(mnuedit, "addchnge", QStringLiteral("&Add/Change Addresses/Phone Numbers"));
+
+    QMenu* con = bar->addMenu(QStringLiteral("&Configure"));
+    con->setObjectName(QStringLiteral("con"));
+    ccp = menuItem(con, "ccp", QStringLiteral("Change Comm &Port Setting"));
+    QMenu* torp = con->addMenu(QStringLiteral("Tone/Pulse Phone Line"));
+    torp->setObjectName(QStringLiteral("torp"));
+    tone = menuItem(torp, "tone", QStringLiteral("Tone"));
+    pulse = menuItem(torp, "pulse", QStringLiteral("Pulse"));
+    tone->setCheckable(true);
+    pulse->setCheckable(true);
+
+    QMenu* phops = bar->addMenu(QStringLiteral("&Operations"));
+    phops->setObjectName(QStringLiteral("phops"));
+    mnudial = menuItem(phops, "mnudial", QStringLiteral("Dial"));
+    hangup = menuItem(phops, "hangup", QStringLiteral("Cancel Dial/HangUp"));
+    startmnu = menuItem(phops, "startmnu", QStringLiteral("Start timer"));
+    Stopmnu = menuItem(phops, "Stopmnu", QStringLiteral("Stop timer"));
+    VPLog = menuItem(phops, "VPLog", QStringLiteral("View Phone &Log"));
+
+    QMenu* helpmnu = bar->addMenu(QStringLiteral("&Help"));
+    helpmnu->setObjectName(QStringLiteral("helpmnu"));
+    abt = menuItem(helpmnu, "abt", QStringLiteral("&About"));
+    helpmnu->addSeparator()->setObjectName(QStringLiteral("hyph"));
+    hel = menuItem(helpmnu, "hel", QStringLiteral("&Basic Help"));
+
+    connect(prtall, &QAction::triggered, this, &Phonelst::Print);
+    connect(exitmnu, &QAction::triggered, this, &Phonelst::Exit);
+    connect(mnucopy, &QAction::triggered, this, &Phonelst::Copy);
+    connect(pastemnu, &QAction::triggered, this, &Phonelst::Paste);
+    connect(srt, &QAction::triggered, this, &Phonelst::Sort);
+    connect(addchnge, &QAction::triggered, this,
+            [this] { openWindow(QStringLiteral("PendRecs")); });
+    connect(ccp, &QAction::triggered, this, &Phonelst::ChangePort);
+    connect(tone, &QAction::triggered, this, &Phonelst::Tone);
+    connect(pulse, &QAction::triggered, this, &Phonelst::Pulse);
+    connect(mnudial, &QAction::triggered, this, &Phonelst::Dial);
+    connect(hangup, &QAction::triggered, this, &Phonelst::HangUp);
+    connect(startmnu, &QAction::triggered, this, &Phonelst::StartTimer);
+    connect(Stopmnu, &QAction::triggered, this, &Phonelst::StopTimer);
+    connect(VPLog, &QAction::triggered, this, [this] { openWindow(QStringLiteral("PhoneLog")); });
+    connect(abt, &QAction::triggered, this, &Phonelst::About);
+    connect(hel, &QAction::triggered, this, &Phonelst::Help);
+}
+
+void Phonelst::openWindow(const QString& name) {
+    if (platform().windows.has(name)) platform().windows.open(name);
+}
+
+void Phonelst::load() {
+    reload();
+}
+void Phonelst::activated() {
+    reload();
+}
+
+void Phonelst::closeFiles() {
+    bookFile_.close();
+    phoneFile_.close();
+}
+
+void Phonelst::showMethod() {
+    const bool isTone = dialer::isTone(modem_.toneOrPulse());
+    tone->setChecked(isTone);
+    pulse->setChecked(!isTone);
+}
+
+void Phonelst::reload() {
+    closeFiles();
+    if (gridRows_ > 0) {
+        Grid1->removeAllItems();
+        Grid1->addItem(QString()); // the empty row that always stays last
+        gridRows_ = 0;
+    }
+    {
+        // Emptying the list is not a user choice.
+        const QSignalBlocker quiet(Combo1);
+        Combo1->clear();
+    }
+    modem_.loadMethod();
+    showMethod();
+    setWindowTitle(CallTimer::kCaption);
+    if (!bookFile_.open(kBookFile, UserRecord::kLength))
+        platform().dialogs.message(bookFile_.errorString());
+    userCount_ = bookFile_.count();
+    gridRows_ = 0;
+    const QStringList headers = dialer::gridHeaders();
+    for (int c = 0; c < dialer::kGridCols; ++c) {
+        Grid1->setColWidth(c, dialer::kColWidths[c]);
+        Grid1->setCellText(0, c, headers[c]);
+    }
+    if (!phoneFile_.open(kPhoneFile, AddressRecord::kLength))
+        platform().dialogs.message(phoneFile_.errorString());
+    recordCount_ = phoneFile_.count();
+    {
+        const QSignalBlocker quiet(Combo1);
+        QStringList names{kAll};
+        QByteArray users;
+        if (bookFile_.readAll(users))
+            for (qsizetype at = 0; at + UserRecord::kLength <= users.size();
+                 at += UserRecord::kLength)
+                names << UserRecord::fromBytes(users.constData() + at).UserName;
+        Combo1->addItems(names);
+        Combo1->setEditText(QString());
+    }
+    Combo1->setEditText(kAll); // runs the user choice, which fills the grid
+    selectedRow_ = Grid1->selStartRow();
+    if (selectedRow_ > 0) Fillboxes();
+}
+
+void Phonelst::userChoice(const QString& text) {
+    if (text == kAll) {
+        gridfill();
+        return;
+    }
+    const Access access = checkPassword(platform().dialogs, bookFile_, text, kDialerPasswordPrompt,
+                                        PasswordMatch::FirstWithPassword);
+    if (access == Access::Refused) Combo1->setEditText(kAll);
+    gridfill();
+}
+
+void Phonelst::gridfill() {
+    Grid1->removeAllItems();
+    Grid1->addItem(QString());
+    gridRows_ = 0;
+    if (recordCount_ == 0) {
+        selectedRow_ = 0;
+        return;
+    }
+    QByteArray all;
+    if (!phoneFile_.readAll(all)) {
+        // The handles went bad (a file replaced under them): open both again, once.
+        closeFiles();
+        bookFile_.open(kBookFile, UserRecord::kLength);
+        phoneFile_.open(kPhoneFile, AddressRecord::kLength);
+        userCount_ = bookFile_.count();
+        recordCount_ = phoneFile_.count();
+        if (!phoneFile_.readAll(all)) {
+            selectedRow_ = 0;
+            platform().dialogs.message(QStringLiteral("The phone records could not be read: ") +
+                                       phoneFile_.errorString());
+            return;
+        }
+    }
+    const QStringList entries = dialer::gridEntries(all, recordCount_, Combo1->currentText());
+    Grid1->setUpdatesEnabled(false);
+    for (const QString& entry : entries) {
+        ++gridRows_;
+        Grid1->addItem(entry, gridRows_);
+    }
+    Grid1->setUpdatesEnabled(true);
+    selectedRow_ = gridRows_;
+    Grid1->setSelection(selectedRow_, 0, selectedRow_, dialer::kGridCols - 1);
+    Fillboxes();
+}
+
+void Phonelst::Fillboxes() {
+    if (selectedRow_ < 1) return;
+    Grid1->setRow(selectedRow_);
+    Grid1->setCol(1);
+    Text1->setText(Grid1->text());
+    Grid1->setCol(2);
+    Text5->setText(Grid1->text());
+    Grid1->setCol(3);
+    Label9->setText(Grid1->text());
+    Grid1->setCol(4);
+    if (Grid1->text() == QLatin1String("Minute"))
+        Option1->setChecked(true);
+    else
+        Option2->setChecked(true);
+}
+
+void Phonelst::selectWholeRow() {
+    const int row = Grid1->selStartRow();
+    if (row < 1) return;
+    Grid1->setSelection(row, 0, row, dialer::kGridCols - 1);
+    selectedRow_ = row;
+    Fillboxes();
+}
+
+void Phonelst::GridClick() {
+    if (Grid1->text().isEmpty() && gridRows_ >= 2) {
+        // A click on the empty last row means the last entry.
+        const int up = Grid1->selStartRow() - 1;
+        Grid1->setSelection(up, Grid1->selStartCol(), up, Grid1->selStartCol());
+    }
+    selectWholeRow();
+}
+
+void Phonelst::GridSelChange() {
+    selectWholeRow();
+}
+
+void Phonelst::closeEvent(QCloseEvent* e) {
+    if (dialDepth_ > 0) {
+        // The window goes once the dial has unwound: its wait runs on this window's stack.
+        modem_.hangUp();
+        closeAfterDial_ = true;
+        e->ignore();
+        return;
+    }
+    closeFiles();
+    ModuleWindow::closeEvent(e);
+}
+
+} // namespace pendrake

@@ -1,0 +1,15 @@
+#include "CallLogAppend.h"
+
+#include "RecordFile.h"
+
+namespace pendrake {
+
+bool appendCallToLog(const CallRecord& call, QString* error) {
+    RecordFile log;
+    const bool ok = log.open(kCallLogFile, CallRecord::kLength) && log.append(call.toBytes());
+    if (!ok && error) *error = log.errorString();
+    log.close();
+    return ok;
+}
+
+} // namespace pendrake

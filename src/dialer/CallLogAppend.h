@@ -1,0 +1,13 @@
+#pragma once
+
+#include "CallRecord.h"
+
+namespace pendrake {
+
+// Appends one call to "Log.dat" through a handle of its own, closed at once.
+// False when the record could not be written; the file is then as it was.
+bool appendCallToLog(const CallRecord& call, QString* error = nullptr);
+
+inline const QString kCallLogFile = QStringLiteral("Log.dat");
+
+} // namespace pendrake

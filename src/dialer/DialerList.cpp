@@ -1,0 +1,80 @@
+#include "DialerList.h"
+
+#include "AddressList.h"
+#include "AddressRecord.h"
+#include "TextForms.h"
+
+namespace pendrake::dialer {
+
+QStringList gridHeaders() {
+    return {QStringLiteral("Index"),   QStringLiteral("Name"),   QStringLiteral("Phone Number"),
+            QStringLiteral("Cost($)"), QStringLiteral("Period"), QStringLiteral("User Name")};
+}
+
+QString periodName(const QString& ratePeriod) {
+    return ratePeriod == QLatin1String("0") ? QStringLiteral("Minute") : QStringLiteral("Hour");
+}
+
+QString gridEntry(qint64 position, const char* record) {
+    const AddressRecord r = AddressRecord::fromBytes(record);
+    const QChar tab = QLatin1Char('\t');
+    return QString::number(position) + tab + r.AddrName + tab + r.AddrPhone + tab + r.AddrRate +
+           tab + periodName(r.AddrRatePeriod) + tab + r.AddrOwner;
+}
+
+QStringList gridEntries(const QByteArray& allRecords, qint64 count, const QString& user) {
+    const qint64 whole = allRecords.size() / AddressRecord::kLength;
+    const QByteArray head = allRecords.left(std::min(count, whole) * AddressRecord::kLength);
+    QStringList out;
+    qint64 position = 0;
+    for (qint64 n : ownedRecords(head, user))
+        out << gridEntry(++position, head.constData() + (n - 1) * AddressRecord::kLength);
+    return out;
+}
+
+QStringList printLines(const QByteArray& allRecords, const QString& user) {
+    const QString who = text::trimBlanks(user);
+    QStringList lines;
+    lines << QStringLiteral("\r\n\r\n\t\tPhone Records/Pendrake v1.5");
+    lines << QStringLiteral("\t\t\t     All Phone Records for ") + who + QStringLiteral("\r\n\r\n");
+    lines << QStringLiteral("Index Name\t\t       Phone Number\t\t Rate      /Period\r\n");
+    qint64 n = 0;
+    for (qint64 k : ownedRecords(allRecords, who)) {
+        const AddressRecord r =
+            AddressRecord::fromBytes(allRecords.constData() + (k - 1) * AddressRecord::kLength);
+        ++n;
+        QString line = QString(n < 10 ? 3 : 2, QLatin1Char(' ')) +
+                       text::wholeNumber(static_cast<double>(n)) + QStringLiteral("  ") +
+                       r.AddrName + r.AddrPhone + QStringLiteral(" $") + r.AddrRate;
+        if (r.AddrRatePeriod == QLatin1String("0"))
+            line += QStringLiteral("/Minute");
+        else if (r.AddrRatePeriod == QLatin1String("1"))
+            line += QStringLiteral("/Hour");
+        lines << line;
+    }
+    lines << QStringLiteral("\r\n\r\nPrinted with Pendrake v1.5\r\n");
+    return lines;
+}
+
+QString helpText() {
+    const QString nl = QStringLiteral("\r\n");
+    return QStringLiteral("The big grid here lists all stored names and phone numbers. Click on a "
+                          "record to select it. The current record is darkened.") +
+           nl + nl +
+           QStringLiteral("Dial: Select a number from the grid or enter it in the 'Number to "
+                          "Dial' box, push 'Dial', and pick up your phone.") +
+           nl +
+           QStringLiteral("Hang Up: Cancels the dialing by hanging up the modem. This will only "
+                          "hang up the modem, not your phone. You need only do this to cancel "
+                          "the 'Dial'.") +
+           nl +
+           QStringLiteral("Start: Starts/restarts the timer and rate calculator.These "
+                          "automatically start on dialing.") +
+           nl + QStringLiteral("Stop: Stops the timer and rate calculator.") + nl +
+           QStringLiteral("Sort: Alphabetize all records by name & if necessary number.") + nl +
+           QStringLiteral("The boxes at the bottom can be filled with independent info, or they "
+                          "will fill with an item selected in the grid.") +
+           nl + QStringLiteral("These boxes are used for the phone log info.");
+}
+
+} // namespace pendrake::dialer

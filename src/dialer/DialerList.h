@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace pendrake::dialer {
+
+// The grid's columns: widths in twips and header texts.
+inline constexpr int kGridCols = 6;
+inline constexpr int kColWidths[kGridCols] = {450, 1800, 1675, 550, 525, 1450};
+QStringList gridHeaders();
+
+// "Minute" for period "0", "Hour" otherwise.
+QString periodName(const QString& ratePeriod);
+
+// One grid entry as tab-separated cells: position, name, phone, rate, period, owner.
+QString gridEntry(qint64 position, const char* record);
+
+// The grid entries for `user` from the first `count` records of `allRecords`.
+QStringList gridEntries(const QByteArray& allRecords, qint64 count, const QString& user);
+
+// The print lines of the phone records list for `user`.
+QStringList printLines(const QByteArray& allRecords, const QString& user);
+
+QString helpText();
+inline const QString kHelpTitle = QStringLiteral("Phone Dialer Help");
+
+} // namespace pendrake::dialer

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace pendrake {
+
+class SettingsStore;
+
+// The dialer's two remembered preferences, "Pendrake" / "StartUp".
+namespace dialer {
+
+inline const QString kApp = QStringLiteral("Pendrake");
+inline const QString kSection = QStringLiteral("StartUp");
+inline const QString kPortKey = QStringLiteral("CPort");
+inline const QString kMethodKey = QStringLiteral("T/P");
+
+// "T" or "P" as stored; "T" when never written.
+QString readToneOrPulse(const SettingsStore& settings);
+void writeToneOrPulse(SettingsStore& settings, const QString& method);
+// Exactly "T" is tone; anything else dials by pulse.
+inline bool isTone(const QString& method) {
+    return method == QLatin1String("T");
+}
+
+// The stored port number, or nothing usable (not a whole number).
+bool readPort(const SettingsStore& settings, int* port);
+void writePort(SettingsStore& settings, int port);
+
+} // namespace dialer
+} // namespace pendrake

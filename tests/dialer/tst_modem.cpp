@@ -1,0 +1,324 @@
+// The modem exchange over a real pseudo-terminal with a scripted Hayes modem.
+#include "DialerSettings.h"
+#include "Fakes.h"
+#include "ModemDialer.h"
+#include "PtyModem.h"
+#include "QtSerialPort.h"
+#include "TestMain.h"
+
+#include <QTimer>
+
+using namespace pendrake;
+using namespace pendrake::test;
+
+class ModemTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WorkDir> dir;
+    std::unique_ptr<TestPlatform> tp;
+    std::unique_ptr<QtSerialPort> serial;
+    std::unique_ptr<PtyModem> modem;
+    std::unique_ptr<ModemDialer> dialer;
+    QStringList steps; // what a confirmed dial did, in order
+
+    ModemDialer::Confirmed confirmed() {
+        return {[this] { steps << "timer"; }, [this] { steps << "log"; }};
+    }
+    // Once the dial command has reached the modem, runs `then` after `ms`.
+    void afterDialCommand(int ms, std::function<void()> then) {
+        modem->onCommand = [this, ms, then](const QByteArray& c) {
+            if (c.startsWith("ATD")) QTimer::singleShot(ms, this, then);
+        };
+    }
+    // The tick's time-out step, as the window runs it.
+    void tickAt(int secsAfterStart) {
+        tp->clock.set(dialer->dialStart().addSecs(secsAfterStart));
+        if (dialer->timeoutDue()) dialer->hangUp();
+        dialer->wake();
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<WorkDir>();
+        tp = std::make_unique<TestPlatform>();
+        modem = std::make_unique<PtyModem>();
+        QVERIFY(modem->isValid());
+        tp->settings.write("Pendrake", "Ports", "1", modem->slaveName());
+        serial = std::make_unique<QtSerialPort>(tp->settings);
+        dialer = std::make_unique<ModemDialer>(*serial, tp->dialogs, tp->clock, tp->beeper,
+                                               tp->settings);
+        steps.clear();
+    }
+    void cleanup() {
+        dialer.reset();
+        serial.reset();
+        modem.reset();
+        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
+        tp.reset();
+        dir.reset();
+    }
+
+    void exactDialBytes_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QByteArray>("command");
+        QTest::newRow("tone") << "T"
+                              << "555-1234" << QByteArray("ATDT555-1234;\r");
+        QTest::newRow("pulse") << "P"
+                               << "555-1234" << QByteArray("ATDP555-1234;\r");
+        QTest::newRow("brackets and blank")
+            << "T"
+            << "(555) 123-4567" << QByteArray("ATDT(555) 123-4567;\r");
+        QTest::newRow("lower-case t is pulse") << "t"
+                                               << "911" << QByteArray("ATDP911;\r");
+        QTest::newRow("other text is pulse") << "X"
+                                             << "911" << QByteArray("ATDP911;\r");
+    }
+    void exactDialBytes() {
+        QFETCH(QString, method);
+        QFETCH(QString, number);
+        QFETCH(QByteArray, command);
+        dialer::writeToneOrPulse(tp->settings, method);
+        dialer->loadMethod();
+        modem->answer("ATD", {"\r\nOK\r\n"});
+        tp->dialogs.expectMessage("Please pick up the phone and Click OK");
+        dialer->beginDial();
+        QCOMPARE(dialer->dialModem(number, confirmed()), ModemDialer::Outcome::Confirmed);
+        QTRY_COMPARE(modem->received(), command + "ATH0\r");
+        QCOMPARE(steps, QStringList({"timer", "log"}));
+        QCOMPARE(tp->beeper.beeps, 1);
+        QVERIFY(!serial->isOpen());
+        QVERIFY(!dialer->dialPending());
+    }
+
+    void okSplitOverTwoReads() {
+        modem->answer("ATD", {"O", "K\r\n"}, 150);
+        tp->dialogs.expectMessage("Please pick up the phone and Click OK");
+        dialer->beginDial();
+        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Confirmed);
+        QVERIFY(dialer->response().endsWith("OK\r\n"));
+        QCOMPARE(steps, QStringList({"timer", "log"}));
+    }
+
+    void otherRepliesWaitForTheTimeOut_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("lower-case ok") << QByteArray("\r\nok\r\n");
+        QTest::newRow("ERROR") << QByteArray("\r\nERROR\r\n");
+        QTest::newRow("O and K apart") << QByteArray("O\r\nK\r\n");
+        QTest::newRow("silent") << QByteArray();
+    }
+    void otherRepliesWaitForTheTimeOut() {
+        QFETCH(QByteArray, reply);
+        if (!reply.isEmpty()) modem->answer("ATD", {reply});
+        bool checked = false;
+        afterDialCommand(300, [&] {
+            QVERIFY(dialer->waiting());
+            QVERIFY(serial->isOpen());
+            tickAt(19);
+            QVERIFY(dialer->waiting()); // 19 seconds are not yet the time-out
+            checked = true;
+            tickAt(20);
+        });
+        dialer->beginDial();
+        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QVERIFY(checked);
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
+        QVERIFY(steps.isEmpty());
+        QCOMPARE(tp->beeper.beeps, 0);
+        QVERIFY(!serial->isOpen());
+    }
+
+    void hangUpWhileWaiting() {
+        afterDialCommand(100, [&] { dialer->hangUp(); });
+        dialer->beginDial();
+        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
+        QVERIFY(!serial->isOpen());
+        QVERIFY(!dialer->dialPending());
+        QVERIFY(steps.isEmpty());
+    }
+
+    void hangUpWithoutDialSendsNothingAndKeepsTheNextDial() {
+        dialer->hangUp();
+        QTest::qWait(50);
+        QVERIFY(modem->received().isEmpty());
+        modem->answer("ATD", {"OK\r\n"});
+        tp->dialogs.expectMessage("Please pick up the phone and Click OK");
+        dialer->beginDial();
+        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Confirmed);
+    }
+
+    void staleOkBeforeTheDialIsDiscarded() {
+        modem->send("\r\nOK\r\n"); // left in the line from an earlier exchange
+        QTest::qWait(50);
+        afterDialCommand(300, [&] { tickAt(20); });
+        dialer->beginDial();
+        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QVERIFY2(!dialer->response().contains("OK"), qPrintable(dialer->response()));
+        QVERIFY(steps.isEmpty());
+    }
+
+    void replyWithEchoIsCollectedAsText() {
+        modem->answer("ATD", {"\r\nBUSY\r\n", "\r\nOK\r\n"}, 100);
+        tp->dialogs.expectMessage("Please pick up the phone and Click OK");
+        dialer->beginDial();
+        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Confirmed);
+        QCOMPARE(dialer->response(), QString("ATDT5551234;\r\r\nBUSY\r\n\r\nOK\r\n"));
+    }
+
+    void missingPortIsReported() {
+        tp->settings.write("Pendrake", "Ports", "1", dir->file("no-such-tty"));
+        tp->dialogs.expectMessage(
+            "COMM Port is not available. Change the Communications Port to another port.");
+        dialer->beginDial();
+        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Unavailable);
+        QVERIFY(!serial->isOpen());
+        QVERIFY(steps.isEmpty());
+    }
+
+    void portInUseIsReported() {
+        // A second dial (from the menu) while one waits finds the port open.
+        afterDialCommand(100, [&] {
+            tp->dialogs.expectMessage("COMM Port is not available. Change the Communications "
+                                      "Port to another port.");
+            dialer->beginDial();
+            QCOMPARE(dialer->dialModem("999", confirmed()), ModemDialer::Outcome::Unavailable);
+            QVERIFY(serial->isOpen()); // the first dial still holds it
+            dialer->hangUp();
+        });
+        dialer->beginDial();
+        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
+    }
+
+    void storedPortNumber_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("port");
+        QTest::newRow("absent") << QString() << 1;
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("not a number") << "abc" << 1;
+        QTest::newRow("refused by the port") << "0" << 1;
+        QTest::newRow("beyond the ports") << "4000" << 1;
+    }
+    void storedPortNumber() {
+        QFETCH(QString, stored);
+        QFETCH(int, port);
+        if (!stored.isNull()) tp->settings.write("Pendrake", "StartUp", "CPort", stored);
+        dialer->beginDial();
+        QCOMPARE(serial->portNumber(), port);
+    }
+
+    void portNumberMapsToDevice() {
+        QCOMPARE(serial->deviceFor(1), modem->slaveName());
+        QCOMPARE(serial->deviceFor(2), QString("/dev/ttyS1"));
+        QCOMPARE(serial->deviceFor(4), QString("/dev/ttyS3"));
+    }
+
+    void portNumberRefusals() {
+        QString error;
+        for (int bad : {0, -1, SerialPort::kMaxPort + 1}) {
+            QVERIFY(!serial->setPortNumber(bad, &error));
+            QVERIFY(!error.isEmpty());
+            QCOMPARE(serial->portNumber(), 1);
+        }
+        QVERIFY(serial->open(&error));
+        QVERIFY(!serial->setPortNumber(2, &error));
+        QCOMPARE(serial->portNumber(), 1);
+        serial->close();
+        QVERIFY(serial->setPortNumber(2, &error));
+        QCOMPARE(serial->portNumber(), 2);
+    }
+
+    void changePort_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("messages"); // text|title
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("stored");
+        const QString updated = "Comm Port Setting Updated|Port Updated";
+        QTest::newRow("2.7") << "2.7" << QStringList{updated} << 2 << "2";
+        QTest::newRow("4") << "4" << QStringList{updated} << 4 << "4";
+        QTest::newRow("cancelled") << "" << QStringList{} << 1 << QString();
+        QTest::newRow("two") << "two"
+                             << QStringList{"Invalid number Port not changed|Bad Port Number"} << 1
+                             << QString();
+        QTest::newRow("0") << "0"
+                           << QStringList{"Port not changed. There is no port 0; ports are "
+                                          "numbered 1 to 255.|Bad Port Number"}
+                           << 1 << QString();
+        QTest::newRow("huge") << "1e30"
+                              << QStringList{"Port not changed. There is no port 1e30; ports are "
+                                             "numbered 1 to 255.|Bad Port Number"}
+                              << 1 << QString();
+    }
+    void changePort() {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, messages);
+        QFETCH(int, port);
+        QFETCH(QString, stored);
+        tp->dialogs.expectInput("The present communication port is 1   Enter the new/correct port "
+                                "number to which your modem is attached (an integer, usually "
+                                "from 1 to 4).",
+                                answer, "Set Comm Port", false, "1");
+        for (const QString& m : messages)
+            tp->dialogs.expectMessage(m.section('|', 0, 0), m.section('|', 1, 1));
+        dialer->changePort();
+        QCOMPARE(serial->portNumber(), port);
+        QCOMPARE(tp->settings.read("Pendrake", "StartUp", "CPort", QString()), stored);
+    }
+
+    void changePortWhileADialHoldsThePort() {
+        afterDialCommand(100, [&] {
+            tp->dialogs.expectInput(
+                "The present communication port is 1   Enter the new/correct port number to "
+                "which your modem is attached (an integer, usually from 1 to 4).",
+                "2", "Set Comm Port", false, "1");
+            tp->dialogs.expectMessage(
+                "Port not changed. The port cannot be changed while a dial is under way.",
+                "Bad Port Number");
+            dialer->changePort();
+            dialer->hangUp();
+        });
+        dialer->beginDial();
+        dialer->dialModem("5551234", confirmed());
+        QCOMPARE(serial->portNumber(), 1);
+        QVERIFY(tp->settings.read("Pendrake", "StartUp", "CPort", QString()).isNull());
+    }
+
+    void toneAndPulse_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("chooseTone");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("expected"); // the method afterwards
+        QTest::addColumn<QString>("message");
+        QTest::newRow("tone already") << "T" << true << Answer::Ok << "T"
+                                      << "This program is already set for Tone Dialing!";
+        QTest::newRow("pulse already") << "P" << false << Answer::Ok << "P"
+                                       << "This program is already set for Pulse Dialing!";
+        QTest::newRow("to pulse") << "T" << false << Answer::Ok << "P"
+                                  << "Do you wish to set your Modem for Pulse Dialing?";
+        QTest::newRow("to tone") << "P" << true << Answer::Ok << "T"
+                                 << "Do you wish to set your Modem for Tone Dialing?";
+        QTest::newRow("cancelled") << "T" << false << Answer::Cancel << "T"
+                                   << "Do you wish to set your Modem for Pulse Dialing?";
+    }
+    void toneAndPulse() {
+        QFETCH(QString, start);
+        QFETCH(bool, chooseTone);
+        QFETCH(Answer, answer);
+        QFETCH(QString, expected);
+        QFETCH(QString, message);
+        tp->settings.write("Pendrake", "StartUp", "T/P", start);
+        dialer->loadMethod();
+        const bool asks = message.startsWith("Do you");
+        tp->dialogs.expectMessage(message, kDefaultTitle, asks ? Buttons::OkCancel : Buttons::Ok,
+                                  answer);
+        const bool changed = chooseTone ? dialer->chooseTone() : dialer->choosePulse();
+        QCOMPARE(changed, expected != start);
+        QCOMPARE(dialer->toneOrPulse(), expected);
+        QCOMPARE(tp->settings.read("Pendrake", "StartUp", "T/P", QString()), expected);
+        QVERIFY(modem->received().isEmpty()); // nothing goes to the modem
+    }
+};
+
+PENDRAKE_TEST_MAIN(ModemTest)
+#include "tst_modem.moc"
