@@ -1,0 +1,436 @@
+// The records window: layout, opening, modes, choosing a user, the list and its
+// position line, scrolling, and the small commands.
+#include "RecsFixture.h"
+
+#include "AddressText.h"
+#include "HelpBox.h"
+
+#include <QMenuBar>
+
+using namespace pendrake;
+using namespace pendrake::test;
+
+class TestPendRecs : public QObject {
+    Q_OBJECT
+    std::unique_ptr<RecsFixture> f;
+
+    // Ann has no password, Bob has "Secret"; records 1..5 in file order.
+    void standardFiles() {
+        writeFile("Book.dat", userBytes("Ann", {}, "1 Ann St", "Annville", "Annland") +
+                                  userBytes("Bob", "Secret", "2 Bob Rd", "Bobtown"));
+        writeFile("Phone.dat", addrBytes("Shared One", "All", "111") +
+                                   addrBytes("Ann's Friend", "Ann", "222", "Friend St") +
+                                   addrBytes("Bob's Pal", "Bob", "333") +
+                                   addrBytes("Shared Two", "All", "444", "", "1.5", "1") +
+                                   addrBytes("Ann's Aunt", "Ann", "555", "Aunt Ave", "0.10", "0",
+                                             "Auntie City", "Auntland"));
+    }
+
+private slots:
+    void init() { f = std::make_unique<RecsFixture>(); }
+    void cleanup() {
+        f->w.reset();
+        PENDRAKE_VERIFY_DIALOGS(f->dialogs());
+        f.reset();
+    }
+
+    void captions_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Command1") << "Command1"
+                                  << "Make New Record";
+        QTest::newRow("Command2") << "Command2"
+                                  << "View Address/Phone Records";
+        QTest::newRow("Command3") << "Command3"
+                                  << "Change User Info";
+        QTest::newRow("Label11") << "Label11"
+                                 << "User:";
+        QTest::newRow("Label1") << "Label1"
+                                << "Name:";
+        QTest::newRow("Label2") << "Label2"
+                                << "Address:";
+        QTest::newRow("Label3") << "Label3"
+                                << "City/State/Zip:";
+        QTest::newRow("Label4") << "Label4"
+                                << "Country/Other:";
+        QTest::newRow("Label5") << "Label5"
+                                << "Telephone:";
+        QTest::newRow("Label7") << "Label7"
+                                << "Call rate";
+        QTest::newRow("Label9") << "Label9"
+                                << "0.10";
+        QTest::newRow("Option1") << "Option1"
+                                 << "Minute";
+        QTest::newRow("Option2") << "Option2"
+                                 << "Hour";
+        QTest::newRow("Label10")
+            << "Label10"
+            << "Update  Delete     Sort       Find     Undo     Envelope        "
+               "Help      Exit";
+    }
+    void captions() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        PendRecs w(*f->platform);
+        f->w.reset();
+        auto* c = w.findChild<QWidget*>(name);
+        QVERIFY(c);
+        QString got;
+        if (auto* l = qobject_cast<QLabel*>(c))
+            got = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(c))
+            got = b->text();
+        QCOMPARE(got, caption);
+    }
+
+    void layoutAndMenus() {
+        PendRecs& w = f->open();
+        QCOMPARE(w.objectName(), QString("PendRecs"));
+        QCOMPARE(w.windowTitle(), QString("Addresses/Phone Records"));
+        QCOMPARE(w.centralWidget()->size(), QSize(337, 323)); // 5055 x 4845 twips
+        QCOMPARE(f->get("Command2")->geometry(), QRect(136, 48, 201, 33));
+        QCOMPARE(f->get<QLabel>("Label1")->buddy(), f->get("Text1"));
+        QCOMPARE(f->get<QLabel>("Label11")->buddy(), f->get("Combo1"));
+        for (const char* p :
+             {"Image7", "Image3", "Image5", "Image6", "Image4", "Image1", "Picture2", "Picture1"})
+            QVERIFY2(!f->get<QAbstractButton>(p)->icon().isNull(), p);
+        QCOMPARE(f->get<QAbstractButton>("Image3")->accessibleName(), QString("Delete"));
+        QStringList menus;
+        for (QAction* top : w.menuBar()->actions()) {
+            menus << top->menu()->objectName() + "=" + top->text();
+            for (QAction* a : top->menu()->actions())
+                menus << (a->isSeparator() ? a->objectName() + "=-"
+                                           : a->objectName() + "=" + a->text());
+        }
+        QCOMPARE(menus, QStringList({"filemnu=&File", "prtthis=&Print This User's Records",
+                                     "prtenv=Print an Envelope", "hyp=-", "exitmnu=E&xit",
+                                     "mnuedit=E&dit", "mnucopy=&Copy Address", "findmnu=F&ind",
+                                     "recs=&Records", "addmnu=&Add", "delmnu=&Delete",
+                                     "undomnu=&Undo", "srtmnu=&Sort", "hlpmnu1=&Help",
+                                     "abtmnu=&About", "helphyp=-", "bhelpmnu=&Basic Help"}));
+    }
+
+    void opensIdleWithEmptyFiles() {
+        f->open();
+        QVERIFY(QFile::exists("Phone.dat"));
+        QVERIFY(QFile::exists("Book.dat"));
+        QCOMPARE(f->combo()->count(), 1);
+        QCOMPARE(f->combo()->currentText(), QString("All"));
+        QCOMPARE(f->line(), QString("Add Address Mode"));
+        QCOMPARE(f->text("Label6"), QString("Click 'Make...' or 'View..' to Begin"));
+        QCOMPARE(f->text("Command2"), QString("View Address/Phone Records"));
+        f->click("Command2");
+        QCOMPARE(f->text("Command2"), QString("Stop View"));
+        QCOMPARE(f->text("Label6"), QString("No Address/Phone Records"));
+        QCOMPARE(f->text("Text1"), QString());
+        QCOMPARE(f->line(), QString("No Records for All !"));
+        QCOMPARE(f->bar()->minimum(), 0);
+        QCOMPARE(f->bar()->maximum(), 0);
+    }
+
+    void userBoxListsNamesAtFullWidth() {
+        standardFiles();
+        f->open();
+        QCOMPARE(f->combo()->count(), 3);
+        QCOMPARE(f->combo()->itemText(0), QString("All"));
+        QCOMPARE(f->combo()->itemText(1), f->pad("Ann"));
+        QCOMPARE(f->combo()->itemText(2), f->pad("Bob"));
+    }
+
+    void viewStartsAtLastSharedRecord() {
+        standardFiles();
+        f->open();
+        f->combo()->setEditText("Ann"); // Idle: only the text changes
+        QCOMPARE(f->line(), QString("Add Address Mode"));
+        f->click("Command2");
+        QCOMPARE(f->combo()->currentText(), QString("All"));
+        QCOMPARE(f->line(), QString("Record No.  2 0f  2 For All"));
+        QCOMPARE(f->text("Text1"), QString("Shared Two"));
+        QCOMPARE(f->text("Label6"), QString("444"));
+        QCOMPARE(f->text("Label9"), QString("1.5"));
+        QVERIFY(f->get<QRadioButton>("Option2")->isChecked());
+        QCOMPARE(f->bar()->minimum(), 1);
+        QCOMPARE(f->bar()->maximum(), 2);
+        QCOMPARE(f->bar()->value(), 2);
+    }
+
+    void choosingAUser_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("answer"); // empty: no prompt expected; "-": cancelled
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("lineText");
+        QTest::addColumn<QString>("boxText");
+        QTest::newRow("no password") << "Ann"
+                                     << ""
+                                     << "Ann's Aunt"
+                                     << "Record No.  4 0f  4 For Ann"
+                                     << "Ann";
+        QTest::newRow("right password") << "Bob"
+                                        << "Secret"
+                                        << "Shared Two"
+                                        << "Record No.  3 0f  3 For All"
+                                        << "Bob";
+        QTest::newRow("password with blanks") << "Bob"
+                                              << "  Secret "
+                                              << "Shared Two"
+                                              << "Record No.  3 0f  3 For All"
+                                              << "Bob";
+        QTest::newRow("wrong case") << "Bob"
+                                    << "secret"
+                                    << "Shared Two"
+                                    << "Record No.  2 0f  2 For All"
+                                    << "All";
+        QTest::newRow("cancelled") << "Bob"
+                                   << "-"
+                                   << "Shared Two"
+                                   << "Record No.  2 0f  2 For All"
+                                   << "All";
+    }
+    void choosingAUser() {
+        QFETCH(QString, user);
+        QFETCH(QString, answer);
+        QFETCH(QString, shown);
+        QFETCH(QString, lineText);
+        QFETCH(QString, boxText);
+        standardFiles();
+        f->open();
+        f->click("Command2");
+        if (!answer.isEmpty()) {
+            f->dialogs().expectPassword("Input Password for '" + user + "'",
+                                        answer == "-" ? QString() : answer);
+            if (boxText == "All") f->dialogs().expectMessage("Invalid Password");
+        }
+        f->pick(user);
+        QCOMPARE(f->text("Text1"), shown);
+        QCOMPARE(f->line(), lineText);
+        QCOMPARE(f->combo()->currentText().trimmed(), boxText);
+    }
+
+    void userListInFileOrder() {
+        standardFiles();
+        f->open();
+        f->click("Command2");
+        f->pick("Ann");
+        QStringList seen;
+        for (int v = 1; v <= f->bar()->maximum(); ++v) {
+            f->bar()->setValue(v);
+            seen << f->text("Text1") + "|" + f->line();
+        }
+        QCOMPARE(seen, QStringList({"Shared One|Record No.  1 0f  4 For All",
+                                    "Ann's Friend|Record No.  2 0f  4 For Ann",
+                                    "Shared Two|Record No.  3 0f  4 For All",
+                                    "Ann's Aunt|Record No.  4 0f  4 For Ann"}));
+        QCOMPARE(f->text("Text3"), QString("Auntie City"));
+        QCOMPARE(f->text("Text4"), QString("Auntland"));
+    }
+
+    void typingANameLetterByLetter() {
+        standardFiles();
+        writeFile("Phone.dat", readFile("Phone.dat") + addrBytes("Partial", "Bo", "999"));
+        f->open();
+        f->click("Command2");
+        QLineEdit* edit = f->combo()->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, "B");
+        QCOMPARE(f->line(), QString("Record No.  2 0f  2 For All"));
+        QTest::keyClicks(edit, "o");
+        QCOMPARE(f->line(), QString("Record No.  3 0f  3 For Bo")); // exactly that owner text
+        f->dialogs().expectPassword("Input Password for 'Bob'", "Secret");
+        QTest::keyClicks(edit, "b");
+        QCOMPARE(f->line(), QString("Record No.  3 0f  3 For All"));
+        QCOMPARE(f->combo()->currentText(), QString("Bob"));
+    }
+
+    void nameAskedOnceForDuplicates() {
+        // The first record of the name that has a password decides.
+        writeFile("Book.dat", userBytes("Cy") + userBytes("Cy", "one") + userBytes("Cy", "two"));
+        writeFile("Phone.dat", addrBytes("Cy's", "Cy"));
+        f->open();
+        f->click("Command2");
+        f->dialogs().expectPassword("Input Password for 'Cy'", "one");
+        f->pick("Cy");
+        QCOMPARE(f->text("Text1"), QString("Cy's"));
+    }
+
+    void scrollingIdleSnapsBack() {
+        standardFiles();
+        f->open();
+        QCOMPARE(f->bar()->maximum(), 0);
+        // A range left by any step still moves nothing outside Viewing.
+        f->bar()->setRange(0, 9);
+        f->bar()->setValue(5);
+        QCOMPARE(f->bar()->minimum(), 1);
+        QCOMPARE(f->bar()->maximum(), 1);
+        QCOMPARE(f->bar()->value(), 1);
+        QCOMPARE(f->text("Text1"), QString());
+    }
+
+    void scrollingWithTheArrow() {
+        standardFiles();
+        f->open();
+        f->click("Command2");
+        f->bar()->triggerAction(QAbstractSlider::SliderSingleStepSub); // the left arrow
+        QCOMPARE(f->text("Text1"), QString("Shared One"));
+        QCOMPARE(f->line(), QString("Record No.  1 0f  2 For All"));
+    }
+
+    void stopViewEmptiesTheBoxes() {
+        standardFiles();
+        f->open();
+        f->click("Command2");
+        f->click("Command2");
+        QCOMPARE(f->text("Command2"), QString("View Address/Phone Records"));
+        QCOMPARE(f->text("Text1"), QString());
+        QCOMPARE(f->text("Label6"), QString("Click 'Make...' or 'View..' to Begin"));
+        QCOMPARE(f->line(), QString("Add Address Mode"));
+        QCOMPARE(f->text("Label9"), QString("1.5")); // the rate keeps what it showed
+        QCOMPARE(f->bar()->maximum(), 0);
+    }
+
+    void ownerlessRecordsStayUntouched() {
+        standardFiles();
+        writeFile("Phone.dat", readFile("Phone.dat") + addrBytes("Orphan", "Gone"));
+        const QByteArray before = readFile("Phone.dat");
+        f->open();
+        f->click("Command2");
+        f->pick("Ann");
+        QCOMPARE(f->bar()->maximum(), 4);
+        f->dialogs().expectMessage("Are you sure you wish to delete this address record?",
+                                   "Delete?", Buttons::YesNo, Answer::Yes);
+        f->dialogs().expectMessage("Address/Phone Record deleted");
+        f->trigger("delmnu");
+        const QByteArray after = readFile("Phone.dat");
+        QCOMPARE(after.size(), before.size() - AddressRecord::kLength);
+        QCOMPARE(after.right(AddressRecord::kLength), before.right(AddressRecord::kLength));
+    }
+
+    void envelopeWithAllHasNoReturnAddress() {
+        standardFiles();
+        PendRecs& w = f->open();
+        f->click("Command2");
+        bool opened = false;
+        f->tp->windows.handlers["Envelope"] = [&] {
+            opened = true;
+            QCOMPARE(w.msr1, QString());
+            QCOMPARE(w.msr4, QString());
+            QCOMPARE(w.msm1, QString("Shared Two"));
+            QCOMPARE(w.msm2, QString(""));
+        };
+        f->click("Image1");
+        QVERIFY(opened);
+    }
+
+    void envelopeReturnAddress_data() {
+        QTest::addColumn<bool>("picked");
+        QTest::addColumn<QString>("msr1");
+        QTest::newRow("picked from the list") << true << QString("Ann").leftJustified(25);
+        QTest::newRow("typed without blanks") << false << QString();
+    }
+    void envelopeReturnAddress() {
+        QFETCH(bool, picked);
+        QFETCH(QString, msr1);
+        standardFiles();
+        PendRecs& w = f->open();
+        if (picked)
+            f->pick("Ann");
+        else
+            f->combo()->setEditText("Ann");
+        f->setText("Text1", "  Typed Name ");
+        f->trigger("prtenv");
+        QCOMPARE(f->tp->windows.opened, QStringList({"Envelope"}));
+        QCOMPARE(w.msr1, msr1);
+        QCOMPARE(w.msr2, picked ? QString("1 Ann St").leftJustified(25) : QString());
+        QCOMPARE(w.msr3, picked ? QString("Annville").leftJustified(30) : QString());
+        QCOMPARE(w.msr4, picked ? QString("Annland").leftJustified(20) : QString());
+        QCOMPARE(w.msm1, QString("  Typed Name "));
+    }
+
+    void changeUserInfoOpensTheBook() {
+        f->open();
+        f->click("Command3");
+        QCOMPARE(f->tp->windows.opened, QStringList({"Book"}));
+    }
+
+    void activationReloadsAndSavesAnAdd() {
+        standardFiles();
+        PendRecs& w = f->open();
+        f->click("Command1");
+        f->setText("Text1", "New One");
+        f->dialogs().expectMessage(
+            "No Phone Number for the previously added record, one will now be requested");
+        f->dialogs().expectInput("Enter New Number", "123", "Phone Number");
+        writeFile("Book.dat", readFile("Book.dat") + userBytes("Cleo"));
+        w.activated();
+        QCOMPARE(storedRecord(6).AddrName.trimmed(), QString("New One"));
+        QCOMPARE(storedRecord(6).AddrOwner.trimmed(), QString("All"));
+        QCOMPARE(f->combo()->count(), 4);
+        QCOMPARE(f->combo()->itemText(3), f->pad("Cleo"));
+        QCOMPARE(f->text("Command1"), QString("Make New Record"));
+        QCOMPARE(f->text("Command2"), QString("View Address/Phone Records"));
+        QCOMPARE(f->line(), QString("Add Address Mode"));
+    }
+
+    void activationThroughTheTracker() {
+        standardFiles();
+        PendRecs& w = f->open();
+        f->click("Command2");
+        f->pick("Ann");
+        // Another window of the program was active, then this one again.
+        ModuleWindow other(*f->platform, "Book");
+        f->tp->activation.windowActivated(&other);
+        f->tp->activation.windowActivated(&w);
+        QCOMPARE(f->text("Command2"), QString("Stop View")); // queued, not yet run
+        QCoreApplication::processEvents();
+        QCOMPARE(f->text("Command2"), QString("View Address/Phone Records"));
+        QCOMPARE(f->combo()->currentText(), QString("All"));
+    }
+
+    void helpAndAbout() {
+        f->open();
+        f->dialogs().expectMessage(kAddressHelpText, "Pendrake Address Book Help", Buttons::Ok,
+                                   Answer::Ok, Icon::Information);
+        f->click("Picture2");
+        QVERIFY(kAddressHelpText.startsWith(
+            "Update: Update changes to the presently viewed record.\r\nDelete: "));
+        QVERIFY(kAddressHelpText.contains("gefore changing.\r\nEnvelope: Starts the envelope "
+                                          "printer.  Present"));
+        QVERIFY(kAddressHelpText.endsWith(
+            "supplies information for the other program modules (Phone Dialer, etc.)."));
+        QCOMPARE(kAddressHelpText.count("\r\n"), 12);
+        f->dialogs().expectMessage(kAboutText, kAboutTitle, Buttons::Ok, Answer::Ok,
+                                   Icon::Information);
+        f->trigger("abtmnu");
+    }
+
+    void exitSavesAnAddAndClosesFiles() {
+        standardFiles();
+        PendRecs& w = f->open();
+        w.show();
+        QVERIFY(OpenFiles::isOpen("Phone.dat"));
+        f->click("Command1");
+        f->setText("Text2", "Street only");
+        f->dialogs().expectInput("Enter New Number", "777", "Phone Number");
+        f->clickLabel("Label6");
+        QCOMPARE(f->text("Label6"), QString("777"));
+        f->click("Picture1");
+        QVERIFY(!w.isVisible());
+        QVERIFY(!OpenFiles::isOpen("Phone.dat"));
+        QVERIFY(!OpenFiles::isOpen("Book.dat"));
+        QCOMPARE(storedRecord(6).AddrStreet.trimmed(), QString("Street only"));
+        QCOMPARE(storedRecord(6).AddrPhone.trimmed(), QString("777"));
+    }
+
+    void closingByTheFrameDropsTheAdd() {
+        standardFiles();
+        PendRecs& w = f->open();
+        w.show();
+        f->click("Command1");
+        f->setText("Text1", "Lost");
+        w.close();
+        QVERIFY(!OpenFiles::isOpen("Phone.dat"));
+        QCOMPARE(storedNames().size(), 5);
+    }
+};
+
+PENDRAKE_TEST_MAIN(TestPendRecs)
+#include "tst_pendrecs.moc"
