@@ -48,11 +48,19 @@ PendMain::PendMain(Platform& platform, QWidget* parent)
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(Label1, 720, 240, 4935, 615);
+    // Larger and bold, but never more than fits the label with the desktop's font,
+    // and breaking where the blanks mean it to.
     QFont big = Label1->font();
     big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.3);
+    for (double scale = 1.25; scale > 0.7; scale -= 0.05) {
+        big.setPointSizeF(Label1->font().pointSizeF() * scale);
+        const QRect need = QFontMetrics(big).boundingRect(QRect(0, 0, Label1->width(), 10000),
+                                                          Qt::TextWordWrap, Label1->text());
+        const int firstLine = QFontMetrics(big).horizontalAdvance(Label1->text().left(45));
+        if (need.height() <= Label1->height() && firstLine <= Label1->width()) break;
+    }
     Label1->setFont(big);
-    place(Label1, 720, 240, 4935, 615);
 
     auto picture = [this](const char* name, const char* theme, const char* file,
                           const QString& word, int left, int top) {
