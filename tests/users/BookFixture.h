@@ -33,8 +33,10 @@ struct BookFixture {
         writeFileBytes("Book.dat", recordsOf(users));
         open();
     }
-    void open() {
-        book = std::make_unique<Book>(platform);
+    void open() { openOn(platform); }
+    // With other services (a real printer); p must outlive the window.
+    void openOn(Platform& p) {
+        book = std::make_unique<Book>(p);
         book->load();
         book->show();
         QVERIFY(QTest::qWaitForWindowExposed(book.get()));
