@@ -1,0 +1,107 @@
+#include "CallLog.h"
+
+#include "Ansi.h"
+#include "RecordFile.h"
+#include "TextForms.h"
+
+#include <array>
+#include <cstring>
+
+namespace pendrake::calllog {
+
+namespace {
+
+// Windows-1252 maps every byte to one UTF-16 unit: a table decodes a list of
+// 100000 calls far faster than a decoder per field.
+const std::array<char16_t, 256>& ansiTable() {
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            const QString s = fromAnsi(&c, 1);
+            t[b] = s.size() == 1 ? s.at(0).unicode() : u'\xfffd';
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The field's bytes without leading and trailing blanks.
+std::pair<const char*, int> trimmedBytes(const char* field, int width) {
+    int begin = 0, end = width;
+    while (begin < end && field[begin] == ' ')
+        ++begin;
+    while (end > begin && field[end - 1] == ' ')
+        --end;
+    return {field + begin, end - begin};
+}
+
+} // namespace
+
+QString decodeField(const char* bytes, int width) {
+    const auto& table = ansiTable();
+    QString s(width, Qt::Uninitialized);
+    QChar* out = s.data();
+    for (int i = 0; i < width; ++i)
+        out[i] = QChar(table[static_cast<unsigned char>(bytes[i])]);
+    return s;
+}
+
+FieldKey::FieldKey(const QString& trimmedText) : bytes(toAnsi(trimmedText)) {
+    // A character outside Windows-1252 never comes back from a stored field.
+    possible = fromAnsi(bytes) == trimmedText;
+}
+
+bool FieldKey::matches(const char* field, int width) const {
+    if (!possible) return false;
+    const auto [at, n] = trimmedBytes(field, width);
+    return n == bytes.size() && std::memcmp(at, bytes.constData(), n) == 0;
+}
+
+std::vector<CallRecord> callsOf(const QByteArray& records, qint64 limit, const QString& user) {
+    std::vector<CallRecord> out;
+    const FieldKey key(text::trimBlanks(user));
+    const qint64 n = std::min<qint64>(limit, records.size() / CallRecord::kLength);
+    for (qint64 i = 0; i < n; ++i) {
+        const char* r = records.constData() + i * CallRecord::kLength;
+        if (!key.matches(r, CallRecord::kUserWidth)) continue;
+        out.push_back({decodeField(r, CallRecord::kUserWidth),
+                       decodeField(r + CallRecord::kUserWidth, CallRecord::kNameWidth),
+                       decodeField(r + CallRecord::kUserWidth + CallRecord::kNameWidth,
+                                   CallRecord::kNumberWidth),
+                       decodeField(r + CallRecord::kTimeOffset, CallRecord::kTimeWidth)});
+    }
+    return out;
+}
+
+bool deleteCalls(RecordFile& log, const QString& key) {
+    const FieldKey k(text::trimBlanks(key));
+    return log.keepOnly(
+        [&k](const char* r) {
+            return !k.matches(r + CallRecord::kTimeOffset, CallRecord::kTimeWidth);
+        },
+        kLogTemp);
+}
+
+QString gridLine(int position, const CallRecord& call) {
+    const QChar tab(u'\t');
+    return QString::number(position) + tab + call.CallUser + tab + call.CallName + tab +
+           call.CallNumber + tab + call.CallTime;
+}
+
+QStringList printLines(const QString& user, const std::vector<CallRecord>& calls,
+                       bool oneOfCopies) {
+    const QString crlf = QStringLiteral("\r\n");
+    QStringList lines;
+    lines << (oneOfCopies ? crlf + crlf : QString()) + QStringLiteral("Phone Log/Pendrake v1.5");
+    lines << crlf + crlf + crlf + QStringLiteral("\t\t\tPhone Log for ") + text::trimBlanks(user) +
+                 crlf;
+    lines << QStringLiteral("Date") + QString(26, u' ') + QStringLiteral("Call To") +
+                 QString(18, u' ') + QStringLiteral("Number") + crlf + crlf;
+    for (const CallRecord& c : calls)
+        lines << c.CallTime + c.CallName + c.CallNumber;
+    lines << crlf + crlf + QStringLiteral("Printed with Pendrake v1.5");
+    return lines;
+}
+
+} // namespace pendrake::calllog

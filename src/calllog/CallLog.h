@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CallRecord.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace pendrake {
+
+class RecordFile;
+
+namespace calllog {
+
+inline const QString kLogFile = QStringLiteral("Log.dat");
+inline const QString kLogTemp = QStringLiteral("Log.new");
+
+// A key (user name or call time) as the bytes a trimmed field must equal, or
+// nothing when no stored field can equal it.
+struct FieldKey {
+    explicit FieldKey(const QString& trimmedText);
+    bool matches(const char* field, int width) const;
+    QByteArray bytes;
+    bool possible = true;
+};
+
+// The records (of the first `limit` in `records`) whose trimmed CallUser is the
+// trimmed `user`, in file order. Calls logged under "All" belong to "All" only.
+std::vector<CallRecord> callsOf(const QByteArray& records, qint64 limit, const QString& user);
+
+// Removes every call whose trimmed CallTime is `key` (whatever its user), through
+// "Log.new"; afterwards every handle on the log reads the new contents.
+bool deleteCalls(RecordFile& log, const QString& key);
+
+// One grid entry: its position, then the four fields as stored, tab-separated.
+QString gridLine(int position, const CallRecord& call);
+
+// The print lines of one document of the user's log; a copy of several starts
+// with two line ends.
+QStringList printLines(const QString& user, const std::vector<CallRecord>& calls, bool oneOfCopies);
+
+// Decodes a field's bytes as stored, trailing blanks included.
+QString decodeField(const char* bytes, int width);
+
+} // namespace calllog
+} // namespace pendrake

@@ -1,0 +1,403 @@
+#include "PhoneLog.h"
+
+#include "CallLog.h"
+#include "Grid.h"
+#include "HelpBox.h"
+#include "PasswordCheck.h"
+#include "Platform.h"
+#include "TextForms.h"
+#include "Twips.h"
+#include "UserRecord.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+
+namespace pendrake {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Phone Log");
+const QString kAll = QStringLiteral("All");
+const QString kBookFile = QStringLiteral("Book.dat");
+constexpr int kCols = 5;
+
+const QString kHelpText =
+    QStringLiteral("The big grid here lists all logged phone calls for the User displayed in the "
+                   "'User Log:' box.  The current record is darkened.\r\n\r\n"
+                   "To change 'User' select the desired one from the drop down list box.\r\n"
+                   "Delete: Deletes the currently selected (darkened in the grid) log record.\r\n"
+                   "Print: Prints the log file for the selected user.\r\n"
+                   "File Menu: Allows user to print one or all log records.\r\n\r\n"
+                   "User Log: This allows a choice of users and their respective phone log "
+                   "files.");
+
+void fitFont(QLabel* label) {
+    // The words stand under the pictures: shrink the font until the line fits.
+    QFont f = label->font();
+    while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(label->text()) > label->width())
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    label->setFont(f);
+}
+
+} // namespace
+
+PhoneLog::PhoneLog(Platform& platform, QWidget* parent)
+    : ModuleWindow(platform, QStringLiteral("PhoneLog"), parent) {
+    setWindowTitle(kCaption);
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("x-office-calendar"),
+                                   style()->standardIcon(QStyle::SP_FileDialogListView)));
+    setInnerSize(6750, 3390);
+    move(twipsToPixels(2055), twipsToPixels(1845));
+    buildControls();
+    buildMenus();
+}
+
+PhoneLog::~PhoneLog() = default;
+
+QToolButton* PhoneLog::toolPicture(const char* name, const QString& word, const char* theme,
+                                   int fallback, int left) {
+    auto* b = new QToolButton;
+    b->setObjectName(QLatin1String(name));
+    b->setAutoRaise(true);
+    b->setIcon(
+        QIcon::fromTheme(QLatin1String(theme),
+                         style()->standardIcon(static_cast<QStyle::StandardPixmap>(fallback))));
+    const int side = twipsToPixels(495) - 4;
+    b->setIconSize(QSize(side, side));
+    b->setToolTip(word);
+    b->setAccessibleName(word);
+    // Print with copies has no menu item: Tab reaches the pictures after the grid.
+    b->setFocusPolicy(Qt::TabFocus);
+    place(b, left, 0, 495, 495);
+    return b;
+}
+
+void PhoneLog::buildControls() {
+    Image3 =
+        toolPicture("Image3", QStringLiteral("Delete"), "edit-delete", QStyle::SP_TrashIcon, 0);
+    Image1 = toolPicture("Image1", QStringLiteral("Print"), "document-print",
+                         QStyle::SP_FileDialogDetailedView, 600);
+    Picture2 = toolPicture("Picture2", QStringLiteral("Help"), "help-contents",
+                           QStyle::SP_DialogHelpButton, 5640);
+    Picture1 = toolPicture("Picture1", QStringLiteral("Exit"), "application-exit",
+                           QStyle::SP_DialogCloseButton, 6240);
+
+    auto label = [this](const char* name, const QString& caption, int left, int top, int width,
+                        int height) {
+        auto* l = new QLabel(caption);
+        l->setObjectName(QLatin1String(name));
+        l->setTextFormat(Qt::PlainText);
+        place(l, left, top, width, height);
+        return l;
+    };
+    Label2 = label("Label2", QStringLiteral("Delete    Print"), 0, 480, 1095, 255);
+    Label7 = label("Label7", QStringLiteral("  Help      Exit"), 5640, 480, 1095, 255);
+    fitFont(Label2);
+    fitFont(Label7);
+    Label1 = label("Label1", QStringLiteral("User Log:"), 1560, 120, 975, 375);
+
+    Combo1 = new QComboBox;
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    // Each keystroke is a user choice of its own: no completion, and typed text
+    // never joins the list of users.
+    Combo1->setCompleter(nullptr);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setAccessibleName(QStringLiteral("User Log:"));
+    place(Combo1, 2520, 120, 2655, 360);
+    Label1->setBuddy(Combo1);
+
+    Grid1 = new Grid;
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setAccessibleName(QStringLiteral("Logged calls"));
+    Grid1->setCols(kCols);
+    place(Grid1, 0, 720, 6735, 2655);
+
+    QWidget* order[] = {Combo1, Grid1, Image3, Image1, Picture2, Picture1};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(Combo1, &QComboBox::editTextChanged, this, &PhoneLog::Combo1_Change);
+    connect(Grid1, &Grid::cellClicked, this, &PhoneLog::Grid1_Click);
+    connect(Grid1, &Grid::selChange, this, &PhoneLog::Grid1_SelChange);
+    connect(Image3, &QToolButton::clicked, this, &PhoneLog::Delete_Click);
+    connect(Image1, &QToolButton::clicked, this, &PhoneLog::PrintCopies_Click);
+    connect(Picture2, &QToolButton::clicked, this, &PhoneLog::Help_Click);
+    connect(Picture1, &QToolButton::clicked, this, &PhoneLog::Exit_Click);
+}
+
+void PhoneLog::buildMenus() {
+    auto menu = [this](const char* name, const QString& caption) {
+        QMenu* m = menuBar()->addMenu(caption);
+        m->setObjectName(QLatin1String(name));
+        return m;
+    };
+    auto item = [this](QMenu* m, const char* name, const QString& caption, auto slot) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    auto separator = [](QMenu* m, const char* name) {
+        m->addSeparator()->setObjectName(QLatin1String(name));
+    };
+
+    QMenu* file = menu("filemnu", QStringLiteral("&File"));
+    item(file, "pthislog", QStringLiteral("&Print Phone Log for this User"),
+         &PhoneLog::PrintOne_Click);
+    separator(file, "filehyp");
+    item(file, "exitmnu", QStringLiteral("E&xit"), &PhoneLog::Exit_Click);
+
+    QMenu* edit = menu("mnuedit", QStringLiteral("&Edit"));
+    item(edit, "mnucopy", QStringLiteral("&Copy"), &PhoneLog::Copy_Click);
+    item(edit, "delmnu", QStringLiteral("&Delete"), &PhoneLog::Delete_Click);
+
+    QMenu* help = menu("hlp", QStringLiteral("&Help"));
+    item(help, "abtmnu", QStringLiteral("&About"), &PhoneLog::About_Click);
+    separator(help, "hyp");
+    item(help, "bhlpmnu", QStringLiteral("&Basic Help"), &PhoneLog::Help_Click);
+}
+
+void PhoneLog::load() {
+    reload();
+}
+
+void PhoneLog::activated() {
+    reload();
+}
+
+void PhoneLog::openFiles() {
+    if (!logFile.open(calllog::kLogFile, CallRecord::kLength))
+        platform().dialogs.message(QStringLiteral("The phone log could not be opened: ") +
+                                   logFile.errorString());
+    if (!bookFile.open(kBookFile, UserRecord::kLength))
+        platform().dialogs.message(QStringLiteral("The users file could not be opened: ") +
+                                   bookFile.errorString());
+    logCount = logFile.count();
+    userCount = bookFile.count();
+}
+
+void PhoneLog::closeFiles() {
+    logFile.close();
+    bookFile.close();
+}
+
+void PhoneLog::reload() {
+    closeFiles();
+    if (logRows > 0) {
+        // One step for what removing the entries one by one ends in: the header and the empty row.
+        Grid1->removeAllItems();
+        Grid1->addItem(QString());
+        logRows = 0;
+    }
+    {
+        // Emptying the list is not a user choice.
+        const QSignalBlocker block(Combo1);
+        Combo1->clear();
+    }
+    setWindowTitle(kCaption);
+    openFiles();
+    logRows = 0;
+
+    static const int widths[kCols] = {450, 1600, 1600, 1350, 1350};
+    static const char* const headers[kCols] = {"Index", "Call From (User)", "Call To",
+                                               "Phone Number", "Date"};
+    Grid1->setRow(0);
+    for (int c = 0; c < kCols; ++c) {
+        Grid1->setColWidth(c, widths[c]);
+        Grid1->setCol(c);
+        Grid1->setText(QLatin1String(headers[c]));
+    }
+
+    if (Combo1->currentText() == kAll)
+        Combo1_Change(); // the same text again is still the choice of "All"
+    else
+        Combo1->setEditText(kAll);
+
+    QStringList names{kAll};
+    QByteArray users;
+    if (bookFile.readAll(users)) {
+        for (qsizetype at = 0; at + UserRecord::kLength <= users.size(); at += UserRecord::kLength)
+            names << calllog::decodeField(users.constData() + at, UserRecord::kNameWidth);
+    }
+    const QSignalBlocker block(Combo1);
+    Combo1->addItems(names);
+    Combo1->setEditText(kAll);
+}
+
+void PhoneLog::Combo1_Change() {
+    const QString u = text::trimBlanks(Combo1->currentText());
+    if (u == kAll) {
+        FillLog();
+        return;
+    }
+    const Access access = checkPassword(platform().dialogs, bookFile, u, passwordPromptFor(u),
+                                        PasswordMatch::FirstRecord);
+    if (access == Access::Refused) Combo1->setEditText(kAll);
+    FillLog();
+}
+
+void PhoneLog::FillLog() {
+    Grid1->removeAllItems();
+    Grid1->addItem(QString()); // the empty row entries are inserted before
+    logRows = 0;
+    if (logCount == 0) return;
+    QByteArray records;
+    if (!logFile.readAll(records)) {
+        platform().dialogs.message(QStringLiteral("The phone log could not be read: ") +
+                                   logFile.errorString());
+        return;
+    }
+    const std::vector<CallRecord> calls =
+        calllog::callsOf(records, logCount, Combo1->currentText());
+    for (const CallRecord& call : calls) {
+        ++logRows;
+        Grid1->addItem(calllog::gridLine(logRows, call), logRows);
+    }
+    if (logRows == 0) return;
+    selectedRow = logRows;
+    Grid1->setSelection(logRows, 0, logRows, kCols - 1);
+}
+
+void PhoneLog::widenSelection() {
+    const int r = Grid1->selStartRow();
+    Grid1->setSelection(r, 0, r, kCols - 1);
+    selectedRow = r;
+}
+
+void PhoneLog::moveSelectionUp() {
+    const int r = Grid1->selStartRow() - 1;
+    if (r < 1) return;
+    Grid1->setSelection(r, Grid1->selStartCol(), r, Grid1->selEndCol());
+    Grid1->setRow(Grid1->row() - 1);
+}
+
+void PhoneLog::Grid1_Click() {
+    if (Grid1->text().isEmpty() && logRows >= 2) moveSelectionUp();
+    widenSelection();
+}
+
+void PhoneLog::Grid1_SelChange() {
+    widenSelection();
+}
+
+void PhoneLog::Copy_Click() {
+    Clipboard& clip = platform().clipboard;
+    clip.clear();
+    clip.setText(Grid1->text());
+    if (Grid1->text().isEmpty() && logRows >= 2) {
+        moveSelectionUp();
+        widenSelection();
+    }
+    QString line;
+    for (int c = 0; c < kCols; ++c) {
+        Grid1->setCol(c);
+        line += Grid1->text();
+    }
+    clip.setText(line);
+}
+
+void PhoneLog::Delete_Click() {
+    Dialogs& d = platform().dialogs;
+    if (logCount < 1) {
+        d.message(QStringLiteral("No records yet"), QStringLiteral("No records!"));
+        return;
+    }
+    if (d.message(QStringLiteral("Are you sure you want to Delete the selected record?"),
+                  QStringLiteral("Delete?"), Buttons::OkCancel) != Answer::Ok)
+        return;
+    if (Grid1->text().isEmpty()) {
+        d.message(QStringLiteral("No record selected"), QStringLiteral("No record!"));
+        return;
+    }
+    const QString noneSelected = QStringLiteral("No Log Record Selected!");
+    const QString noneTitle = QStringLiteral("No Log Selected");
+    // Only an entry's date names calls: not the header's, not the empty row's.
+    if (selectedRow < 1 || selectedRow >= Grid1->rows()) {
+        d.message(noneSelected, noneTitle);
+        return;
+    }
+    Grid1->setRow(selectedRow);
+    Grid1->setCol(kCols - 1);
+    const QString key = text::trimBlanks(Grid1->text());
+    if (key.isEmpty()) {
+        d.message(noneSelected, noneTitle);
+        return;
+    }
+    const bool deleted = calllog::deleteCalls(logFile, key);
+    const QString error = logFile.errorString();
+    bookFile.close();
+    logFile.close();
+    openFiles();
+    if (!deleted) {
+        d.message(QStringLiteral("The call could not be deleted from Log.dat: ") + error,
+                  noneTitle);
+        return;
+    }
+    FillLog();
+}
+
+bool PhoneLog::printDocument(bool oneOfCopies) {
+    QByteArray records;
+    logFile.readAll(records);
+    const QString user = Combo1->currentText();
+    Printer& printer = platform().printer;
+    const QStringList lines = calllog::printLines(
+        user, calllog::callsOf(records, records.size() / CallRecord::kLength, user), oneOfCopies);
+    for (const QString& line : lines)
+        printer.print(line);
+    return printer.endDoc();
+}
+
+void PhoneLog::PrintOne_Click() {
+    printDocument(false);
+}
+
+void PhoneLog::PrintCopies_Click() {
+    Dialogs& d = platform().dialogs;
+    const QString answer = d.input(QStringLiteral("How Many copies do you want to print"),
+                                   QStringLiteral("Print"), QStringLiteral("1"));
+    if (answer.isEmpty()) return;
+    const QString invalid = QStringLiteral("Invalid setting, try again");
+    if (!text::readsAsNumber(answer)) {
+        d.message(invalid);
+        return;
+    }
+    const double n = text::roundHalfEven(text::numberValue(answer));
+    if (n < -32768 || n > 32767) {
+        d.message(invalid);
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(n); ++i) {
+        if (!printDocument(true)) {
+            d.message(invalid);
+            return;
+        }
+    }
+}
+
+void PhoneLog::Help_Click() {
+    showHelp(platform().dialogs, kHelpText, QStringLiteral("Phone Log Help"));
+}
+
+void PhoneLog::About_Click() {
+    showAbout(platform().dialogs);
+}
+
+void PhoneLog::Exit_Click() {
+    closeFiles();
+    close();
+}
+
+void PhoneLog::closeEvent(QCloseEvent* e) {
+    closeFiles();
+    ModuleWindow::closeEvent(e);
+}
+
+} // namespace pendrake
