@@ -1,0 +1,549 @@
+// The dialer window through its real widgets, offscreen, with scripted boxes.
+#include "DialerFixture.h"
+#include "DialerList.h"
+#include "Fakes.h"
+#include "Grid.h"
+#include "Phonelst.h"
+#include "TestMain.h"
+#include "TextForms.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace pendrake;
+using namespace pendrake::test;
+using namespace dialertest;
+
+class PhonelstTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WorkDir> dir;
+    std::unique_ptr<TestPlatform> tp;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<Phonelst> w;
+
+    template <class T> T* child(const char* name) {
+        T* c = w->findChild<T*>(QLatin1String(name));
+        if (!c) qWarning("no control %s", name);
+        return c;
+    }
+    QAction* action(const char* name) { return child<QAction>(name); }
+    Grid* grid() { return child<Grid>("Grid1"); }
+    QString text(const char* name) { return child<QLineEdit>(name)->text(); }
+    QString caption(const char* name) { return child<QLabel>(name)->text(); }
+
+    void open() {
+        w = std::make_unique<Phonelst>(*platform);
+        child<QTimer>("Timer1")->stop(); // the tests tick by hand
+        w->load();
+    }
+    void show() {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCoreApplication::processEvents(); // the activation steps run queued
+    }
+    void clickCell(int row, int col) {
+        Grid* g = grid();
+        const QRect r = g->visualRect(g->model()->index(row - 1, col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    // The grid's entries as "name|owner", trimmed.
+    QStringList listed() {
+        QStringList out;
+        for (int r = 1; r <= w->gridRows(); ++r)
+            out << text::trimBlanks(grid()->cellText(r, 1)) + "|" +
+                       text::trimBlanks(grid()->cellText(r, 5));
+        return out;
+    }
+    void choose(const QString& user) { child<QComboBox>("Combo1")->setEditText(user); }
+
+private slots:
+    void init() {
+        dir = std::make_unique<WorkDir>();
+        tp = std::make_unique<TestPlatform>();
+        tp->windows.missing << "NotePad";
+        platform = std::make_unique<Platform>(tp->platform());
+    }
+    void cleanup() {
+        w.reset();
+        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
+        platform.reset();
+        tp.reset();
+        dir.reset();
+    }
+
+    void layout() {
+        open();
+        QCOMPARE(w->objectName(), QString("Phonelst"));
+        QCOMPARE(w->windowTitle(), QString("Phone Dialer"));
+        QCOMPARE(w->centralWidget()->size(), QSize(twipsToPixels(6870), twipsToPixels(5370)));
+        const struct {
+            const char* name;
+            int l, t, wd, h;
+        } places[] = {{"Image5", 0, 0, 480, 480},         {"Image3", 480, 0, 495, 495},
+                      {"Picture5", 1080, 0, 495, 495},    {"Picture6", 1560, 0, 495, 495},
+                      {"Image2", 2160, 0, 480, 480},      {"Image1", 3000, 0, 495, 495},
+                      {"Picture11", 3960, 0, 495, 495},   {"Image4", 4920, 0, 495, 495},
+                      {"Picture1", 5640, 0, 495, 495},    {"Image6", 6240, 0, 495, 495},
+                      {"Label3", 0, 480, 6975, 255},      {"Combo1", 720, 720, 2655, 360},
+                      {"Command2", 3480, 720, 1095, 375}, {"Command3", 4680, 720, 2175, 375},
+                      {"Grid1", 0, 1200, 6855, 2415},     {"Text5", 2040, 3960, 2175, 375},
+                      {"Text1", 4440, 3960, 2415, 375},   {"Label2", 2040, 4440, 2175, 375},
+                      {"Label6", 2040, 4920, 2175, 375},  {"Frame1", 4440, 4440, 1095, 855},
+                      {"Option1", 120, 240, 855, 255},    {"Option2", 120, 480, 735, 255},
+                      {"Label9", 5760, 4920, 1095, 375}};
+        for (const auto& p : places)
+            QCOMPARE(child<QWidget>(p.name)->geometry(), twipsRect(p.l, p.t, p.wd, p.h));
+        const QList<QPair<const char*, QString>> captions = {
+            {"Label3", "  Dial  HangUp  Start    Stop      Sort       MemoPad      Addresses     "
+                       "PhoneLog    Help       Exit"},
+            {"Label11", "User:"},
+            {"Label14", " Prefix (Area Code) Phone Number"},
+            {"Label10", "           Name"},
+            {"Label1", "Number to Dial:"},
+            {"Label4", "Call Duration:"},
+            {"Label2", "  0:00:00"},
+            {"Label5", "Call Expense:"},
+            {"Label6", "  0.00"},
+            {"Label7", "Call rate"},
+            {"Label8", " $"},
+            {"Label9", "0.10"}};
+        for (const auto& [name, text] : captions)
+            QCOMPARE(caption(name), text);
+        QCOMPARE(child<QPushButton>("Command2")->text(), QString("User Info."));
+        QCOMPARE(child<QPushButton>("Command3")->text(), QString("Addresses/Phone Numbers"));
+        QCOMPARE(child<QGroupBox>("Frame1")->title(), QString("Rate Period"));
+        QVERIFY(child<QRadioButton>("Option1")->isChecked());
+        QCOMPARE(child<QLabel>("Label1")->buddy(), child<QWidget>("Text5"));
+        QCOMPARE(child<QLabel>("Label11")->buddy(), child<QWidget>("Combo1"));
+        QCOMPARE(child<QToolButton>("Image5")->accessibleName(), QString("Dial"));
+        QCOMPARE(child<QToolButton>("Image6")->toolTip(), QString("Exit"));
+        QTimer* timer = child<QTimer>("Timer1");
+        QCOMPARE(timer->interval(), 1000);
+
+        const QList<QPair<const char*, QString>> items = {
+            {"prtall", "&Print Phone Records for this User"},
+            {"exitmnu", "E&xit"},
+            {"mnucopy", "&Copy from Grid"},
+            {"pastemnu", "&Paste Number"},
+            {"srt", "&Sort Names"},
+            {"addchnge", "&Add/Change Addresses/Phone Numbers"},
+            {"ccp", "Change Comm &Port Setting"},
+            {"tone", "Tone"},
+            {"pulse", "Pulse"},
+            {"mnudial", "Dial"},
+            {"hangup", "Cancel Dial/HangUp"},
+            {"startmnu", "Start timer"},
+            {"Stopmnu", "Stop timer"},
+            {"VPLog", "View Phone &Log"},
+            {"abt", "&About"},
+            {"hel", "&Basic Help"}};
+        for (const auto& [name, text] : items)
+            QCOMPARE(action(name)->text(), text);
+        QStringList menus;
+        for (QAction* a : w->menuBar()->actions())
+            menus << a->menu()->objectName() + "=" + a->text();
+        QCOMPARE(menus, QStringList({"filemnu=&File", "mnuedit=&Edit", "con=&Configure",
+                                     "phops=&Operations", "helpmnu=&Help"}));
+        QCOMPARE(child<QMenu>("torp")->title(), QString("Tone/Pulse Phone Line"));
+
+        Grid* g = grid();
+        QCOMPARE(g->cols(), 6);
+        QCOMPARE(g->rows(), 2); // header and the empty row
+        const int widths[] = {450, 1800, 1675, 550, 525, 1450};
+        const QStringList headers = {"Index",   "Name",   "Phone Number",
+                                     "Cost($)", "Period", "User Name"};
+        for (int c = 0; c < 6; ++c) {
+            QCOMPARE(g->colWidth(c), widths[c]);
+            QCOMPARE(g->cellText(0, c), headers[c]);
+        }
+    }
+
+    void listsByUser_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("All") << "All" << QStringList{"Shop|All", "Cab|All"};
+        QTest::newRow("Ann") << "Ann" << QStringList{"Shop|All", "Bob|Ann", "Cab|All", "Dan|Ann"};
+        QTest::newRow("Ann with blanks")
+            << "  Ann  " << QStringList{"Shop|All", "Bob|Ann", "Cab|All", "Dan|Ann"};
+        QTest::newRow("Eve") << "Eve" << QStringList{"Shop|All", "Eli|Eve", "Cab|All"};
+        QTest::newRow("nobody of that name") << "ann" << QStringList{"Shop|All", "Cab|All"};
+    }
+    void listsByUser() {
+        QFETCH(QString, user);
+        QFETCH(QStringList, entries);
+        writeUsers({{"Ann", ""}, {"Eve", ""}});
+        writeFile("Phone.dat", bytesOf({address("Shop", "111", "All"), address("Bob", "222", "Ann"),
+                                        address("Eli", "333", "Eve"), address("Cab", "444", "All"),
+                                        address("Dan", "555", "Ann", "6", "1")}));
+        open();
+        choose(user);
+        QCOMPARE(listed(), entries);
+        Grid* g = grid();
+        QCOMPARE(g->rows(), entries.size() + 2);
+        for (int c = 0; c < 6; ++c)
+            QVERIFY(g->cellText(g->rows() - 1, c).isEmpty()); // the empty last row
+        for (int r = 1; r <= w->gridRows(); ++r)
+            QCOMPARE(g->cellText(r, 0), QString::number(r));
+        // The last entry is selected, whole row, and in the boxes.
+        QCOMPARE(w->selectedRow(), int(entries.size()));
+        QCOMPARE(g->selStartRow(), w->selectedRow());
+        QCOMPARE(g->selEndRow(), w->selectedRow());
+        QCOMPARE(g->selStartCol(), 0);
+        QCOMPARE(g->selEndCol(), 5);
+        QCOMPARE(text("Text1"), g->cellText(w->selectedRow(), 1));
+    }
+
+    void cellsHoldTheStoredFields() {
+        writeUsers({{"Ann", ""}});
+        writeFile("Phone.dat", bytesOf({address("Dan", "(555) 123-4567", "Ann", "6", "1"),
+                                        address("Shop", "111", "All", "0.25", "0")}));
+        open();
+        choose("Ann");
+        Grid* g = grid();
+        QCOMPARE(g->cellText(1, 1), pad("Dan", 25));
+        QCOMPARE(g->cellText(1, 2), pad("(555) 123-4567", 25));
+        QCOMPARE(g->cellText(1, 3), pad("6", 9));
+        QCOMPARE(g->cellText(1, 4), QString("Hour"));
+        QCOMPARE(g->cellText(1, 5), pad("Ann", 25));
+        QCOMPARE(g->cellText(2, 4), QString("Minute"));
+        // Last entry in the boxes, the grid's current cell left on its period.
+        QCOMPARE(text("Text1"), pad("Shop", 25));
+        QCOMPARE(text("Text5"), pad("111", 25));
+        QCOMPARE(caption("Label9"), pad("0.25", 9));
+        QVERIFY(child<QRadioButton>("Option1")->isChecked());
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(g->col(), 4);
+        QCOMPARE(child<QComboBox>("Combo1")->count(), 2);
+        QCOMPARE(child<QComboBox>("Combo1")->itemText(1), pad("Ann", 25));
+    }
+
+    void passwordWhileTyping_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("right") << "Secret" << true;
+        QTest::newRow("right with blanks") << "  Secret " << true;
+        QTest::newRow("wrong case") << "secret" << false;
+        QTest::newRow("cancelled") << "" << false;
+    }
+    void passwordWhileTyping() {
+        QFETCH(QString, answer);
+        QFETCH(bool, granted);
+        writeUsers({{"Ann", ""}, {"Annabel", "Secret"}});
+        writeFile("Phone.dat",
+                  bytesOf({address("Shop", "111", "All"), address("Bob", "222", "Annabel")}));
+        open();
+        QComboBox* combo = child<QComboBox>("Combo1");
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), "Anna"); // no prompt before the name matches
+        QVERIFY(!tp->dialogs.pending());
+        QVERIFY(tp->dialogs.shown().isEmpty());
+        tp->dialogs.expectPassword("Enter Password", answer);
+        if (!granted) tp->dialogs.expectMessage("Invalid Password");
+        QTest::keyClicks(combo->lineEdit(), "bel");
+        QCOMPARE(combo->currentText(), granted ? QString("Annabel") : QString("All"));
+        QCOMPARE(listed(),
+                 granted ? QStringList({"Shop|All", "Bob|Annabel"}) : QStringList({"Shop|All"}));
+    }
+
+    void passwordOfAnyRecordOfThatName() {
+        // The first record of the name without a password does not open the user.
+        writeUsers({{"Ann", ""}, {"Ann", "pw"}});
+        writeFile("Phone.dat", bytesOf({address("Bob", "222", "Ann")}));
+        open();
+        tp->dialogs.expectPassword("Enter Password", "pw");
+        choose("Ann");
+        QCOMPARE(listed(), QStringList({"Bob|Ann"}));
+    }
+
+    void clickOnTheEmptyLastRow_data() {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("two entries") << 2 << 2;
+        QTest::newRow("three entries") << 3 << 3;
+        QTest::newRow("one entry") << 1 << 2; // the empty row itself
+    }
+    void clickOnTheEmptyLastRow() {
+        QFETCH(int, entries);
+        QFETCH(int, selected);
+        QList<AddressRecord> records;
+        for (int i = 1; i <= entries; ++i)
+            records << address(QString("Name%1").arg(i), QString("55%1").arg(i), "All");
+        writeFile("Phone.dat", bytesOf(records));
+        open();
+        show();
+        clickCell(1, 2);
+        QCOMPARE(w->selectedRow(), 1);
+        QCOMPARE(text("Text1"), pad("Name1", 25));
+        clickCell(entries + 1, 1);
+        QCOMPARE(w->selectedRow(), selected);
+        QCOMPARE(grid()->selStartRow(), selected);
+        QCOMPARE(grid()->selEndCol(), 5);
+        if (selected > entries) {
+            QCOMPARE(text("Text1"), QString());
+            QCOMPARE(text("Text5"), QString());
+            QCOMPARE(caption("Label9"), QString());
+            QVERIFY(child<QRadioButton>("Option2")->isChecked());
+        } else {
+            QCOMPARE(text("Text1"), pad(QString("Name%1").arg(entries), 25));
+        }
+    }
+
+    void selectionByKeyboardFillsTheBoxes() {
+        writeFile("Phone.dat",
+                  bytesOf({address("A", "1", "All", "6", "1"), address("B", "2", "All")}));
+        open();
+        show();
+        grid()->setFocus();
+        QTest::keyClick(grid(), Qt::Key_Up);
+        QCOMPARE(w->selectedRow(), 1);
+        QCOMPARE(text("Text5"), pad("1", 25));
+        QVERIFY(child<QRadioButton>("Option2")->isChecked());
+    }
+
+    void copyAndPaste() {
+        writeFile("Phone.dat", bytesOf({address("A", "1", "All", "6", "1")}));
+        open();
+        action("mnucopy")->trigger();
+        QCOMPARE(tp->clipboard.text(), QString("Hour")); // the period cell Fillboxes leaves current
+        tp->clipboard.setText("555-9876");
+        action("pastemnu")->trigger();
+        QCOMPARE(text("Text5"), QString("555-9876"));
+    }
+
+    void sortByTheDialersKey() {
+        writeUsers({{"Ann", ""}});
+        const QList<AddressRecord> records = {
+            address("smith", "2", "Ann"), address("Smith", "9", "Eve"),
+            address("Smith", "1", "All", "0.20"), address("Smith", "1", "All", "0.10", "1"),
+            address("Smith", "1", "All", "0.10", "0")};
+        writeFile("Phone.dat", bytesOf(records));
+        open();
+        choose("Ann");
+        tp->dialogs.expectMessage("Sort completed", "Sort Successful");
+        action("srt")->trigger();
+        QCOMPARE(readFile("Phone.dat"),
+                 bytesOf({records[4], records[3], records[2], records[1], records[0]}));
+        QCOMPARE(listed(), QStringList({"Smith|All", "Smith|All", "Smith|All", "smith|Ann"}));
+        QVERIFY(!QFile::exists("phone.tem"));
+    }
+
+    void sortOfOneRecordDoesNothing() {
+        const QByteArray one = bytesOf({address("b", "1", "All")});
+        writeFile("Phone.dat", one);
+        open();
+        child<QToolButton>("Image2")->click();
+        QCOMPARE(readFile("Phone.dat"), one);
+        QVERIFY(tp->dialogs.shown().isEmpty());
+    }
+
+    void printForAUser() {
+        writeUsers({{"Ann", ""}});
+        QList<AddressRecord> records;
+        for (int i = 1; i <= 12; ++i)
+            records << address(QString("N%1").arg(i), QString("%1").arg(i), i % 2 ? "Ann" : "All",
+                               "0.10", i == 12 ? "1" : "0");
+        records << address("Other", "0", "Eve");
+        writeFile("Phone.dat", bytesOf(records));
+        open();
+        choose("Ann");
+        action("prtall")->trigger();
+        QCOMPARE(tp->printer.documents.size(), 1);
+        const QStringList lines = tp->printer.documents[0];
+        QCOMPARE(lines.size(), 3 + 12 + 1);
+        QCOMPARE(lines[0], QString("\r\n\r\n\t\tPhone Records/Pendrake v1.5"));
+        QCOMPARE(lines[1], QString("\t\t\t     All Phone Records for Ann\r\n\r\n"));
+        QCOMPARE(lines[2], QString("Index Name\t\t       Phone Number\t\t Rate      /Period\r\n"));
+        QCOMPARE(lines[3],
+                 "   1  " + pad("N1", 25) + pad("1", 25) + " $" + pad("0.10", 9) + "/Minute");
+        QCOMPARE(lines[11],
+                 "   9  " + pad("N9", 25) + pad("9", 25) + " $" + pad("0.10", 9) + "/Minute");
+        QCOMPARE(lines[12],
+                 "  10  " + pad("N10", 25) + pad("10", 25) + " $" + pad("0.10", 9) + "/Minute");
+        QCOMPARE(lines[14],
+                 "  12  " + pad("N12", 25) + pad("12", 25) + " $" + pad("0.10", 9) + "/Hour");
+        QCOMPARE(lines[15], QString("\r\n\r\nPrinted with Pendrake v1.5\r\n"));
+    }
+
+    void helpAndAbout() {
+        open();
+        tp->dialogs.expectMessage(dialer::helpText(), "Phone Dialer Help", Buttons::Ok, Answer::Ok,
+                                  Icon::Information);
+        child<QToolButton>("Picture1")->click();
+        tp->dialogs.expectMessage(dialer::helpText(), "Phone Dialer Help", Buttons::Ok, Answer::Ok,
+                                  Icon::Information);
+        action("hel")->trigger();
+        tp->dialogs.expectMessage("Pendrake v1.5\r\nThis program is an easy to use phone dialer, "
+                                  "address and note database.",
+                                  "About the Pendrake Program", Buttons::Ok, Answer::Ok,
+                                  Icon::Information);
+        action("abt")->trigger();
+    }
+
+    void helpTextIsExact() {
+        const QString t = dialer::helpText();
+        QVERIFY(t.startsWith("The big grid here lists all stored names and phone numbers. Click on "
+                             "a record to select it. The current record is darkened.\r\n\r\nDial: "
+                             "Select a number from the grid or enter it in the 'Number to Dial' "
+                             "box, push 'Dial', and pick up your phone.\r\nHang Up: "));
+        QVERIFY(t.contains("\r\nStart: Starts/restarts the timer and rate calculator.These "
+                           "automatically start on dialing.\r\nStop: "));
+        QVERIFY(t.endsWith("grid.\r\nThese boxes are used for the phone log info."));
+        QCOMPARE(t.count("\r\n"), 8);
+    }
+
+    void opensTheNeighbours_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Command2") << "Command2"
+                                  << "Book";
+        QTest::newRow("Command3") << "Command3"
+                                  << "PendRecs";
+        QTest::newRow("Picture11") << "Picture11"
+                                   << "PendRecs";
+        QTest::newRow("addchnge") << "addchnge"
+                                  << "PendRecs";
+        QTest::newRow("Image4") << "Image4"
+                                << "PhoneLog";
+        QTest::newRow("VPLog") << "VPLog"
+                               << "PhoneLog";
+    }
+    void opensTheNeighbours() {
+        QFETCH(QString, control);
+        QFETCH(QString, window);
+        open();
+        if (auto* b = w->findChild<QAbstractButton*>(control))
+            b->click();
+        else
+            w->findChild<QAction*>(control)->trigger();
+        QCOMPARE(tp->windows.opened, QStringList{window});
+    }
+
+    void memoPadOnlyWhenTheProgramHasOne() {
+        open();
+        QToolButton* image1 = child<QToolButton>("Image1");
+        QVERIFY(!image1->isEnabled());
+        image1->click();
+        QVERIFY(tp->windows.opened.isEmpty());
+        w.reset();
+        tp->windows.missing.clear();
+        open();
+        child<QToolButton>("Image1")->click();
+        QCOMPARE(tp->windows.opened, QStringList{"NotePad"});
+    }
+
+    void activationReloads() {
+        writeUsers({{"Ann", ""}});
+        writeFile("Phone.dat", bytesOf({address("Bob", "222", "Ann")}));
+        open();
+        choose("Ann");
+        QCOMPARE(listed(), QStringList({"Bob|Ann"}));
+        writeUsers({{"Ann", ""}, {"Zed", ""}});
+        writeFile("Phone.dat", bytesOf({address("Bob", "222", "Ann"), address("Cab", "1", "All")}));
+        w->setWindowTitle("Timer:0:00:05, Cost:$0.01, Phone Dialer");
+        w->activated();
+        QCOMPARE(child<QComboBox>("Combo1")->currentText(), QString("All"));
+        QCOMPARE(child<QComboBox>("Combo1")->count(), 3);
+        QCOMPARE(listed(), QStringList({"Cab|All"}));
+        QCOMPARE(w->windowTitle(), QString("Phone Dialer"));
+    }
+
+    void toneAndPulseMenu() {
+        open();
+        QVERIFY(action("tone")->isChecked());
+        QVERIFY(!action("pulse")->isChecked());
+        tp->dialogs.expectMessage("This program is already set for Tone Dialing!");
+        action("tone")->trigger();
+        QVERIFY(action("tone")->isChecked()); // a checkable item must not untick itself
+        tp->dialogs.expectMessage("Do you wish to set your Modem for Pulse Dialing?", kDefaultTitle,
+                                  Buttons::OkCancel, Answer::Cancel);
+        action("pulse")->trigger();
+        QVERIFY(action("tone")->isChecked());
+        QVERIFY(!action("pulse")->isChecked());
+        tp->dialogs.expectMessage("Do you wish to set your Modem for Pulse Dialing?", kDefaultTitle,
+                                  Buttons::OkCancel, Answer::Ok);
+        action("pulse")->trigger();
+        QVERIFY(!action("tone")->isChecked());
+        QVERIFY(action("pulse")->isChecked());
+        QCOMPARE(tp->settings.read("Pendrake", "StartUp", "T/P", QString()), QString("P"));
+        // The next run starts with Pulse checked.
+        w.reset();
+        open();
+        QVERIFY(action("pulse")->isChecked());
+        QCOMPARE(w->modem().toneOrPulse(), QString("P"));
+    }
+
+    void storedMethodOtherThanTIsPulse() {
+        tp->settings.write("Pendrake", "StartUp", "T/P", "t");
+        open();
+        QVERIFY(action("pulse")->isChecked());
+        QVERIFY(!action("tone")->isChecked());
+    }
+
+    void changePortFromTheMenu() {
+        open();
+        tp->dialogs.expectInput("The present communication port is 1   Enter the new/correct port "
+                                "number to which your modem is attached (an integer, usually "
+                                "from 1 to 4).",
+                                "2.7", "Set Comm Port", false, "1");
+        tp->dialogs.expectMessage("Comm Port Setting Updated", "Port Updated");
+        action("ccp")->trigger();
+        QCOMPARE(tp->settings.read("Pendrake", "StartUp", "CPort", QString()), QString("2"));
+        QCOMPARE(tp->nullSerial.portNumber(), 2);
+    }
+
+    void numberChecksBeforeDialing_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("empty") << ""
+                               << "No number selected or entered in the 'Number to Dial' box"
+                               << "No Number!";
+        QTest::newRow("blanks") << "   "
+                                << "No phone number, try again!" << kDefaultTitle;
+        for (const char* bad : {"555.1234", "555+1234", "*70", "555-CALL", "555\t1234"})
+            QTest::newRow(bad) << QString(bad) << "Not a valid phone number, try again!"
+                               << kDefaultTitle;
+    }
+    void numberChecksBeforeDialing() {
+        QFETCH(QString, number);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        open();
+        child<QLineEdit>("Text5")->setText(number);
+        tp->dialogs.expectMessage(message, title);
+        child<QToolButton>("Image5")->click();
+        QVERIFY(child<QToolButton>("Image5")->isEnabled());
+        QCOMPARE(text("Text5"), number); // the box keeps its text
+        QVERIFY(!QFile::exists("Log.dat"));
+    }
+
+    void unavailablePortThroughTheWindow() {
+        open(); // the null port refuses every open
+        child<QLineEdit>("Text5")->setText("555-1234");
+        tp->dialogs.expectMessage(
+            "COMM Port is not available. Change the Communications Port to another port.");
+        action("mnudial")->trigger();
+        QCOMPARE(text("Text5"), QString("555-1234"));
+        QVERIFY(child<QToolButton>("Image5")->isEnabled());
+        QVERIFY(!w->callTimer().running());
+        // The refused dial stays pending until its time-out, which changes nothing visible.
+        QVERIFY(w->modem().dialPending());
+        tp->clock.advance(20);
+        w->tick();
+        QVERIFY(!w->modem().dialPending());
+    }
+};
+
+PENDRAKE_TEST_MAIN(PhonelstTest)
+#include "tst_phonelst.moc"

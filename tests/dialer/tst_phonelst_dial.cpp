@@ -1,0 +1,278 @@
+// Dialing and the call timer through the dialer window, with a scripted modem on a
+// pseudo-terminal.
+#include "DialerFixture.h"
+#include "Fakes.h"
+#include "Phonelst.h"
+#include "PtyModem.h"
+#include "QtSerialPort.h"
+#include "TestMain.h"
+#include "TextForms.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace pendrake;
+using namespace pendrake::test;
+using namespace dialertest;
+
+class PhonelstDialTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WorkDir> dir;
+    std::unique_ptr<TestPlatform> tp;
+    std::unique_ptr<PtyModem> modem;
+    std::unique_ptr<QtSerialPort> serial;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<Phonelst> w;
+
+    template <class T> T* child(const char* name) { return w->findChild<T*>(QLatin1String(name)); }
+    QString caption(const char* name) { return child<QLabel>(name)->text(); }
+    void open() {
+        w = std::make_unique<Phonelst>(*platform);
+        child<QTimer>("Timer1")->stop(); // ticks come by hand, after the clock moves
+        w->load();
+    }
+    void afterDialCommand(int ms, std::function<void()> then) {
+        modem->onCommand = [this, ms, then](const QByteArray& c) {
+            if (c.startsWith("ATD")) QTimer::singleShot(ms, this, then);
+        };
+    }
+    void tickAfter(qint64 secs) {
+        tp->clock.advance(secs);
+        w->tick();
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<WorkDir>();
+        tp = std::make_unique<TestPlatform>();
+        modem = std::make_unique<PtyModem>();
+        QVERIFY(modem->isValid());
+        tp->settings.write("Pendrake", "Ports", "1", modem->slaveName());
+        serial = std::make_unique<QtSerialPort>(tp->settings);
+        tp->serialOverride = serial.get();
+        platform = std::make_unique<Platform>(tp->platform());
+    }
+    void cleanup() {
+        w.reset();
+        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
+        platform.reset();
+        serial.reset();
+        modem.reset();
+        tp.reset();
+        dir.reset();
+    }
+
+    void confirmedCallIsLoggedForItsUser_data() {
+        QTest::addColumn<QString>("user");
+        QTest::newRow("a user") << "Ann";
+        QTest::newRow("All") << "All";
+    }
+    void confirmedCallIsLoggedForItsUser() {
+        QFETCH(QString, user);
+        writeUsers({{"Ann", ""}});
+        writeFile("Phone.dat",
+                  bytesOf({address("Doctor Who With A Long Name", " 555-1234 ", user)}));
+        writeFile("Log.dat", QByteArray(CallRecord::kLength, 'x')); // an earlier call
+        open();
+        child<QComboBox>("Combo1")->setEditText(user);
+        QCOMPARE(child<QLineEdit>("Text5")->text(), pad(" 555-1234", 25));
+        bool checkedWhileWaiting = false;
+        modem->onCommand = [&](const QByteArray& c) {
+            if (!c.startsWith("ATD")) return;
+            QCOMPARE(child<QLineEdit>("Text5")->text(), QString("Dialing: 555-1234"));
+            QVERIFY(!child<QToolButton>("Image5")->isEnabled());
+            checkedWhileWaiting = true;
+            modem->send("\r\nOK\r\n");
+        };
+        tp->dialogs.expectMessage("Please pick up the phone and Click OK");
+        const QDateTime dialed = tp->clock.now();
+        child<QToolButton>("Image5")->click();
+        QVERIFY(checkedWhileWaiting);
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT555-1234;\rATH0\r"));
+        QCOMPARE(tp->beeper.beeps, 1);
+        QVERIFY(w->callTimer().running());
+        QCOMPARE(w->callTimer().startTime(), dialed);
+        QVERIFY(child<QToolButton>("Image5")->isEnabled());
+        QCOMPARE(child<QLineEdit>("Text5")->text(), pad(" 555-1234", 25));
+        QVERIFY(!serial->isOpen());
+
+        const auto calls = loggedCalls();
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls[1].CallUser, pad(user, 25));
+        QCOMPARE(calls[1].CallName, QString("Doctor Who With A Long Na"));
+        QCOMPARE(calls[1].CallNumber, pad("555-1234", 25));
+        QCOMPARE(calls[1].CallTime, pad(text::generalDate(dialed), 30));
+        QCOMPARE(text::trimBlanks(calls[1].CallTime), QString("3/5/96 10:15:22 AM"));
+    }
+
+    void errorThenTheTimeOutHangsUp() {
+        modem->answer("ATD", {"\r\nERROR\r\n"});
+        afterDialCommand(200, [&] {
+            QVERIFY(w->modem().waiting());
+            tickAfter(19);
+            QVERIFY(w->modem().waiting());
+            tickAfter(1);
+        });
+        open();
+        child<QLineEdit>("Text5")->setText("5551234");
+        child<QToolButton>("Image5")->click();
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
+        QVERIFY(!w->modem().waiting());
+        QVERIFY(!serial->isOpen());
+        QVERIFY(!w->callTimer().running());
+        QVERIFY(loggedCalls().isEmpty());
+        QVERIFY(child<QToolButton>("Image5")->isEnabled());
+    }
+
+    void hangUpPictureWhileWaiting() {
+        afterDialCommand(100, [&] { child<QToolButton>("Image3")->click(); });
+        open();
+        child<QLineEdit>("Text5")->setText("5551234");
+        child<QToolButton>("Image5")->click();
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
+        QVERIFY(!w->callTimer().running());
+        QCOMPARE(caption("Label2"), QString("  0:00:00"));
+        QVERIFY(loggedCalls().isEmpty());
+    }
+
+    void closingWhileWaitingHangsUpFirst() {
+        open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        afterDialCommand(100, [&] {
+            w->close();
+            QVERIFY(w->isVisible()); // not before the wait has ended
+        });
+        child<QLineEdit>("Text5")->setText("5551234");
+        child<QToolButton>("Image5")->click();
+        QVERIFY(!w->modem().waiting());
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
+        QTRY_VERIFY(!w->isVisible());
+        QVERIFY(!serial->isOpen());
+    }
+
+    void tickTexts_data() {
+        QTest::addColumn<qint64>("secs");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("perHour");
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<QString>("cost");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("90 s at 0.10 a minute") << qint64(90) << "0.10" << false << "  0:01:30"
+                                               << " $ 0.15"
+                                               << "Timer:0:01:30, Cost:$0.15, Phone Dialer";
+        QTest::newRow("3725 s") << qint64(3725) << "0.10" << false << "  1:02:05"
+                                << " $ 6.21"
+                                << "Timer:1:02:05, Cost:$6.21, Phone Dialer";
+        QTest::newRow("10 hours") << qint64(36000) << "6" << true << "  10:00:00"
+                                  << " $ 60.00"
+                                  << "Timer:10:00:00, Cost:$60.00, Phone Dialer";
+        QTest::newRow("30 min at 6 an hour") << qint64(1800) << "6" << true << "  0:30:00"
+                                             << " $ 3.00"
+                                             << "Timer:0:30:00, Cost:$3.00, Phone Dialer";
+        QTest::newRow("rate with blanks") << qint64(60) << " 1.5     " << false << "  0:01:00"
+                                          << " $ 1.50"
+                                          << "Timer:0:01:00, Cost:$1.50, Phone Dialer";
+        QTest::newRow("thousands") << qint64(36000) << "3.5" << false << "  10:00:00"
+                                   << " $ 2,100.00"
+                                   << "Timer:10:00:00, Cost:$2,100.00, Phone Dialer";
+        QTest::newRow("rate not a number") << qint64(61) << "abc" << false << "  0:01:01"
+                                           << " $ 0.00"
+                                           << "Timer:0:01:01, Cost:$0.00, Phone Dialer";
+    }
+    void tickTexts() {
+        QFETCH(qint64, secs);
+        QFETCH(QString, rate);
+        QFETCH(bool, perHour);
+        QFETCH(QString, duration);
+        QFETCH(QString, cost);
+        QFETCH(QString, title);
+        open();
+        child<QLabel>("Label9")->setText(rate);
+        child<QRadioButton>(perHour ? "Option2" : "Option1")->setChecked(true);
+        tp->dialogs.expectMessage("Timer Started", "Timer started");
+        child<QToolButton>("Picture5")->click();
+        tickAfter(secs);
+        QCOMPARE(caption("Label2"), duration);
+        QCOMPARE(caption("Label6"), cost);
+        QCOMPARE(w->windowTitle(), title);
+    }
+
+    void switchingThePeriodRepricesTheWholeCall() {
+        open();
+        child<QLabel>("Label9")->setText("6");
+        tp->dialogs.expectMessage("Timer Started", "Timer started");
+        child<QAction>("startmnu")->trigger();
+        tickAfter(600);
+        QCOMPARE(caption("Label6"), QString(" $ 60.00"));
+        child<QRadioButton>("Option2")->setChecked(true);
+        tickAfter(1);
+        QCOMPARE(caption("Label6"), QString(" $ 1.00"));
+    }
+
+    void startAgainRestartsFromZero() {
+        open();
+        tp->dialogs.expectMessage("Timer Started", "Timer started");
+        child<QToolButton>("Picture5")->click();
+        tickAfter(100);
+        tp->dialogs.expectMessage("Timer Started", "Timer started");
+        child<QToolButton>("Picture5")->click();
+        tickAfter(0);
+        QCOMPARE(caption("Label2"), QString("  0:00:00"));
+        tickAfter(5);
+        QCOMPARE(caption("Label2"), QString("  0:00:05"));
+    }
+
+    void stopAndTheResetQuestion_data() {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("No keeps the texts") << Answer::No;
+        QTest::newRow("Yes resets them") << Answer::Yes;
+    }
+    void stopAndTheResetQuestion() {
+        QFETCH(Answer, answer);
+        open();
+        tp->dialogs.expectMessage("Timer Started", "Timer started");
+        child<QToolButton>("Picture5")->click();
+        tickAfter(90);
+        tp->dialogs.expectMessage("Would like like to reset the Call Duration & Expense back to 0?",
+                                  "Reset values", Buttons::YesNo, answer);
+        child<QToolButton>("Picture6")->click();
+        tickAfter(30); // stopped: nothing changes any more
+        if (answer == Answer::No) {
+            QCOMPARE(caption("Label2"), QString("  0:01:30"));
+            QCOMPARE(caption("Label6"), QString(" $ 0.15"));
+            QCOMPARE(w->windowTitle(), QString("Timer:0:01:30, Cost:$0.15, Phone Dialer"));
+        } else {
+            QCOMPARE(caption("Label2"), QString("  0:00:00"));
+            QCOMPARE(caption("Label6"), QString("  0.00"));
+            QCOMPARE(w->windowTitle(), QString("Phone Dialer"));
+        }
+    }
+
+    void rateEntry() {
+        open();
+        QLabel* rate = child<QLabel>("Label9");
+        tp->dialogs.expectInput("Enter Rate in $ / Minute", "", "Enter Rate", false, "0.10");
+        QTest::mouseClick(rate, Qt::LeftButton);
+        QCOMPARE(rate->text(), QString("0.10"));
+        tp->dialogs.expectInput("Enter Rate in $ / Minute", "abc", "Enter Rate", false, "0.10");
+        tp->dialogs.expectMessage("Invalid rate given, try again!");
+        tp->dialogs.expectInput("Enter Rate in $ / Minute", "0.250", "Enter Rate", false, "0.10");
+        QTest::mouseClick(rate, Qt::LeftButton);
+        QCOMPARE(rate->text(), QString("0.250")); // as typed
+        child<QRadioButton>("Option2")->setChecked(true);
+        tp->dialogs.expectInput("Enter Rate in $ / Hour", "12", "Enter Rate", false, "0.10");
+        rate->setFocus();
+        QTest::keyClick(rate, Qt::Key_Space); // and from the keyboard
+        QCOMPARE(rate->text(), QString("12"));
+    }
+};
+
+PENDRAKE_TEST_MAIN(PhonelstDialTest)
+#include "tst_phonelst_dial.moc"
