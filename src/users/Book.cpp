@@ -24,12 +24,12 @@ namespace pendrake {
 
 using namespace book;
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+void BookClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }
 
-void ClickLabel::keyPressEvent(QKeyEvent* e) {
+void BookClickLabel::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -144,7 +144,7 @@ void Book::buildControls() {
     Label4->setBuddy(Text4);
 
     Label5 = label("Label5", QStringLiteral("Phone Number:"), 3000);
-    Label6 = new ClickLabel(kPhonePrompt);
+    Label6 = new BookClickLabel(kPhonePrompt);
     Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setTextFormat(Qt::PlainText);
     Label6->setAutoFillBackground(true);
@@ -188,7 +188,7 @@ void Book::buildControls() {
     connect(Image7, &QToolButton::clicked, this, &Book::Password_Click);
     connect(Picture2, &QToolButton::clicked, this, &Book::Help_Click);
     connect(Picture1, &QToolButton::clicked, this, &Book::Exit_Click);
-    connect(Label6, &ClickLabel::clicked, this, &Book::Label6_Click);
+    connect(Label6, &BookClickLabel::clicked, this, &Book::Label6_Click);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Book::HScroll1_Change);
 }
 

@@ -16,7 +16,7 @@ class QToolButton;
 namespace pendrake {
 
 // A label that takes clicks, and Space or Enter when it has the focus.
-class ClickLabel : public QLabel {
+class BookClickLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
@@ -96,7 +96,7 @@ private:
     QFrame* Line1;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label8;
     QLineEdit *Text1, *Text2, *Text3, *Text4;
-    ClickLabel* Label6;
+    BookClickLabel* Label6;
     QScrollBar* HScroll1;
 };
 
