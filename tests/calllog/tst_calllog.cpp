@@ -1,0 +1,176 @@
+#include "CallLog.h"
+#include "CallRecord.h"
+#include "RecordFile.h"
+#include "TestMain.h"
+
+#include <QFile>
+
+#include <memory>
+
+using namespace pendrake;
+
+namespace {
+
+QByteArray call(const QString& user, const QString& time, const QString& name = "N") {
+    return CallRecord{user, name, "555", time}.toBytes();
+}
+
+void writeFile(const QString& name, const QByteArray& bytes) {
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray fileBytes(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestCallLog : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::WorkDir> dir;
+
+private slots:
+    void init() { dir = std::make_unique<test::WorkDir>(); }
+    void cleanup() { dir.reset(); }
+
+    void recordLayout() {
+        const CallRecord c{"Ann", "Abcdefghijklmnopqrstuvwxyz1234", "(01) 555-0101",
+                           "3/5/96 10:15:22 AM"};
+        const QByteArray b = c.toBytes();
+        QCOMPARE(b.size(), 105);
+        QCOMPARE(b.mid(0, 25), QByteArray("Ann").leftJustified(25, ' '));
+        QCOMPARE(b.mid(25, 25), QByteArray("Abcdefghijklmnopqrstuvwxy"));
+        QCOMPARE(b.mid(50, 25), QByteArray("(01) 555-0101").leftJustified(25, ' '));
+        QCOMPARE(b.mid(75, 30), QByteArray("3/5/96 10:15:22 AM").leftJustified(30, ' '));
+        const CallRecord back = CallRecord::fromBytes(b);
+        QCOMPARE(back.CallUser, QString("Ann").leftJustified(25));
+        QCOMPARE(back.CallName, QString("Abcdefghijklmnopqrstuvwxy"));
+        QCOMPARE(back.CallTime, QString("3/5/96 10:15:22 AM").leftJustified(30));
+    }
+
+    void countDropsAPartialRecord_data() {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("records");
+        QTest::newRow("210") << 210 << 2;
+        QTest::newRow("250") << 250 << 2;
+        QTest::newRow("104") << 104 << 0;
+        QTest::newRow("0") << 0 << 0;
+    }
+    void countDropsAPartialRecord() {
+        QFETCH(int, bytes);
+        QFETCH(int, records);
+        writeFile(calllog::kLogFile, QByteArray(bytes, ' '));
+        RecordFile log;
+        QVERIFY(log.open(calllog::kLogFile, CallRecord::kLength));
+        QCOMPARE(log.count(), records);
+    }
+
+    void callsOfMatchesTrimmedUsers_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("All only its own") << "All" << QStringList{"a1", "a2"};
+        QTest::newRow("a user, without All's") << "Ann" << QStringList{"n1", "n2", "n3"};
+        QTest::newRow("blanks around the choice") << "  Ann   " << QStringList{"n1", "n2", "n3"};
+        QTest::newRow("case counts") << "ann" << QStringList{};
+        QTest::newRow("a prefix is not the name") << "An" << QStringList{};
+        QTest::newRow("empty choice, empty owner") << "" << QStringList{"e"};
+        QTest::newRow("not in Windows-1252") << QString::fromUtf8("Ж") << QStringList{};
+        QTest::newRow("Windows-1252 letters") << QString::fromUtf8("Zoë €") << QStringList{"z"};
+    }
+    void callsOfMatchesTrimmedUsers() {
+        QFETCH(QString, user);
+        QFETCH(QStringList, names);
+        QByteArray records = call("Ann", "1", "n1") + call("All", "2", "a1") +
+                             call(" Ann", "3", "n2") + call("Bob", "4", "b1") + call("", "5", "e") +
+                             call("All", "6", "a2") + call("Ann", "7", "n3") + call("?", "8", "q") +
+                             call(QString::fromUtf8("Zoë €"), "9", "z");
+        QStringList got;
+        for (const CallRecord& c : calllog::callsOf(records, 100, user))
+            got << c.CallName.trimmed();
+        QCOMPARE(got, names);
+    }
+
+    void callsOfStopsAtTheLimit() {
+        const QByteArray records = call("Ann", "1", "n1") + call("Ann", "2", "n2");
+        QCOMPARE(calllog::callsOf(records, 1, "Ann").size(), size_t(1));
+        QCOMPARE(calllog::callsOf(records, 0, "Ann").size(), size_t(0));
+        QCOMPARE(calllog::callsOf(records + "xx", 9, "Ann").size(), size_t(2));
+    }
+
+    void deleteKeepsOtherTimes_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QList<int>>("kept"); // indexes into the calls below
+        QTest::newRow("two users, same time") << "3/5/96 10:15:22 AM" << QList<int>{1, 3};
+        QTest::newRow("key with blanks around") << " 3/5/96 10:15:22 AM  " << QList<int>{1, 3};
+        QTest::newRow("one record") << "3/6/96 1:00:00 PM" << QList<int>{0, 2, 3};
+        QTest::newRow("no such time") << "1/1/99 1:00:00 AM" << QList<int>{0, 1, 2, 3};
+        QTest::newRow("a prefix of a time") << "3/5/96" << QList<int>{0, 1, 2, 3};
+    }
+    void deleteKeepsOtherTimes() {
+        QFETCH(QString, key);
+        QFETCH(QList<int>, kept);
+        const QList<QByteArray> calls{
+            call("Ann", "3/5/96 10:15:22 AM"), call("Ann", "3/6/96 1:00:00 PM"),
+            call("Bob", "3/5/96 10:15:22 AM"), call("All", "3/7/96 1:00:00 PM")};
+        writeFile(calllog::kLogFile, calls[0] + calls[1] + calls[2] + calls[3]);
+        // A left-over from an interrupted delete adds nothing.
+        writeFile(calllog::kLogTemp, call("Old", "x") + call("Old", "y"));
+        RecordFile log, other;
+        QVERIFY(log.open(calllog::kLogFile, CallRecord::kLength));
+        QVERIFY(other.open(calllog::kLogFile, CallRecord::kLength));
+        QVERIFY(calllog::deleteCalls(log, key));
+        QByteArray expected;
+        for (int i : kept)
+            expected += calls[i];
+        QCOMPARE(fileBytes(calllog::kLogFile), expected);
+        QVERIFY(!QFile::exists(calllog::kLogTemp));
+        // Both handles read the new contents.
+        QCOMPARE(log.count(), kept.size());
+        QCOMPARE(other.count(), kept.size());
+        QByteArray first;
+        QVERIFY(other.read(1, first));
+        QCOMPARE(first, expected.left(105));
+    }
+
+    void deletingTheOnlyCallLeavesAnEmptyFile() {
+        writeFile(calllog::kLogFile, call("Ann", "t"));
+        RecordFile log;
+        QVERIFY(log.open(calllog::kLogFile, CallRecord::kLength));
+        QVERIFY(calllog::deleteCalls(log, "t"));
+        QCOMPARE(QFileInfo(calllog::kLogFile).size(), 0);
+        QCOMPARE(log.count(), 0);
+    }
+
+    void gridLineKeepsFieldWidths() {
+        const CallRecord c = CallRecord::fromBytes(call("Ann", "3/5/96 10:15:22 AM", "Dentist"));
+        const QStringList cells = calllog::gridLine(12, c).split('\t');
+        QCOMPARE(cells.size(), 5);
+        QCOMPARE(cells[0], QStringLiteral("12"));
+        QCOMPARE(cells[1].size(), 25);
+        QCOMPARE(cells[2], QString("Dentist").leftJustified(25));
+        QCOMPARE(cells[3], QString("555").leftJustified(25));
+        QCOMPARE(cells[4], QString("3/5/96 10:15:22 AM").leftJustified(30));
+    }
+
+    void printLinesWithNoCalls_data() {
+        QTest::addColumn<bool>("copies");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("one copy") << false << "Phone Log/Pendrake v1.5";
+        QTest::newRow("one of copies") << true << "\r\n\r\nPhone Log/Pendrake v1.5";
+    }
+    void printLinesWithNoCalls() {
+        QFETCH(bool, copies);
+        QFETCH(QString, first);
+        const QStringList lines = calllog::printLines(" Bob  ", {}, copies);
+        QCOMPARE(lines, (QStringList{first, "\r\n\r\n\r\n\t\t\tPhone Log for Bob\r\n",
+                                     "Date" + QString(26, ' ') + "Call To" + QString(18, ' ') +
+                                         "Number\r\n\r\n",
+                                     "\r\n\r\nPrinted with Pendrake v1.5"}));
+    }
+};
+
+PENDRAKE_TEST_MAIN(TestCallLog)
+#include "tst_calllog.moc"
