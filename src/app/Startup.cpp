@@ -3,13 +3,14 @@
 #include "ActivationTracker.h"
 #include "Platform.h"
 #include "QtSerialPort.h"
-#include "StartServices.h"
+#include "QtServices.h"
 #include "WindowRegistry.h"
 #include "Windows.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <filesystem>
@@ -154,13 +155,17 @@ int runPendrake(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral("1.5"));
     QLocale::setDefault(QLocale::system());
 
-    StartServices services;
-    QtSerialPort serial(services.settings);
+    QtDialogs dialogs;
+    SystemClock clock;
+    QtSettingsStore settings;
+    QtPrinter printer(dialogs);
+    QtClipboard clipboard;
+    QtBeeper beeper;
+    QtSerialPort serial(settings);
     ActivationTracker activation;
     WindowRegistry registry;
-    Platform platform{services.dialogs, services.clock,     services.settings,
-                      services.printer, services.clipboard, services.beeper,
-                      serial,           registry,           activation};
+    Platform platform{dialogs, clock,  settings, printer,   clipboard,
+                      beeper,  serial, registry, activation};
     registerWindows(registry, platform);
     QObject::connect(&registry, &WindowRegistry::programEnded, &app,
                      [] { QCoreApplication::exit(0); });

@@ -1,14 +1,33 @@
 #include "Windows.h"
 
+#include "Book.h"
+#include "Envelope.h"
 #include "PendMain.h"
+#include "PendRecs.h"
+#include "Phonelst.h"
 #include "Platform.h"
 #include "WindowRegistry.h"
 
 namespace pendrake {
 
+namespace {
+
+template <typename W>
+void add(WindowRegistry& r, Platform& p, const char* name, bool modal = false) {
+    Platform* platform = &p;
+    r.registerWindow(
+        QString::fromLatin1(name), [platform] { return new W(*platform); }, modal);
+}
+
+} // namespace
+
+// No memo pad in this build: has("NotePad") is false and the launcher says so.
 void registerWindows(WindowRegistry& registry, Platform& platform) {
-    Platform* p = &platform;
-    registry.registerWindow(QStringLiteral("PendMain"), [p] { return new PendMain(*p); });
+    add<PendMain>(registry, platform, "PendMain");
+    add<Book>(registry, platform, "Book");
+    add<PendRecs>(registry, platform, "PendRecs");
+    add<Envelope>(registry, platform, "Envelope", true);
+    add<Phonelst>(registry, platform, "Phonelst");
     registry.setMainWindow(QStringLiteral("PendMain"));
 }
 

@@ -1,0 +1,29 @@
+// The yardstick for start-up: a Qt Widgets program that shows one empty window
+// and quits once it has been painted, as pendrake --exit-when-shown does.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+class QuitOnPaint : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return QObject::eventFilter(o, e);
+    }
+    bool done_ = false;
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget w;
+    w.resize(426, 378);
+    QuitOnPaint quit;
+    w.installEventFilter(&quit);
+    w.show();
+    return QApplication::exec();
+}
