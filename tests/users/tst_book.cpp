@@ -223,6 +223,20 @@ private slots:
         QCOMPARE(f->scroll()->maximum(), 0);
     }
 
+    void unopenableFileIsReported() {
+        QVERIFY(QDir().mkdir("Book.dat"));
+        f->dialogs().expectMessage(
+            "The users file could not be opened: Cannot open Book.dat: Is a directory");
+        f->open();
+        expectIdle();
+        // The window stays usable and says when a save cannot be made.
+        f->click("Command1");
+        f->type("Ann", "");
+        f->dialogs().expectMessage("The most recent 'Add' record failed");
+        f->click("Command1");
+        expectIdle();
+    }
+
     void viewScrollAndStop() {
         f->open(kThree);
         expectIdle();
