@@ -109,10 +109,10 @@ QStringList printLines(const QByteArray& records) {
 std::optional<QString> newPasswordProblem(const QString& trimmed, bool changing) {
     const QString tail =
         changing ? QStringLiteral("Password not changed!") : QStringLiteral("Password not set!");
-    if (trimmed.size() > kMaxPasswordLength)
-        return QStringLiteral("Password too long, at most 10 characters, ") + tail;
     if (fromAnsi(toAnsi(trimmed)) != trimmed)
         return QStringLiteral("Password holds characters that cannot be stored, ") + tail;
+    if (trimmed.size() > kMaxPasswordLength)
+        return QStringLiteral("Password too long, at most 10 characters, ") + tail;
     return std::nullopt;
 }
 

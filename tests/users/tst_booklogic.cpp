@@ -126,6 +126,10 @@ private slots:
             << QString::fromUtf8("пароль") << false
             << "Password holds characters that cannot be stored, Password not set!";
     }
+    void newPasswordWithEmoji() {
+        QCOMPARE(book::newPasswordProblem(QString::fromUtf8("123456789😀"), false).value_or(""),
+                 QString("Password holds characters that cannot be stored, Password not set!"));
+    }
     void newPassword() {
         QFETCH(QString, password);
         QFETCH(bool, changing);

@@ -39,11 +39,11 @@ private slots:
     }
 
     void fieldsAreCutAndTextOutsideWindows1252IsQuestionMarks() {
-        const UserRecord u = makeUser(QString(30, 'x') + "tail", QString::fromUtf8("Zoë 日本"));
+        const UserRecord u = makeUser(QString(30, 'x') + "tail", QString::fromUtf8("Zoë 日本😀"));
         const UserRecord back = UserRecord::fromBytes(u.toBytes());
         QCOMPARE(back.UserName, QString(25, 'x'));
-        QCOMPARE(back.UserAddress, padded(QString::fromUtf8("Zoë ??"), 25));
-        QCOMPARE(u.toBytes().mid(50, 6), QByteArray("Zo\xEB ??"));
+        QCOMPARE(back.UserAddress, padded(QString::fromUtf8("Zoë ???"), 25));
+        QCOMPARE(u.toBytes().mid(50, 8), QByteArray("Zo\xEB ??? "));
     }
 
     void keyIsNameAddressCityPhone() {
