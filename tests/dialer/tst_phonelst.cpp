@@ -3,7 +3,9 @@
 #include "DialerList.h"
 #include "Fakes.h"
 #include "Grid.h"
+#include "PdfText.h"
 #include "Phonelst.h"
+#include "QtServices.h"
 #include "TestMain.h"
 #include "TextForms.h"
 #include "Twips.h"
@@ -373,6 +375,36 @@ private slots:
         QCOMPARE(lines[14],
                  "  12  " + pad("N12", 25) + pad("12", 25) + " $" + pad("0.10", 9) + "/Hour");
         QCOMPARE(lines[15], QString("\r\n\r\nPrinted with Pendrake v1.5\r\n"));
+    }
+
+    void printToARealPdf() {
+        writeUsers({{"Ann", ""}});
+        writeFile("Phone.dat", bytesOf({address("Doctor Smith", "(555) 123-4567", "Ann", "0.35"),
+                                        address("Cab Company", "555-8000", "All", "6", "1"),
+                                        address("Hidden", "999", "Eve")}));
+        QtPrinter printer(tp->dialogs);
+        const QString pdf = pdfOutputPath("phones.pdf");
+        printer.setPdfOutput(pdf);
+        platform = std::make_unique<Platform>(
+            Platform{tp->dialogs, tp->clock, tp->settings, printer, tp->clipboard, tp->beeper,
+                     tp->nullSerial, tp->windows, tp->activation});
+        open();
+        choose("Ann");
+        action("prtall")->trigger();
+        w.reset();
+        const QStringList lines = pdfToText(pdf).split('\n');
+        auto lineWith = [&](const QString& word) {
+            for (const QString& l : lines)
+                if (l.contains(word)) return l.simplified();
+            return QString();
+        };
+        QCOMPARE(lineWith("Phone Records/"), QString("Phone Records/Pendrake v1.5"));
+        QCOMPARE(lineWith("All Phone Records for"), QString("All Phone Records for Ann"));
+        QCOMPARE(lineWith("Index"), QString("Index Name Phone Number Rate /Period"));
+        QCOMPARE(lineWith("Doctor"), QString("1 Doctor Smith (555) 123-4567 $0.35 /Minute"));
+        QCOMPARE(lineWith("Cab"), QString("2 Cab Company 555-8000 $6 /Hour"));
+        QCOMPARE(lineWith("Printed with"), QString("Printed with Pendrake v1.5"));
+        QVERIFY(lineWith("Hidden").isEmpty());
     }
 
     void helpAndAbout() {
