@@ -83,10 +83,13 @@ bool deleteCalls(RecordFile& log, const QString& key) {
         kLogTemp);
 }
 
+QStringList gridCells(int position, const CallRecord& call) {
+    return {QString::number(position), call.CallUser, call.CallName, call.CallNumber,
+            call.CallTime};
+}
+
 QString gridLine(int position, const CallRecord& call) {
-    const QChar tab(u'\t');
-    return QString::number(position) + tab + call.CallUser + tab + call.CallName + tab +
-           call.CallNumber + tab + call.CallTime;
+    return gridCells(position, call).join(QLatin1Char('\t'));
 }
 
 QStringList printLines(const QString& user, const std::vector<CallRecord>& calls,

@@ -34,7 +34,9 @@ std::vector<CallRecord> callsOf(const QByteArray& records, qint64 limit, const Q
 // "Log.new"; afterwards every handle on the log reads the new contents.
 bool deleteCalls(RecordFile& log, const QString& key);
 
-// One grid entry: its position, then the four fields as stored, tab-separated.
+// One grid entry: its position, then the four fields as stored; as cells, and
+// tab-separated.
+QStringList gridCells(int position, const CallRecord& call);
 QString gridLine(int position, const CallRecord& call);
 
 // The print lines of one document of the user's log; a copy of several starts

@@ -256,10 +256,12 @@ void PhoneLog::FillLog() {
     }
     const std::vector<CallRecord> calls =
         calllog::callsOf(records, logCount, Combo1->currentText());
-    for (const CallRecord& call : calls) {
-        ++logRows;
-        Grid1->addItem(calllog::gridLine(logRows, call), logRows);
-    }
+    // Each entry goes in as row logRows, before the empty row: all of them in one step.
+    std::vector<QStringList> rows;
+    rows.reserve(calls.size());
+    for (const CallRecord& call : calls)
+        rows.push_back(calllog::gridCells(++logRows, call));
+    Grid1->addRows(std::move(rows), 1);
     if (logRows == 0) return;
     selectedRow = logRows;
     Grid1->setSelection(logRows, 0, logRows, kCols - 1);

@@ -61,6 +61,14 @@ public:
         endInsertRows();
     }
 
+    void insertMany(int row, std::vector<QStringList>&& many) {
+        if (many.empty()) return;
+        beginInsertRows({}, row - 1, row - 1 + static_cast<int>(many.size()) - 1);
+        rows.insert(rows.begin() + row, std::make_move_iterator(many.begin()),
+                    std::make_move_iterator(many.end()));
+        endInsertRows();
+    }
+
     void remove(int row) {
         beginRemoveRows({}, row - 1, row - 1);
         rows.erase(rows.begin() + row);
@@ -184,6 +192,12 @@ void Grid::addItem(const QString& tabSeparated, int index) {
     model_->insert(index, tabSeparated.split(QLatin1Char('\t')));
     // The view's persistent selection shifted with the insert; the grid's
     // numbers did not. Put the view back once the caller has finished.
+    scheduleSync();
+}
+
+void Grid::addRows(std::vector<QStringList> rows, int index) {
+    if (index < 1 || index > this->rows()) index = this->rows();
+    model_->insertMany(index, std::move(rows));
     scheduleSync();
 }
 

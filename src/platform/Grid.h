@@ -45,6 +45,9 @@ public:
 
     // Inserts a row from tab-separated cell texts before row `index` (at the end when -1).
     void addItem(const QString& tabSeparated, int index = -1);
+    // Many rows in one step, each a list of cell texts, before row `index` (at the
+    // end when -1): what adding them one by one gives, without a notice per row.
+    void addRows(std::vector<QStringList> rows, int index = -1);
     void removeItem(int row);
     // Drops every row below the header in one step (what removing them one by one ends in).
     void removeAllItems();

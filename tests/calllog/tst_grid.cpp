@@ -119,6 +119,34 @@ private slots:
         QCOMPARE(got, column0);
     }
 
+    void addRowsIsAddingOneByOne_data() {
+        QTest::addColumn<int>("index");
+        QTest::newRow("before row 1") << 1;
+        QTest::newRow("before row 2") << 2;
+        QTest::newRow("at the end") << -1;
+        QTest::newRow("never before the header") << 0;
+    }
+    void addRowsIsAddingOneByOne() {
+        QFETCH(int, index);
+        Grid other;
+        for (Grid* g : {grid.get(), &other}) {
+            g->setCols(3);
+            g->addItem("A\ta");
+        }
+        const std::vector<QStringList> rows{{"x1", "y1", "z1"}, {"x2"}, {"x3", "", "z3", "extra"}};
+        QSignalSpy spy(grid.get(), &Grid::selChange);
+        grid->addRows(rows, index);
+        grid->addRows({}, index);
+        for (int i = 0; i < int(rows.size()); ++i)
+            other.addItem(rows[i].join('\t'), index < 1 ? -1 : index + i);
+        QCOMPARE(grid->rows(), other.rows());
+        for (int r = 0; r < grid->rows(); ++r)
+            for (int c = 0; c < 4; ++c)
+                QCOMPARE(grid->cellText(r, c), other.cellText(r, c));
+        QCOMPARE(grid->model()->rowCount(), grid->rows() - 1);
+        QCOMPARE(spy.count(), 0);
+    }
+
     void removeItemAndRemoveAll() {
         fill(3);
         QCOMPARE(grid->rows(), 5);
