@@ -6,12 +6,14 @@
 #include "PdfText.h"
 #include "Phonelst.h"
 #include "QtServices.h"
+#include "RecordFile.h"
 #include "TestMain.h"
 #include "TextForms.h"
 #include "Twips.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -338,6 +340,43 @@ private slots:
                  bytesOf({records[4], records[3], records[2], records[1], records[0]}));
         QCOMPARE(listed(), QStringList({"Smith|All", "Smith|All", "Smith|All", "smith|Ann"}));
         QVERIFY(!QFile::exists("phone.tem"));
+    }
+
+    void sortThatCannotWriteSaysSo() {
+        // A directory where the temporary file goes: the file cannot be replaced.
+        const QByteArray records = bytesOf({address("b", "1", "All"), address("a", "2", "All")});
+        writeFile("Phone.dat", records);
+        QVERIFY(QDir().mkpath("phone.tem/keep"));
+        open();
+        tp->dialogs.expectMessage(
+            "The records could not be sorted: Cannot create phone.tem: File exists", "Sort Failed");
+        action("srt")->trigger();
+        QCOMPARE(readFile("Phone.dat"), records);
+        QCOMPARE(listed(), QStringList({"b|All", "a|All"}));
+    }
+
+    void sortKeepsRecordsAddedSinceLoading() {
+        const QList<AddressRecord> records = {address("b", "1", "All"), address("a", "2", "All"),
+                                              address("0 added later", "3", "All")};
+        writeFile("Phone.dat", bytesOf(records.mid(0, 2)));
+        open();
+        writeFile("Phone.dat", bytesOf(records));
+        tp->dialogs.expectMessage("Sort completed", "Sort Successful");
+        action("srt")->trigger();
+        QCOMPARE(readFile("Phone.dat"), bytesOf({records[1], records[0], records[2]}));
+    }
+
+    void exitClosesOnlyItsOwnHandles() {
+        RecordFile other;
+        QVERIFY(other.open("Phone.dat", AddressRecord::kLength));
+        open();
+        QCOMPARE(OpenFiles::handles("Book.dat"), 1);
+        QCOMPARE(OpenFiles::handles("Phone.dat"), 2);
+        QVERIFY(!OpenFiles::isOpen("Log.dat"));
+        action("exitmnu")->trigger();
+        QCOMPARE(OpenFiles::handles("Book.dat"), 0);
+        QCOMPARE(OpenFiles::handles("Phone.dat"), 1);
+        QVERIFY(other.isOpen());
     }
 
     void sortOfOneRecordDoesNothing() {

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -109,6 +110,18 @@ private slots:
         QCOMPARE(calls[1].CallNumber, pad("555-1234", 25));
         QCOMPARE(calls[1].CallTime, pad(text::generalDate(dialed), 30));
         QCOMPARE(text::trimBlanks(calls[1].CallTime), QString("3/5/96 10:15:22 AM"));
+    }
+
+    void callThatCannotBeLoggedStillHangsUp() {
+        QVERIFY(QDir().mkpath("Log.dat/x")); // not a file: the append fails
+        modem->answer("ATD", {"OK\r\n"});
+        open();
+        child<QLineEdit>("Text5")->setText("5551234");
+        tp->dialogs.expectMessage("Please pick up the phone and Click OK");
+        child<QToolButton>("Image5")->click();
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
+        QVERIFY(!serial->isOpen());
+        QVERIFY(w->callTimer().running());
     }
 
     void errorThenTheTimeOutHangsUp() {
