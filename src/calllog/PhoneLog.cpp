@@ -237,6 +237,12 @@ void PhoneLog::Combo1_Change() {
         FillLog();
         return;
     }
+    // Without the users file nobody can tell whether the user has a password: stay with "All".
+    if (!bookFile.isOpen()) {
+        Combo1->setEditText(kAll);
+        FillLog();
+        return;
+    }
     const Access access = checkPassword(platform().dialogs, bookFile, u, passwordPromptFor(u),
                                         PasswordMatch::FirstRecord);
     if (access == Access::Refused) Combo1->setEditText(kAll);
@@ -265,6 +271,8 @@ void PhoneLog::FillLog() {
     if (logRows == 0) return;
     selectedRow = logRows;
     Grid1->setSelection(logRows, 0, logRows, kCols - 1);
+    // The latest call is the selected one: bring it into view.
+    Grid1->scrollTo(Grid1->model()->index(logRows - 1, 0));
 }
 
 void PhoneLog::widenSelection() {

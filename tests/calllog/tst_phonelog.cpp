@@ -299,6 +299,29 @@ private slots:
         QCOMPARE(column(2), (QStringList{"Dentist", "Mother"}));
     }
 
+    void unreadableUsersFileListsNoUsersCalls() {
+        writeLog(kCalls);
+        QVERIFY(QDir().mkdir("Book.dat")); // cannot be opened as a file
+        tp->dialogs.expectMessage("The users file could not be opened: Cannot open Book.dat: Is a "
+                                  "directory");
+        open();
+        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
+        choose("Ann");
+        QCOMPARE(w->Combo1->currentText(), QStringLiteral("All"));
+        QCOMPARE(column(2), (QStringList{"Office", "Taxi"}));
+    }
+
+    void latestCallIsScrolledIntoView() {
+        QList<Call> calls;
+        for (int i = 0; i < 300; ++i)
+            calls << Call{"All", QString("N%1").arg(i), "5", QString("t%1").arg(i)};
+        writeLog(calls);
+        openShown();
+        Grid* g = w->Grid1;
+        QCOMPARE(w->selectedRow, 300);
+        QVERIFY(g->viewport()->rect().intersects(g->visualRect(g->model()->index(299, 0))));
+    }
+
     void typingAsksAsSoonAsTheNameMatches() {
         writeBook({{"Ann", "Secret"}, {"Anna", ""}});
         writeLog(kCalls);
