@@ -1,6 +1,9 @@
 // The yardstick for start-up: a Qt Widgets program that shows one empty window
-// and quits once it has been painted, as pendrake --exit-when-shown does.
+// and quits once it has been painted, as pendrake --exit-when-shown does. With
+// --with-text the window holds one label and one button, so fonts load too.
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,6 +25,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget w;
     w.resize(426, 378);
+    if (argc > 1 && QByteArrayView(argv[1]) == "--with-text") {
+        (new QLabel(QStringLiteral("Click The Appropriate Button"), &w))->move(40, 20);
+        (new QPushButton(QStringLiteral("E&xit"), &w))->move(270, 330);
+    }
     QuitOnPaint quit;
     w.installEventFilter(&quit);
     w.show();

@@ -51,11 +51,15 @@ void time(benchmark::State& state, const std::vector<std::string>& argv) {
 void BM_MinimalQtWindow(benchmark::State& state) {
     time(state, {APP_MINIMAL_EXE});
 }
+void BM_MinimalQtWindowWithText(benchmark::State& state) {
+    time(state, {APP_MINIMAL_EXE, "--with-text"});
+}
 void BM_PendrakeLauncher(benchmark::State& state) {
     time(state, {PENDRAKE_EXE, "--exit-when-shown"});
 }
 
 BENCHMARK(BM_MinimalQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+BENCHMARK(BM_MinimalQtWindowWithText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 BENCHMARK(BM_PendrakeLauncher)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 
 } // namespace

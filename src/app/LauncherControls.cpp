@@ -4,14 +4,29 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 namespace pendrake {
 
+QIcon artwork(const QString& themeIcon, const QString& fallback) {
+    QIcon themed = QIcon::fromTheme(themeIcon);
+    if (!themed.isNull()) return themed;
+    // The bundled pictures are raw 64 x 64 premultiplied ARGB32 pixels: decoding
+    // a PNG would make Qt load every image plugin at start-up.
+    constexpr int side = 64;
+    const QResource raw(fallback);
+    const QByteArray pixels = raw.uncompressedData();
+    if (pixels.size() != side * side * 4) return {};
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                       QImage::Format_ARGB32_Premultiplied);
+    return QIcon(QPixmap::fromImage(image.copy()));
+}
+
 Picture::Picture(const QString& themeIcon, const QString& fallback, const QString& word,
                  QWidget* parent)
-    : QLabel(parent), icon_(QIcon::fromTheme(themeIcon, QIcon(fallback))) {
+    : QLabel(parent), icon_(artwork(themeIcon, fallback)) {
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
     setToolTip(word);

@@ -5,6 +5,9 @@
 
 namespace pendrake {
 
+// The desktop theme's icon of that name, else the bundled picture.
+QIcon artwork(const QString& themeIcon, const QString& fallback);
+
 // A clickable picture: an icon from the desktop theme (or the bundled one),
 // with an accessible name and tooltip, since it does what its button does.
 class Picture : public QLabel {

@@ -33,8 +33,8 @@ QAction* separator(QMenu* menu, const char* name) {
 PendMain::PendMain(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, QStringLiteral("PendMain"), parent) {
     setWindowTitle(QStringLiteral("Pendrake/MemoPad"));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("pendrake"),
-                                   QIcon(QStringLiteral(":/pendrake/icons/pendrake.png"))));
+    setWindowIcon(
+        artwork(QStringLiteral("pendrake"), QStringLiteral(":/pendrake/icons/pendrake.argb")));
     setInnerSize(6390, 5670);
     move(twipsToPixels(1350), twipsToPixels(1140));
 
@@ -72,15 +72,15 @@ PendMain::PendMain(Platform& platform, QWidget* parent)
         return p;
     };
     Image1 =
-        picture("Image1", "call-start", "dialer.png", QStringLiteral("Phone Dialer"), 720, 960);
-    Image3 = picture("Image3", "x-office-address-book", "addresses.png",
+        picture("Image1", "call-start", "dialer.argb", QStringLiteral("Phone Dialer"), 720, 960);
+    Image3 = picture("Image3", "x-office-address-book", "addresses.argb",
                      QStringLiteral("Addresses / Phone Records"), 2400, 960);
-    Image2 = picture("Image2", "accessories-text-editor", "memopad.png", QStringLiteral("MemoPad"),
+    Image2 = picture("Image2", "accessories-text-editor", "memopad.argb", QStringLiteral("MemoPad"),
                      4080, 960);
-    Image4 = picture("Image4", "document-open-recent", "phonelog.png", QStringLiteral("Phone Log"),
+    Image4 = picture("Image4", "document-open-recent", "phonelog.argb", QStringLiteral("Phone Log"),
                      720, 3960);
     Image7 =
-        picture("Image7", "system-users", "users.png", QStringLiteral("User Info."), 2400, 3960);
+        picture("Image7", "system-users", "users.argb", QStringLiteral("User Info."), 2400, 3960);
 
     auto button = [this](const char* name, const QString& caption, int left, int top) {
         auto* b = new WrapButton(caption);
