@@ -4,6 +4,7 @@
 #include "Envelope.h"
 #include "PendMain.h"
 #include "PendRecs.h"
+#include "PhoneLog.h"
 #include "Phonelst.h"
 #include "Platform.h"
 #include "WindowRegistry.h"
@@ -28,6 +29,7 @@ void registerWindows(WindowRegistry& registry, Platform& platform) {
     add<PendRecs>(registry, platform, "PendRecs");
     add<Envelope>(registry, platform, "Envelope", true);
     add<Phonelst>(registry, platform, "Phonelst");
+    add<PhoneLog>(registry, platform, "PhoneLog");
     registry.setMainWindow(QStringLiteral("PendMain"));
 }
 
