@@ -284,6 +284,24 @@ private slots:
         QVERIFY(tp->settings.read("Pendrake", "StartUp", "CPort", QString()).isNull());
     }
 
+    void lineGoneDuringTheWait() {
+        // The other end of the line closes: the port is closed, and the wait ends at
+        // the time-out as for a silent modem.
+        bool closedBeforeTheTimeOut = false;
+        afterDialCommand(50, [&] {
+            modem->onCommand = nullptr;
+            modem.reset();
+            QTimer::singleShot(300, this, [&] {
+                closedBeforeTheTimeOut = !serial->isOpen();
+                tickAt(20);
+            });
+        });
+        dialer->beginDial();
+        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QVERIFY(closedBeforeTheTimeOut);
+        QVERIFY(!serial->isOpen());
+    }
+
     void toneAndPulse_data() {
         QTest::addColumn<QString>("start");
         QTest::addColumn<bool>("chooseTone");
@@ -317,6 +335,15 @@ private slots:
         QCOMPARE(dialer->toneOrPulse(), expected);
         QCOMPARE(tp->settings.read("Pendrake", "StartUp", "T/P", QString()), expected);
         QVERIFY(modem->received().isEmpty()); // nothing goes to the modem
+    }
+
+    // Keep last: once the program is told to end, no nested event loop runs again.
+    void programEndingEndsTheWait() {
+        afterDialCommand(100, [] { QCoreApplication::exit(0); });
+        dialer->beginDial();
+        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
+        QVERIFY(!serial->isOpen());
     }
 };
 
