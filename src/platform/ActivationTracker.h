@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -21,7 +22,16 @@ public:
     void windowClosed(ModuleWindow* window);
 
 private:
+    void schedule(int delayMs);
+    void drain();
+    bool commandRunning();
+
     QPointer<ModuleWindow> last_;
+    // Windows whose activation steps are due, in the order they became active.
+    QList<QPointer<ModuleWindow>> pending_;
+    bool scheduled_ = false;
+    // The event-loop depth at which no command is under way (the main loop).
+    int baseLevel_ = -1;
 };
 
 } // namespace pendrake

@@ -4,8 +4,11 @@
 #include "Platform.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QThread>
+#include <QTimer>
 
 namespace pendrake {
 
@@ -25,34 +28,71 @@ void ModuleWindow::place(QWidget* control, int left, int top, int width, int hei
 }
 
 bool ModuleWindow::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate)
-        platform_.activation.windowActivated(this);
-    return QMainWindow::event(e);
+    if (e->type() == QEvent::WindowActivate) platform_.activation.windowActivated(this);
+    const bool handled = QMainWindow::event(e);
+    // Reported here rather than in closeEvent(), so a window whose own close
+    // handler refuses the close, or does not call ours, is still right.
+    if (e->type() == QEvent::Close && e->isAccepted()) platform_.activation.windowClosed(this);
+    return handled;
 }
 
 void ModuleWindow::closeEvent(QCloseEvent* e) {
-    platform_.activation.windowClosed(this);
     QMainWindow::closeEvent(e);
 }
 
 void ActivationTracker::windowActivated(ModuleWindow* window) {
-    if (last_ == window)
-        return;
+    const int level = QThread::currentThread()->loopLevel();
+    if (baseLevel_ < 0 || level < baseLevel_) baseLevel_ = level;
+    // The same window again: a message or input box over it closed, or the
+    // person came back from another program.
+    if (last_ == window) return;
     last_ = window;
-    // Queued, so the command that caused the switch finishes its own steps first.
-    QPointer<ModuleWindow> target(window);
-    QMetaObject::invokeMethod(
-        this,
-        [target] {
-            if (target)
-                target->activated();
-        },
-        Qt::QueuedConnection);
+    pending_.append(window);
+    schedule(0);
 }
 
 void ActivationTracker::windowClosed(ModuleWindow* window) {
-    if (last_ == window)
-        last_ = nullptr;
+    if (last_ == window) last_ = nullptr;
+}
+
+void ActivationTracker::schedule(int delayMs) {
+    if (scheduled_) return;
+    scheduled_ = true;
+    QTimer::singleShot(delayMs, this, [this] {
+        scheduled_ = false;
+        drain();
+    });
+}
+
+// A command is still under way while a message or input box is open, or while
+// events are handled in a loop nested deeper than the main loop and the waits
+// of the open modal windows (a box's loop, a modal window's wait that is just
+// ending, the modem wait).
+bool ActivationTracker::commandRunning() {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && !qobject_cast<const ModuleWindow*>(modal)) return true;
+    int modalWindows = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isModal() && qobject_cast<const ModuleWindow*>(w)) ++modalWindows;
+    const int level = QThread::currentThread()->loopLevel();
+    if (baseLevel_ < 0 || level < baseLevel_) baseLevel_ = level;
+    return level > baseLevel_ + modalWindows;
+}
+
+void ActivationTracker::drain() {
+    while (!pending_.isEmpty() && !pending_.first())
+        pending_.removeFirst();
+    if (pending_.isEmpty()) return;
+    if (commandRunning()) {
+        // Look again shortly; the command that caused the switch goes first.
+        schedule(20);
+        return;
+    }
+    const QPointer<ModuleWindow> target = pending_.takeFirst();
+    // One at a time from the event loop, so each window's steps (which may ask
+    // for a password) finish before the next window's begin.
+    if (!pending_.isEmpty()) schedule(0);
+    target->activated();
 }
 
 } // namespace pendrake

@@ -20,9 +20,11 @@ namespace pendrake {
 // into markup; CR LF, LF CR and lone CR or LF are line breaks.
 class QtDialogs final : public Dialogs {
 public:
-    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
-    QString input(const QString& prompt, const QString& title, const QString& defaultText,
-                  bool hidden) override;
+    // The same defaults as Dialogs, for callers holding a QtDialogs.
+    Answer message(const QString& text, const QString& title = kDefaultTitle,
+                   Buttons buttons = Buttons::Ok, Icon icon = Icon::None) override;
+    QString input(const QString& prompt, const QString& title = kDefaultTitle,
+                  const QString& defaultText = QString(), bool hidden = false) override;
 
     // The text as a box shows it.
     static QString lineBreaks(const QString& text);
