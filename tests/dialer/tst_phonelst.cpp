@@ -260,6 +260,22 @@ private slots:
                  granted ? QStringList({"Shop|All", "Bob|Annabel"}) : QStringList({"Shop|All"}));
     }
 
+    void choosingFromTheList() {
+        writeUsers({{"Ann", ""}, {"Eve", "pw"}});
+        writeFile("Phone.dat", bytesOf({address("Bob", "222", "Ann"), address("Eli", "3", "Eve")}));
+        open();
+        QComboBox* combo = child<QComboBox>("Combo1");
+        QCOMPARE(combo->itemText(0), QString("All"));
+        combo->setCurrentIndex(1);
+        QCOMPARE(listed(), QStringList({"Bob|Ann"}));
+        tp->dialogs.expectPassword("Enter Password", "pw");
+        combo->setCurrentIndex(2);
+        QCOMPARE(listed(), QStringList({"Eli|Eve"}));
+        combo->setCurrentIndex(0);
+        QCOMPARE(listed(), QStringList());
+        QCOMPARE(grid()->rows(), 2); // header and the empty row only
+    }
+
     void passwordOfAnyRecordOfThatName() {
         // The first record of the name without a password does not open the user.
         writeUsers({{"Ann", ""}, {"Ann", "pw"}});
