@@ -58,10 +58,15 @@ void ActivationTracker::windowClosed(ModuleWindow* window) {
 void ActivationTracker::schedule(int delayMs) {
     if (scheduled_) return;
     scheduled_ = true;
-    QTimer::singleShot(delayMs, this, [this] {
+    const auto run = [this] {
         scheduled_ = false;
         drain();
-    });
+    };
+    // Straight after the current event when it can run; a retry waits a little.
+    if (delayMs == 0)
+        QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
+    else
+        QTimer::singleShot(delayMs, this, run);
 }
 
 // A command is still under way while a message or input box is open, or while
@@ -80,19 +85,21 @@ bool ActivationTracker::commandRunning() {
 }
 
 void ActivationTracker::drain() {
-    while (!pending_.isEmpty() && !pending_.first())
-        pending_.removeFirst();
-    if (pending_.isEmpty()) return;
-    if (commandRunning()) {
-        // Look again shortly; the command that caused the switch goes first.
-        schedule(20);
-        return;
+    while (!pending_.isEmpty()) {
+        if (!pending_.first()) {
+            pending_.removeFirst();
+            continue;
+        }
+        if (commandRunning()) {
+            // Look again shortly; the command that caused the switch goes first.
+            schedule(20);
+            return;
+        }
+        // One window's steps (which may ask for a password) end before the
+        // next window's begin.
+        const QPointer<ModuleWindow> target = pending_.takeFirst();
+        target->activated();
     }
-    const QPointer<ModuleWindow> target = pending_.takeFirst();
-    // One at a time from the event loop, so each window's steps (which may ask
-    // for a password) finish before the next window's begin.
-    if (!pending_.isEmpty()) schedule(0);
-    target->activated();
 }
 
 } // namespace pendrake
