@@ -21,7 +21,14 @@ Access checkPassword(Dialogs& dialogs, const RecordFile& book, const QString& ch
     const QString name = text::trimBlanks(chosenName);
     if (name == QLatin1String("All")) return Access::NoPrompt;
     QByteArray all;
-    if (!book.readAll(all)) return Access::NoPrompt;
+    if (!book.readAll(all)) {
+        // Without the users file nobody's password can be checked: refuse rather than let
+        // a protected user's records through.
+        dialogs.message(QStringLiteral("The users file could not be read, so the password "
+                                       "cannot be checked: ") +
+                        book.errorString());
+        return Access::Refused;
+    }
     const qsizetype n = all.size() / UserRecord::kLength;
     for (qsizetype i = 0; i < n; ++i) {
         const UserRecord user = UserRecord::fromBytes(all.constData() + i * UserRecord::kLength);

@@ -15,7 +15,7 @@ enum class PasswordMatch {
 
 enum class Access {
     Granted,  // the password was given, or the user has none
-    Refused,  // "Invalid Password" has been shown
+    Refused,  // "Invalid Password" (or why the users file could not be read) has been shown
     NoPrompt, // no matching record needed a password (no such user, or no password)
 };
 

@@ -76,6 +76,19 @@ private slots:
         QCOMPARE(checkPassword(tp->dialogs, book, chosen, prompt, match), access);
     }
 
+    void unreadableUsersFileRefuses() {
+        RecordFile closed; // never opened: reading it fails
+        QCOMPARE(checkPassword(tp->dialogs, closed, "Ann", passwordPromptFor("Ann"),
+                               PasswordMatch::FirstRecord),
+                 Access::Refused);
+        // The reason is the storage layer's own; the box must come, with it, and nothing else.
+        const QStringList failures = tp->dialogs.takeFailures();
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures.first().contains("unexpected message box \"The users file could not be "
+                                           "read, so the password cannot be checked: "),
+                 qPrintable(failures.first()));
+    }
+
     void prompts() {
         QCOMPARE(passwordPromptFor("Ann Lee"), QString("Input Password for 'Ann Lee'"));
         QCOMPARE(kDialerPasswordPrompt, QString("Enter Password"));
