@@ -34,6 +34,7 @@ ModemDialer::ModemDialer(SerialPort& serial, Dialogs& dialogs, Clock& clock, Bee
 
 ModemDialer::~ModemDialer() {
     hangUp();
+    *alive_ = false;
 }
 
 QByteArray ModemDialer::dialCommand(const QString& toneOrPulse, const QString& number) {
@@ -75,6 +76,7 @@ ModemDialer::Outcome ModemDialer::dialModem(const QString& number, const Confirm
     Outcome outcome = Outcome::Ended;
     Wait wait;
     waits_.push_back(&wait);
+    const std::shared_ptr<bool> alive = alive_;
     for (;;) {
         if (serial_.bytesWaiting() > 0) {
             response_ += QString::fromLatin1(serial_.readAll());
@@ -82,6 +84,7 @@ ModemDialer::Outcome ModemDialer::dialModem(const QString& number, const Confirm
                 beeper_.beep();
                 if (confirmed.startCallTimer) confirmed.startCallTimer();
                 dialogs_.message(QStringLiteral("Please pick up the phone and Click OK"));
+                if (!*alive) return Outcome::Ended; // the window went while the box was open
                 if (confirmed.logCall) confirmed.logCall();
                 hangUpLine();
                 outcome = Outcome::Confirmed;
@@ -95,6 +98,7 @@ ModemDialer::Outcome ModemDialer::dialModem(const QString& number, const Confirm
         // Sleeps until the line, the tick or HangUp wakes it.
         wait.woken = false;
         wait.loop.exec();
+        if (!*alive) return Outcome::Ended; // hung up by the destructor
         if (!wait.woken) break; // every event loop was told to quit: the program is ending
     }
     waits_.erase(std::find(waits_.begin(), waits_.end(), &wait));

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace pendrake {
@@ -47,7 +48,8 @@ public:
     // start of the dial's time-out.
     void beginDial();
     // Sends the dial command for `number` and waits until "OK", HangUp, the time-out
-    // or the end of the program.
+    // or the end of the program. Returns Ended at once, touching nothing, when this
+    // object was destroyed during the wait.
     Outcome dialModem(const QString& number, const Confirmed& confirmed);
     // Steps 1 and 2 of HangUp: ends any wait and hangs the modem up when the port is open.
     void hangUp();
@@ -90,6 +92,9 @@ private:
     QString response_;
     // Waits in progress, innermost last (a dial from the menu can nest in another's wait).
     std::vector<Wait*> waits_;
+    // Cleared when this object goes: a wait may outlive it (its window deleted from
+    // inside the wait) and must then leave without touching it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace pendrake

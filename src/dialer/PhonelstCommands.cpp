@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -37,8 +38,10 @@ void Phonelst::Dial() {
         Image5->setEnabled(true);
         return;
     }
+    const QPointer<Phonelst> self(this);
     ++dialDepth_;
     DialB();
+    if (!self) return; // deleted while the dial waited
     --dialDepth_;
     Image5->setEnabled(true);
     if (closeAfterDial_ && dialDepth_ == 0) {
@@ -63,7 +66,9 @@ void Phonelst::DialB() {
     ModemDialer::Confirmed confirmed;
     confirmed.startCallTimer = [this] { timer_.start(platform().clock.now()); };
     confirmed.logCall = [this] { logCall(); };
+    const QPointer<Phonelst> self(this);
     modem_.dialModem(number, confirmed);
+    if (!self) return;
     Text5->setText(kept);
 }
 

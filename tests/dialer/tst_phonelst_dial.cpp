@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
@@ -167,6 +168,53 @@ private slots:
         QVERIFY(!w->modem().waiting());
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QTRY_VERIFY(!w->isVisible());
+        QVERIFY(!serial->isOpen());
+    }
+
+    void windowDeletedDuringTheWait() {
+        // As the program's end does it: hidden, then deleted later from inside a handler
+        // that runs in the dial's own wait.
+        QPointer<Phonelst> dialer = new Phonelst(*platform);
+        dialer->findChild<QTimer*>("Timer1")->stop();
+        dialer->load();
+        dialer->findChild<QLineEdit*>("Text5")->setText("5551234");
+        afterDialCommand(100, [&] {
+            dialer->hide();
+            dialer->deleteLater();
+        });
+        QToolButton* dial = dialer->findChild<QToolButton*>("Image5");
+        dial->click();
+        QTRY_VERIFY(dialer.isNull());
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
+        QVERIFY(!serial->isOpen());
+    }
+
+    void windowDeletedWhileThePickUpBoxIsOpen() {
+        // Boxes that delete the window while the pick-up box is open, as the end of the
+        // program can.
+        struct DeletingDialogs final : Dialogs {
+            QPointer<Phonelst> window;
+            QStringList shown;
+            Answer message(const QString& text, const QString&, Buttons, Icon) override {
+                shown << text;
+                delete window.data();
+                return Answer::Ok;
+            }
+            QString input(const QString&, const QString&, const QString&, bool) override {
+                return {};
+            }
+        } dialogs;
+        Platform own{dialogs,    tp->clock, tp->settings, tp->printer,   tp->clipboard,
+                     tp->beeper, *serial,   tp->windows,  tp->activation};
+        dialogs.window = new Phonelst(own);
+        dialogs.window->findChild<QTimer*>("Timer1")->stop();
+        dialogs.window->load();
+        dialogs.window->findChild<QLineEdit*>("Text5")->setText("5551234");
+        modem->answer("ATD", {"OK\r\n"});
+        dialogs.window->findChild<QToolButton*>("Image5")->click();
+        QVERIFY(dialogs.window.isNull());
+        QCOMPARE(dialogs.shown, QStringList{"Please pick up the phone and Click OK"});
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QVERIFY(!serial->isOpen());
     }
 
