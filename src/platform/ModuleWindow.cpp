@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolButton>
 #include <QThread>
 #include <QTimer>
 
@@ -25,6 +29,41 @@ void ModuleWindow::setInnerSize(int widthTwips, int heightTwips) {
 void ModuleWindow::place(QWidget* control, int left, int top, int width, int height) {
     control->setParent(area_);
     control->setGeometry(twipsRect(left, top, width, height));
+}
+
+QMenu* ModuleWindow::addMenu(const char* name, const QString& caption) {
+    QMenu* m = menuBar()->addMenu(caption);
+    m->setObjectName(QLatin1String(name));
+    return m;
+}
+
+QAction* ModuleWindow::addMenuItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+void ModuleWindow::addMenuSeparator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(QLatin1String(name));
+}
+
+QToolButton* ModuleWindow::addToolPicture(const char* name, const QString& word,
+                                          const QIcon& icon, int left, int top, int side) {
+    auto* b = new QToolButton;
+    b->setObjectName(QLatin1String(name));
+    b->setAutoRaise(true);
+    b->setIcon(icon);
+    const int pixels = twipsToPixels(side) - 4;
+    b->setIconSize(QSize(pixels, pixels));
+    b->setToolTip(word);
+    b->setAccessibleName(word);
+    place(b, left, top, side, side);
+    return b;
+}
+
+QIcon ModuleWindow::themeIcon(const char* theme, int standardPixmap) const {
+    return QIcon::fromTheme(QLatin1String(theme),
+                            style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardPixmap)));
 }
 
 bool ModuleWindow::event(QEvent* e) {

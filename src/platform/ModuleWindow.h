@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QAction>
+#include <QIcon>
 #include <QMainWindow>
+
+class QMenu;
+class QToolButton;
 
 namespace pendrake {
 
@@ -26,6 +31,24 @@ protected:
     void setInnerSize(int widthTwips, int heightTwips);
     // Places a control on the inner area at a position in twips.
     void place(QWidget* control, int left, int top, int width, int height);
+
+    // Menus, items and separators carry their names as objectNames.
+    QMenu* addMenu(const char* name, const QString& caption);
+    QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption);
+    template <class W> QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
+                                            void (W::*slot)()) {
+        QAction* a = addMenuItem(menu, name, caption);
+        connect(a, &QAction::triggered, static_cast<W*>(this), slot);
+        return a;
+    }
+    void addMenuSeparator(QMenu* menu, const char* name);
+
+    // A clickable toolbar picture, square, at a position in twips: the word under it is
+    // its accessible name and tooltip.
+    QToolButton* addToolPicture(const char* name, const QString& word, const QIcon& icon,
+                                int left, int top, int side);
+    // The desktop theme's icon, or the style's standard one where the theme has none.
+    QIcon themeIcon(const char* theme, int standardPixmap) const;
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
