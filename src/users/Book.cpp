@@ -10,10 +10,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QMouseEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -24,28 +22,10 @@ namespace pendrake {
 
 using namespace book;
 
-void BookClickLabel::mouseReleaseEvent(QMouseEvent* e) {
-    QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
-}
-
-void BookClickLabel::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        emit clicked();
-        return;
-    default:
-        QLabel::keyPressEvent(e);
-    }
-}
-
 Book::Book(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, QStringLiteral("Book"), parent) {
     setWindowTitle(QStringLiteral("Users Information Book"));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("x-office-address-book"),
-                                   style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    setWindowIcon(themeIcon("x-office-address-book", QStyle::SP_FileDialogDetailedView));
     setInnerSize(4935, 4140);
     move(twipsToPixels(1980), twipsToPixels(1710));
     buildControls();
@@ -55,20 +35,10 @@ Book::Book(Platform& platform, QWidget* parent)
 Book::~Book() = default;
 
 QToolButton* Book::toolPicture(const char* name, const QString& word, const char* theme,
-                               int fallback, int left, int width) {
-    auto* b = new QToolButton;
-    b->setObjectName(QLatin1String(name));
-    b->setAutoRaise(true);
-    b->setIcon(
-        QIcon::fromTheme(QLatin1String(theme),
-                         style()->standardIcon(static_cast<QStyle::StandardPixmap>(fallback))));
-    const int side = twipsToPixels(width) - 4;
-    b->setIconSize(QSize(side, side));
-    b->setToolTip(word);
-    b->setAccessibleName(word);
+                               int fallback, int left, int side) {
+    QToolButton* b = addToolPicture(name, word, themeIcon(theme, fallback), left, 0, side);
     // Reached by Tab after the boxes, so Update (which has no menu item) works from the keyboard.
     b->setFocusPolicy(Qt::TabFocus);
-    place(b, left, 0, width, width);
     return b;
 }
 
@@ -144,7 +114,7 @@ void Book::buildControls() {
     Label4->setBuddy(Text4);
 
     Label5 = label("Label5", QStringLiteral("Phone Number:"), 3000);
-    Label6 = new BookClickLabel(kPhonePrompt);
+    Label6 = new ClickLabel(kPhonePrompt);
     Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setTextFormat(Qt::PlainText);
     Label6->setAutoFillBackground(true);
@@ -188,46 +158,31 @@ void Book::buildControls() {
     connect(Image7, &QToolButton::clicked, this, &Book::Password_Click);
     connect(Picture2, &QToolButton::clicked, this, &Book::Help_Click);
     connect(Picture1, &QToolButton::clicked, this, &Book::Exit_Click);
-    connect(Label6, &BookClickLabel::clicked, this, &Book::Label6_Click);
+    connect(Label6, &ClickLabel::clicked, this, &Book::Label6_Click);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Book::HScroll1_Change);
 }
 
 void Book::buildMenus() {
-    auto menu = [this](const char* name, const QString& caption) {
-        QMenu* m = menuBar()->addMenu(caption);
-        m->setObjectName(QLatin1String(name));
-        return m;
-    };
-    auto item = [this](QMenu* m, const char* name, const QString& caption, auto slot) {
-        QAction* a = m->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    auto separator = [](QMenu* m, const char* name) {
-        m->addSeparator()->setObjectName(QLatin1String(name));
-    };
+    QMenu* file = addMenu("mnufile", QStringLiteral("&File"));
+    addMenuItem(file, "prntusers", QStringLiteral("Print Users' Records"), &Book::Print_Click);
+    addMenuSeparator(file, "fhyp");
+    addMenuItem(file, "exitmnu", QStringLiteral("E&xit"), &Book::Exit_Click);
 
-    QMenu* file = menu("mnufile", QStringLiteral("&File"));
-    item(file, "prntusers", QStringLiteral("Print Users' Records"), &Book::Print_Click);
-    separator(file, "fhyp");
-    item(file, "exitmnu", QStringLiteral("E&xit"), &Book::Exit_Click);
+    QMenu* edit = addMenu("editmnu", QStringLiteral("&Edit"));
+    addMenuItem(edit, "mnucopy", QStringLiteral("&Copy Address"), &Book::Copy_Click);
+    addMenuItem(edit, "mnufind", QStringLiteral("F&ind"), &Book::Find_Click);
 
-    QMenu* edit = menu("editmnu", QStringLiteral("&Edit"));
-    item(edit, "mnucopy", QStringLiteral("&Copy Address"), &Book::Copy_Click);
-    item(edit, "mnufind", QStringLiteral("F&ind"), &Book::Find_Click);
+    QMenu* rec = addMenu("recmnu", QStringLiteral("&Records"));
+    addMenuItem(rec, "mnuadd", QStringLiteral("&Add"), &Book::Command1_Click);
+    addMenuItem(rec, "mnudelete", QStringLiteral("&Delete"), &Book::Delete_Click);
+    addMenuItem(rec, "srtmnu", QStringLiteral("&Sort"), &Book::Sort_Click);
+    addMenuItem(rec, "mnundo", QStringLiteral("&Undo Present Record Changes"), &Book::Undo_Click);
+    addMenuItem(rec, "mnupwrd", QStringLiteral("Set &Password"), &Book::Password_Click);
 
-    QMenu* rec = menu("recmnu", QStringLiteral("&Records"));
-    item(rec, "mnuadd", QStringLiteral("&Add"), &Book::Command1_Click);
-    item(rec, "mnudelete", QStringLiteral("&Delete"), &Book::Delete_Click);
-    item(rec, "srtmnu", QStringLiteral("&Sort"), &Book::Sort_Click);
-    item(rec, "mnundo", QStringLiteral("&Undo Present Record Changes"), &Book::Undo_Click);
-    item(rec, "mnupwrd", QStringLiteral("Set &Password"), &Book::Password_Click);
-
-    QMenu* help = menu("mnuhlp", QStringLiteral("&Help"));
-    item(help, "mnuabout", QStringLiteral("&About"), &Book::About_Click);
-    separator(help, "hyp");
-    item(help, "bhelp", QStringLiteral("&Basic Help"), &Book::Help_Click);
+    QMenu* help = addMenu("mnuhlp", QStringLiteral("&Help"));
+    addMenuItem(help, "mnuabout", QStringLiteral("&About"), &Book::About_Click);
+    addMenuSeparator(help, "hyp");
+    addMenuItem(help, "bhelp", QStringLiteral("&Basic Help"), &Book::Help_Click);
 }
 
 void Book::load() {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "ClickLabel.h"
 #include "ModuleWindow.h"
 #include "RecordFile.h"
 #include "UserRecord.h"
-
-#include <QLabel>
 
 class QAction;
 class QFrame;
@@ -14,19 +13,6 @@ class QScrollBar;
 class QToolButton;
 
 namespace pendrake {
-
-// A label that takes clicks, and Space or Enter when it has the focus.
-class BookClickLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-};
 
 // The users book: creates, browses, changes, deletes, sorts, finds and prints
 // the users of "Book.dat" and sets their passwords. The mode lives in the
@@ -66,7 +52,7 @@ private:
     void buildControls();
     void buildMenus();
     QToolButton* toolPicture(const char* name, const QString& word, const char* theme, int fallback,
-                             int left, int width);
+                             int left, int side);
 
     bool viewing() const;
     bool adding() const;
@@ -96,7 +82,7 @@ private:
     QFrame* Line1;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label8;
     QLineEdit *Text1, *Text2, *Text3, *Text4;
-    BookClickLabel* Label6;
+    ClickLabel* Label6;
     QScrollBar* HScroll1;
 };
 

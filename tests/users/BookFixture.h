@@ -30,7 +30,7 @@ struct BookFixture {
     ScriptedDialogs& dialogs() { return tp->dialogs; }
 
     void open(const QList<UserRecord>& users) {
-        writeFileBytes("Book.dat", recordsOf(users));
+        writeFile("Book.dat", recordsOf(users));
         open();
     }
     void open() { openOn(platform); }
@@ -75,7 +75,7 @@ struct BookFixture {
         text(4)->setText(country);
     }
 
-    QByteArray file() const { return fileBytes("Book.dat"); }
+    QByteArray file() const { return readFile("Book.dat"); }
     QList<UserRecord> stored() const { return usersIn(file()); }
 
     // Swaps the window's own handle on Book.dat for a read-only one of the same
@@ -92,6 +92,22 @@ struct BookFixture {
         QVERIFY(ro >= 0);
         QVERIFY(::dup2(ro, found) == found);
         ::close(ro);
+    }
+};
+
+// Base of the window test classes: a fresh fixture per test, and every scripted box
+// must have come by the end of it.
+class BookTestCase : public QObject {
+    Q_OBJECT
+protected:
+    std::unique_ptr<BookFixture> f;
+
+private slots:
+    void init() { f = std::make_unique<BookFixture>(); }
+    void cleanup() {
+        f->book.reset();
+        PENDRAKE_VERIFY_DIALOGS(f->dialogs());
+        f.reset();
     }
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "TestFiles.h"
 #include "UserRecord.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QString>
 #include <QTest>
@@ -28,18 +28,6 @@ inline QByteArray recordsOf(const QList<UserRecord>& users) {
     for (const UserRecord& u : users)
         all += u.toBytes();
     return all;
-}
-
-inline void writeFileBytes(const QString& name, const QByteArray& bytes) {
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-inline QByteArray fileBytes(const QString& name) {
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
 }
 
 inline QList<UserRecord> usersIn(const QByteArray& all) {

@@ -16,9 +16,8 @@ const QList<UserRecord> kThree{makeUser("Ann", "1 Main St", "Boston MA", "USA", 
                                makeUser("Cy", "3 Elm Rd", "Austin TX", "Texas", "555-0303", "pw3")};
 } // namespace
 
-class BookTest : public QObject {
+class BookTest : public BookTestCase {
     Q_OBJECT
-    std::unique_ptr<BookFixture> f;
 
     void expectIdle() {
         QCOMPARE(f->command1()->text(), QString("Make New User"));
@@ -41,13 +40,6 @@ class BookTest : public QObject {
     }
 
 private slots:
-    void init() { f = std::make_unique<BookFixture>(); }
-    void cleanup() {
-        f->book.reset();
-        PENDRAKE_VERIFY_DIALOGS(f->dialogs());
-        f.reset();
-    }
-
     // --- layout -----------------------------------------------------------
 
     void geometry_data() {
@@ -254,7 +246,7 @@ private slots:
     }
 
     void trailingPartialRecordIsIgnored() {
-        writeFileBytes("Book.dat", recordsOf(kThree) + QByteArray(50, 'x'));
+        writeFile("Book.dat", recordsOf(kThree) + QByteArray(50, 'x'));
         f->open();
         f->view();
         expectShowing(1, 3, kThree[0]);
@@ -374,7 +366,7 @@ private slots:
         all.reserve(qsizetype(n) * UserRecord::kLength);
         for (int i = 1; i <= n; ++i)
             all += makeUser(QString("User %1").arg(i)).toBytes();
-        writeFileBytes("Book.dat", all);
+        writeFile("Book.dat", all);
         f->open();
         f->view();
         QCOMPARE(f->scroll()->maximum(), 32767);

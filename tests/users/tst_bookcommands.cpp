@@ -30,9 +30,8 @@ QString found(int n, const QString& text) {
 }
 } // namespace
 
-class BookCommandsTest : public QObject {
+class BookCommandsTest : public BookTestCase {
     Q_OBJECT
-    std::unique_ptr<BookFixture> f;
 
     void expectSearch(const QString& text) {
         f->dialogs().expectInput("Enter Text for which to search.", text, "Enter Text for search");
@@ -56,13 +55,6 @@ class BookCommandsTest : public QObject {
     }
 
 private slots:
-    void init() { f = std::make_unique<BookFixture>(); }
-    void cleanup() {
-        f->book.reset();
-        PENDRAKE_VERIFY_DIALOGS(f->dialogs());
-        f.reset();
-    }
-
     // --- sort -----------------------------------------------------------------
 
     void sort_data() {
@@ -73,7 +65,7 @@ private slots:
     void sort() {
         QFETCH(QString, how);
         f->open(kUnsorted);
-        writeFileBytes("book.tem", QByteArray(135 * 3, 'L')); // a left-over adds nothing
+        writeFile("book.tem", QByteArray(135 * 3, 'L')); // a left-over adds nothing
         RecordFile other;
         QVERIFY(other.open("Book.dat", UserRecord::kLength));
         f->view();
@@ -414,7 +406,7 @@ private slots:
         Platform p{f->tp->dialogs,    f->tp->clock,     f->tp->settings,
                    printer,           f->tp->clipboard, f->tp->beeper,
                    f->tp->nullSerial, f->tp->windows,   f->tp->activation};
-        writeFileBytes("Book.dat", recordsOf(kFindable));
+        writeFile("Book.dat", recordsOf(kFindable));
         f->openOn(p);
         f->trigger("prntusers");
         f->book.reset();

@@ -67,7 +67,7 @@ private slots:
                                     makeUser("Max", "", "", "", "", "0123456789")});
         // A record written by another tool: blanks before the name.
         all += makeUser("   Cy", "", "", "", "", "pw").toBytes();
-        writeFileBytes("Book.dat", all);
+        writeFile("Book.dat", all);
         RecordFile book;
         QVERIFY(book.open("Book.dat", UserRecord::kLength));
         const QString prompt = passwordPromptFor(text::trimBlanks(chosen));
