@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -139,12 +140,16 @@ void Book::buildControls() {
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(1, 1);
     HScroll1->setAccessibleName(QStringLiteral("User record"));
+    // A scroll bar takes no focus by default; without it the users could only be
+    // browsed with the mouse.
+    HScroll1->setFocusPolicy(Qt::TabFocus);
+    HScroll1->installEventFilter(this);
     place(HScroll1, 1680, 3720, 3255, 375);
 
-    // The given order first; then the phone label and the pictures, so every
-    // command can be reached without the mouse.
-    QWidget* order[] = {Command1, Command2, Text1,  Text2,  Text3,  Text4,    Label6,  Image5,
-                        Image3,   Image1,   Image6, Image4, Image7, Picture2, Picture1};
+    // The given order first; then the phone label, the scroll bar and the pictures,
+    // so every command can be reached without the mouse.
+    QWidget* order[] = {Command1, Command2, Text1,  Text2,  Text3,  Text4,  Label6,   HScroll1,
+                        Image5,   Image3,   Image1, Image6, Image4, Image7, Picture2, Picture1};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -200,6 +205,22 @@ void Book::closeEvent(QCloseEvent* e) {
     // Closing by the frame drops a user being added, as the person chose not to save it.
     bookFile.close();
     ModuleWindow::closeEvent(e);
+}
+
+bool Book::eventFilter(QObject* watched, QEvent* e) {
+    // Qt's horizontal scroll bar takes Left as forward and Right as back (its controls
+    // are inverted for the wheel); the arrow keys move the way they point.
+    if (watched == HScroll1 && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->modifiers() == Qt::NoModifier &&
+            (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
+            HScroll1->triggerAction(key->key() == Qt::Key_Right
+                                        ? QAbstractSlider::SliderSingleStepAdd
+                                        : QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+    }
+    return ModuleWindow::eventFilter(watched, e);
 }
 
 bool Book::viewing() const {

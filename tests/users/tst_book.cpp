@@ -191,12 +191,30 @@ private slots:
         f->command1()->setFocus();
         QTRY_VERIFY(f->command1()->hasFocus());
         QStringList order{f->command1()->objectName()};
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 15; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(order, (QStringList{"Command1", "Command2", "Text1", "Text2", "Text3", "Text4",
-                                     "Label6"}));
+                                     "Label6", "HScroll1", "Image5", "Image3", "Image1", "Image6",
+                                     "Image4", "Image7", "Picture2", "Picture1"}));
+    }
+
+    void scrollBarWorksFromKeyboard() {
+        f->open(kThree);
+        f->view();
+        f->scroll()->setFocus();
+        QTRY_VERIFY(f->scroll()->hasFocus());
+        QTest::keyClick(f->scroll(), Qt::Key_Right);
+        expectShowing(2, 3, kThree[1]);
+        QTest::keyClick(f->scroll(), Qt::Key_Right);
+        expectShowing(3, 3, kThree[2]);
+        QTest::keyClick(f->scroll(), Qt::Key_Left);
+        expectShowing(2, 3, kThree[1]);
+        QTest::keyClick(f->scroll(), Qt::Key_Home);
+        expectShowing(1, 3, kThree[0]);
+        QTest::keyClick(f->scroll(), Qt::Key_End);
+        expectShowing(3, 3, kThree[2]);
     }
 
     // --- load and modes -----------------------------------------------------
