@@ -56,16 +56,6 @@ constexpr Span kSearched[] = {{0, 25}, {50, 25}, {75, 30}, {105, 20}, {25, 25}};
 UserSearch::UserSearch(const QByteArray& records, const QString& text)
     : text_(text), count_(records.size() / UserRecord::kLength) {
     decoded_ = fromAnsi(records.constData(), count_ * UserRecord::kLength);
-    if (decoded_.size() != count_ * UserRecord::kLength) {
-        // Not one character per byte after all: decode record by record instead.
-        decoded_.clear();
-        for (qint64 i = 0; i < count_; ++i) {
-            QString one =
-                fromAnsi(records.constData() + i * UserRecord::kLength, UserRecord::kLength);
-            one.resize(UserRecord::kLength, QLatin1Char('?'));
-            decoded_ += one;
-        }
-    }
 }
 
 qint64 UserSearch::next(qint64 after, qint64 last) const {

@@ -13,13 +13,9 @@ UserRecord UserRecord::fromBytes(const char* b) {
     // One decode for the whole record: Windows-1252 gives one character per byte,
     // so the fields are slices of it. Lists and finds read thousands of users.
     const QString all = fromAnsi(b, kLength);
-    if (all.size() == kLength)
-        return {all.mid(kName, kNameWidth),       all.mid(kPhone, kPhoneWidth),
-                all.mid(kAddress, kAddressWidth), all.mid(kCity, kCityWidth),
-                all.mid(kCountry, kCountryWidth), all.mid(kPassword, kPasswordWidth)};
-    return {field::get(b, kName, kNameWidth),       field::get(b, kPhone, kPhoneWidth),
-            field::get(b, kAddress, kAddressWidth), field::get(b, kCity, kCityWidth),
-            field::get(b, kCountry, kCountryWidth), field::get(b, kPassword, kPasswordWidth)};
+    return {all.mid(kName, kNameWidth),       all.mid(kPhone, kPhoneWidth),
+            all.mid(kAddress, kAddressWidth), all.mid(kCity, kCityWidth),
+            all.mid(kCountry, kCountryWidth), all.mid(kPassword, kPasswordWidth)};
 }
 
 QByteArray UserRecord::toBytes() const {
