@@ -16,14 +16,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QPainter>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -34,30 +33,6 @@ namespace {
 const QString kBookFile = QStringLiteral("Book.dat");
 const QString kPhoneFile = QStringLiteral("Phone.dat");
 const QString kAll = QStringLiteral("All");
-
-// The desktop theme's icon, or a plain drawn glyph where the theme has none.
-QIcon toolIcon(const QString& themeName, const QString& glyph) {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::darkBlue, 2));
-    p.setBrush(QColor(220, 230, 250));
-    p.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(13);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, glyph);
-    p.end();
-    return QIcon::fromTheme(themeName, QIcon(pm));
-}
-
-QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
 
 } // namespace
 
@@ -83,44 +58,35 @@ Phonelst::~Phonelst() {
     closeFiles();
 }
 
-QToolButton* Phonelst::picture(const char* name, const QString& word, const QString& themeIcon,
-                               const QString& glyph, int left, int width,
-                               void (Phonelst::*slot)()) {
-    auto* b = new QToolButton;
-    b->setObjectName(QLatin1String(name));
-    b->setAutoRaise(true);
-    b->setIcon(toolIcon(themeIcon, glyph));
-    b->setIconSize(QSize(twipsToPixels(width) - 6, twipsToPixels(width) - 6));
-    b->setAccessibleName(word);
-    b->setToolTip(word);
+QToolButton* Phonelst::picture(const char* name, const QString& word, const char* theme,
+                               int standardPixmap, int left, int side, void (Phonelst::*slot)()) {
+    QToolButton* b = addToolPicture(name, word, themeIcon(theme, standardPixmap), left, 0, side);
     b->setFocusPolicy(Qt::NoFocus); // every picture but MemoPad is also a menu item
-    place(b, left, 0, width, width);
     if (slot) connect(b, &QToolButton::clicked, this, slot);
     return b;
 }
 
 void Phonelst::buildControls() {
-    Image5 = picture("Image5", QStringLiteral("Dial"), QStringLiteral("call-start"),
-                     QStringLiteral("☎"), 0, 480, &Phonelst::Dial);
-    Image3 = picture("Image3", QStringLiteral("HangUp"), QStringLiteral("call-stop"),
-                     QStringLiteral("✕"), 480, 495, &Phonelst::HangUp);
-    Picture5 = picture("Picture5", QStringLiteral("Start"), QStringLiteral("media-playback-start"),
-                       QStringLiteral("▶"), 1080, 495, &Phonelst::StartTimer);
-    Picture6 = picture("Picture6", QStringLiteral("Stop"), QStringLiteral("media-playback-stop"),
-                       QStringLiteral("■"), 1560, 495, &Phonelst::StopTimer);
-    Image2 = picture("Image2", QStringLiteral("Sort"), QStringLiteral("view-sort-ascending"),
-                     QStringLiteral("A-Z"), 2160, 480, &Phonelst::Sort);
-    Image1 = picture("Image1", QStringLiteral("MemoPad"), QStringLiteral("accessories-text-editor"),
-                     QStringLiteral("M"), 3000, 495, nullptr);
-    Picture11 =
-        picture("Picture11", QStringLiteral("Addresses"), QStringLiteral("x-office-address-book"),
-                QStringLiteral("@"), 3960, 495, nullptr);
-    Image4 = picture("Image4", QStringLiteral("PhoneLog"), QStringLiteral("document-open-recent"),
-                     QStringLiteral("Log"), 4920, 495, nullptr);
-    Picture1 = picture("Picture1", QStringLiteral("Help"), QStringLiteral("help-contents"),
-                       QStringLiteral("?"), 5640, 495, &Phonelst::Help);
-    Image6 = picture("Image6", QStringLiteral("Exit"), QStringLiteral("application-exit"),
-                     QStringLiteral("⏻"), 6240, 495, &Phonelst::Exit);
+    Image5 = picture("Image5", QStringLiteral("Dial"), "call-start", QStyle::SP_DialogYesButton, 0,
+                     480, &Phonelst::Dial);
+    Image3 = picture("Image3", QStringLiteral("HangUp"), "call-stop", QStyle::SP_DialogNoButton,
+                     480, 495, &Phonelst::HangUp);
+    Picture5 = picture("Picture5", QStringLiteral("Start"), "media-playback-start",
+                       QStyle::SP_MediaPlay, 1080, 495, &Phonelst::StartTimer);
+    Picture6 = picture("Picture6", QStringLiteral("Stop"), "media-playback-stop",
+                       QStyle::SP_MediaStop, 1560, 495, &Phonelst::StopTimer);
+    Image2 = picture("Image2", QStringLiteral("Sort"), "view-sort-ascending", QStyle::SP_ArrowDown,
+                     2160, 480, &Phonelst::Sort);
+    Image1 = picture("Image1", QStringLiteral("MemoPad"), "accessories-text-editor",
+                     QStyle::SP_FileDialogDetailedView, 3000, 495, nullptr);
+    Picture11 = picture("Picture11", QStringLiteral("Addresses"), "x-office-address-book",
+                        QStyle::SP_DirHomeIcon, 3960, 495, nullptr);
+    Image4 = picture("Image4", QStringLiteral("PhoneLog"), "document-open-recent",
+                     QStyle::SP_FileDialogContentsView, 4920, 495, nullptr);
+    Picture1 = picture("Picture1", QStringLiteral("Help"), "help-contents",
+                       QStyle::SP_DialogHelpButton, 5640, 495, &Phonelst::Help);
+    Image6 = picture("Image6", QStringLiteral("Exit"), "application-exit",
+                     QStyle::SP_DialogCloseButton, 6240, 495, &Phonelst::Exit);
     connect(Image1, &QToolButton::clicked, this, [this] { openWindow(QStringLiteral("NotePad")); });
     connect(Picture11, &QToolButton::clicked, this,
             [this] { openWindow(QStringLiteral("PendRecs")); });
@@ -228,61 +194,43 @@ void Phonelst::buildControls() {
 }
 
 void Phonelst::buildMenus() {
-    QMenuBar* bar = menuBar();
-    QMenu* filemnu = bar->addMenu(QStringLiteral("&File"));
-    filemnu->setObjectName(QStringLiteral("filemnu"));
-    prtall = menuItem(filemnu, "prtall", QStringLiteral("&Print Phone Records for this User"));
-    filemnu->addSeparator()->setObjectName(QStringLiteral("hyp"));
-    exitmnu = menuItem(filemnu, "exitmnu", QStringLiteral("E&xit"));
+    QMenu* filemnu = addMenu("filemnu", QStringLiteral("&File"));
+    prtall = addMenuItem(filemnu, "prtall", QStringLiteral("&Print Phone Records for this User"),
+                         &Phonelst::Print);
+    addMenuSeparator(filemnu, "hyp");
+    exitmnu = addMenuItem(filemnu, "exitmnu", QStringLiteral("E&xit"), &Phonelst::Exit);
 
-    QMenu* mnuedit = bar->addMenu(QStringLiteral("&Edit"));
-    mnuedit->setObjectName(QStringLiteral("mnuedit"));
-    mnucopy = menuItem(mnuedit, "mnucopy", QStringLiteral("&Copy from Grid"));
-    pastemnu = menuItem(mnuedit, "pastemnu", QStringLiteral("&Paste Number"));
-    srt = menuItem(mnuedit, "srt", QStringLiteral("&Sort Names"));
-    addchnge = menuItem(mnuedit, "addchnge", QStringLiteral("&Add/Change Addresses/Phone Numbers"));
+    QMenu* mnuedit = addMenu("mnuedit", QStringLiteral("&Edit"));
+    mnucopy = addMenuItem(mnuedit, "mnucopy", QStringLiteral("&Copy from Grid"), &Phonelst::Copy);
+    pastemnu = addMenuItem(mnuedit, "pastemnu", QStringLiteral("&Paste Number"), &Phonelst::Paste);
+    srt = addMenuItem(mnuedit, "srt", QStringLiteral("&Sort Names"), &Phonelst::Sort);
+    addchnge =
+        addMenuItem(mnuedit, "addchnge", QStringLiteral("&Add/Change Addresses/Phone Numbers"));
+    connect(addchnge, &QAction::triggered, this,
+            [this] { openWindow(QStringLiteral("PendRecs")); });
 
-    QMenu* con = bar->addMenu(QStringLiteral("&Configure"));
-    con->setObjectName(QStringLiteral("con"));
-    ccp = menuItem(con, "ccp", QStringLiteral("Change Comm &Port Setting"));
+    QMenu* con = addMenu("con", QStringLiteral("&Configure"));
+    ccp =
+        addMenuItem(con, "ccp", QStringLiteral("Change Comm &Port Setting"), &Phonelst::ChangePort);
     QMenu* torp = con->addMenu(QStringLiteral("Tone/Pulse Phone Line"));
     torp->setObjectName(QStringLiteral("torp"));
-    tone = menuItem(torp, "tone", QStringLiteral("Tone"));
-    pulse = menuItem(torp, "pulse", QStringLiteral("Pulse"));
+    tone = addMenuItem(torp, "tone", QStringLiteral("Tone"), &Phonelst::Tone);
+    pulse = addMenuItem(torp, "pulse", QStringLiteral("Pulse"), &Phonelst::Pulse);
     tone->setCheckable(true);
     pulse->setCheckable(true);
 
-    QMenu* phops = bar->addMenu(QStringLiteral("&Operations"));
-    phops->setObjectName(QStringLiteral("phops"));
-    mnudial = menuItem(phops, "mnudial", QStringLiteral("Dial"));
-    hangup = menuItem(phops, "hangup", QStringLiteral("Cancel Dial/HangUp"));
-    startmnu = menuItem(phops, "startmnu", QStringLiteral("Start timer"));
-    Stopmnu = menuItem(phops, "Stopmnu", QStringLiteral("Stop timer"));
-    VPLog = menuItem(phops, "VPLog", QStringLiteral("View Phone &Log"));
-
-    QMenu* helpmnu = bar->addMenu(QStringLiteral("&Help"));
-    helpmnu->setObjectName(QStringLiteral("helpmnu"));
-    abt = menuItem(helpmnu, "abt", QStringLiteral("&About"));
-    helpmnu->addSeparator()->setObjectName(QStringLiteral("hyph"));
-    hel = menuItem(helpmnu, "hel", QStringLiteral("&Basic Help"));
-
-    connect(prtall, &QAction::triggered, this, &Phonelst::Print);
-    connect(exitmnu, &QAction::triggered, this, &Phonelst::Exit);
-    connect(mnucopy, &QAction::triggered, this, &Phonelst::Copy);
-    connect(pastemnu, &QAction::triggered, this, &Phonelst::Paste);
-    connect(srt, &QAction::triggered, this, &Phonelst::Sort);
-    connect(addchnge, &QAction::triggered, this,
-            [this] { openWindow(QStringLiteral("PendRecs")); });
-    connect(ccp, &QAction::triggered, this, &Phonelst::ChangePort);
-    connect(tone, &QAction::triggered, this, &Phonelst::Tone);
-    connect(pulse, &QAction::triggered, this, &Phonelst::Pulse);
-    connect(mnudial, &QAction::triggered, this, &Phonelst::Dial);
-    connect(hangup, &QAction::triggered, this, &Phonelst::HangUp);
-    connect(startmnu, &QAction::triggered, this, &Phonelst::StartTimer);
-    connect(Stopmnu, &QAction::triggered, this, &Phonelst::StopTimer);
+    QMenu* phops = addMenu("phops", QStringLiteral("&Operations"));
+    mnudial = addMenuItem(phops, "mnudial", QStringLiteral("Dial"), &Phonelst::Dial);
+    hangup = addMenuItem(phops, "hangup", QStringLiteral("Cancel Dial/HangUp"), &Phonelst::HangUp);
+    startmnu = addMenuItem(phops, "startmnu", QStringLiteral("Start timer"), &Phonelst::StartTimer);
+    Stopmnu = addMenuItem(phops, "Stopmnu", QStringLiteral("Stop timer"), &Phonelst::StopTimer);
+    VPLog = addMenuItem(phops, "VPLog", QStringLiteral("View Phone &Log"));
     connect(VPLog, &QAction::triggered, this, [this] { openWindow(QStringLiteral("PhoneLog")); });
-    connect(abt, &QAction::triggered, this, &Phonelst::About);
-    connect(hel, &QAction::triggered, this, &Phonelst::Help);
+
+    QMenu* helpmnu = addMenu("helpmnu", QStringLiteral("&Help"));
+    abt = addMenuItem(helpmnu, "abt", QStringLiteral("&About"), &Phonelst::About);
+    addMenuSeparator(helpmnu, "hyph");
+    hel = addMenuItem(helpmnu, "hel", QStringLiteral("&Basic Help"), &Phonelst::Help);
 }
 
 void Phonelst::openWindow(const QString& name) {
@@ -299,6 +247,15 @@ void Phonelst::activated() {
 void Phonelst::closeFiles() {
     bookFile_.close();
     phoneFile_.close();
+}
+
+QStringList Phonelst::openFiles() {
+    QStringList errors;
+    if (!bookFile_.open(kBookFile, UserRecord::kLength)) errors << bookFile_.errorString();
+    userCount_ = bookFile_.count();
+    if (!phoneFile_.open(kPhoneFile, AddressRecord::kLength)) errors << phoneFile_.errorString();
+    recordCount_ = phoneFile_.count();
+    return errors;
 }
 
 void Phonelst::showMethod() {
@@ -322,18 +279,14 @@ void Phonelst::reload() {
     modem_.loadMethod();
     showMethod();
     setWindowTitle(CallTimer::kCaption);
-    if (!bookFile_.open(kBookFile, UserRecord::kLength))
-        platform().dialogs.message(bookFile_.errorString());
-    userCount_ = bookFile_.count();
     gridRows_ = 0;
     const QStringList headers = dialer::gridHeaders();
     for (int c = 0; c < dialer::kGridCols; ++c) {
         Grid1->setColWidth(c, dialer::kColWidths[c]);
         Grid1->setCellText(0, c, headers[c]);
     }
-    if (!phoneFile_.open(kPhoneFile, AddressRecord::kLength))
-        platform().dialogs.message(phoneFile_.errorString());
-    recordCount_ = phoneFile_.count();
+    for (const QString& error : openFiles())
+        platform().dialogs.message(error);
     {
         const QSignalBlocker quiet(Combo1);
         QStringList names{kAll};
@@ -373,10 +326,7 @@ void Phonelst::gridfill() {
     if (!phoneFile_.readAll(all)) {
         // The handles went bad (a file replaced under them): open both again, once.
         closeFiles();
-        bookFile_.open(kBookFile, UserRecord::kLength);
-        phoneFile_.open(kPhoneFile, AddressRecord::kLength);
-        userCount_ = bookFile_.count();
-        recordCount_ = phoneFile_.count();
+        openFiles();
         if (!phoneFile_.readAll(all)) {
             selectedRow_ = 0;
             platform().dialogs.message(QStringLiteral("The phone records could not be read: ") +

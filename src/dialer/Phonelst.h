@@ -5,6 +5,8 @@
 #include "ModuleWindow.h"
 #include "RecordFile.h"
 
+#include <QStringList>
+
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -51,11 +53,13 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    QToolButton* picture(const char* name, const QString& word, const QString& themeIcon,
-                         const QString& glyph, int left, int width, void (Phonelst::*slot)());
+    QToolButton* picture(const char* name, const QString& word, const char* theme,
+                         int standardPixmap, int left, int side, void (Phonelst::*slot)());
     void openWindow(const QString& name);
     void reload();
     void closeFiles();
+    // Opens and counts both files; the reasons of any that failed.
+    QStringList openFiles();
     void showMethod();
     void userChoice(const QString& text);
     void selectWholeRow();

@@ -3,13 +3,24 @@
 // Files and lookups shared by the dialer's window tests.
 #include "AddressRecord.h"
 #include "CallRecord.h"
+#include "Fakes.h"
+#include "Phonelst.h"
+#include "TestFiles.h"
+#include "TestMain.h"
 #include "UserRecord.h"
 
-#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QPair>
+#include <QTimer>
+
+#include <memory>
 
 namespace dialertest {
+
+using pendrake::test::readFile;
+using pendrake::test::writeFile;
 
 inline pendrake::AddressRecord address(const QString& name, const QString& phone,
                                        const QString& owner, const QString& rate = "0.10",
@@ -28,18 +39,6 @@ inline QByteArray bytesOf(const QList<pendrake::AddressRecord>& records) {
     for (const auto& r : records)
         out += r.toBytes();
     return out;
-}
-
-inline void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile f(name);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(bytes);
-}
-
-inline QByteArray readFile(const QString& name) {
-    QFile f(name);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
 }
 
 // Users as (name, password) pairs.
@@ -66,5 +65,29 @@ inline QList<pendrake::CallRecord> loggedCalls() {
 inline QString pad(const QString& s, int width) {
     return s.leftJustified(width, ' ', true);
 }
+
+// The window on a fresh working directory and fakes; each test class sets up
+// `platform` in its init().
+class PhonelstTestBase : public QObject {
+protected:
+    std::unique_ptr<pendrake::test::WorkDir> dir;
+    std::unique_ptr<pendrake::test::TestPlatform> tp;
+    std::unique_ptr<pendrake::Platform> platform;
+    std::unique_ptr<pendrake::Phonelst> w;
+
+    template <class T> T* child(const char* name) {
+        T* c = w->findChild<T*>(QLatin1String(name));
+        if (!c) qWarning("no control %s", name);
+        return c;
+    }
+    QString text(const char* name) { return child<QLineEdit>(name)->text(); }
+    QString caption(const char* name) { return child<QLabel>(name)->text(); }
+
+    void open() {
+        w = std::make_unique<pendrake::Phonelst>(*platform);
+        child<QTimer>("Timer1")->stop(); // the tests tick by hand, after the clock moves
+        w->load();
+    }
+};
 
 } // namespace dialertest

@@ -24,12 +24,6 @@ class ModemTest : public QObject {
     ModemDialer::Confirmed confirmed() {
         return {[this] { steps << "timer"; }, [this] { steps << "log"; }};
     }
-    // Once the dial command has reached the modem, runs `then` after `ms`.
-    void afterDialCommand(int ms, std::function<void()> then) {
-        modem->onCommand = [this, ms, then](const QByteArray& c) {
-            if (c.startsWith("ATD")) QTimer::singleShot(ms, this, then);
-        };
-    }
     // The tick's time-out step, as the window runs it.
     void tickAt(int secsAfterStart) {
         tp->clock.set(dialer->dialStart().addSecs(secsAfterStart));
@@ -111,7 +105,7 @@ private slots:
         QFETCH(QByteArray, reply);
         if (!reply.isEmpty()) modem->answer("ATD", {reply});
         bool checked = false;
-        afterDialCommand(300, [&] {
+        modem->afterCommand("ATD", 300, [&] {
             QVERIFY(dialer->waiting());
             QVERIFY(serial->isOpen());
             tickAt(19);
@@ -129,7 +123,7 @@ private slots:
     }
 
     void hangUpWhileWaiting() {
-        afterDialCommand(100, [&] { dialer->hangUp(); });
+        modem->afterCommand("ATD", 100, [&] { dialer->hangUp(); });
         dialer->beginDial();
         QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
@@ -151,7 +145,7 @@ private slots:
     void staleOkBeforeTheDialIsDiscarded() {
         modem->send("\r\nOK\r\n"); // left in the line from an earlier exchange
         QTest::qWait(50);
-        afterDialCommand(300, [&] { tickAt(20); });
+        modem->afterCommand("ATD", 300, [&] { tickAt(20); });
         dialer->beginDial();
         QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
         QVERIFY2(!dialer->response().contains("OK"), qPrintable(dialer->response()));
@@ -178,7 +172,7 @@ private slots:
 
     void portInUseIsReported() {
         // A second dial (from the menu) while one waits finds the port open.
-        afterDialCommand(100, [&] {
+        modem->afterCommand("ATD", 100, [&] {
             tp->dialogs.expectMessage("COMM Port is not available. Change the Communications "
                                       "Port to another port.");
             dialer->beginDial();
@@ -267,7 +261,7 @@ private slots:
     }
 
     void changePortWhileADialHoldsThePort() {
-        afterDialCommand(100, [&] {
+        modem->afterCommand("ATD", 100, [&] {
             tp->dialogs.expectInput(
                 "The present communication port is 1   Enter the new/correct port number to "
                 "which your modem is attached (an integer, usually from 1 to 4).",
@@ -288,7 +282,7 @@ private slots:
         // The other end of the line closes: the port is closed, and the wait ends at
         // the time-out as for a silent modem.
         bool closedBeforeTheTimeOut = false;
-        afterDialCommand(50, [&] {
+        modem->afterCommand("ATD", 50, [&] {
             modem->onCommand = nullptr;
             modem.reset();
             QTimer::singleShot(300, this, [&] {
@@ -339,7 +333,7 @@ private slots:
 
     // Keep last: once the program is told to end, no nested event loop runs again.
     void programEndingEndsTheWait() {
-        afterDialCommand(100, [] { QCoreApplication::exit(0); });
+        modem->afterCommand("ATD", 100, [] { QCoreApplication::exit(0); });
         dialer->beginDial();
         QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));

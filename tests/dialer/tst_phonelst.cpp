@@ -28,29 +28,12 @@ using namespace pendrake;
 using namespace pendrake::test;
 using namespace dialertest;
 
-class PhonelstTest : public QObject {
+class PhonelstTest : public PhonelstTestBase {
     Q_OBJECT
 
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<TestPlatform> tp;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<Phonelst> w;
-
-    template <class T> T* child(const char* name) {
-        T* c = w->findChild<T*>(QLatin1String(name));
-        if (!c) qWarning("no control %s", name);
-        return c;
-    }
     QAction* action(const char* name) { return child<QAction>(name); }
     Grid* grid() { return child<Grid>("Grid1"); }
-    QString text(const char* name) { return child<QLineEdit>(name)->text(); }
-    QString caption(const char* name) { return child<QLabel>(name)->text(); }
 
-    void open() {
-        w = std::make_unique<Phonelst>(*platform);
-        child<QTimer>("Timer1")->stop(); // the tests tick by hand
-        w->load();
-    }
     void show() {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));

@@ -22,28 +22,12 @@ using namespace pendrake;
 using namespace pendrake::test;
 using namespace dialertest;
 
-class PhonelstDialTest : public QObject {
+class PhonelstDialTest : public PhonelstTestBase {
     Q_OBJECT
 
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<TestPlatform> tp;
     std::unique_ptr<PtyModem> modem;
     std::unique_ptr<QtSerialPort> serial;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<Phonelst> w;
 
-    template <class T> T* child(const char* name) { return w->findChild<T*>(QLatin1String(name)); }
-    QString caption(const char* name) { return child<QLabel>(name)->text(); }
-    void open() {
-        w = std::make_unique<Phonelst>(*platform);
-        child<QTimer>("Timer1")->stop(); // ticks come by hand, after the clock moves
-        w->load();
-    }
-    void afterDialCommand(int ms, std::function<void()> then) {
-        modem->onCommand = [this, ms, then](const QByteArray& c) {
-            if (c.startsWith("ATD")) QTimer::singleShot(ms, this, then);
-        };
-    }
     void tickAfter(qint64 secs) {
         tp->clock.advance(secs);
         w->tick();
@@ -127,7 +111,7 @@ private slots:
 
     void errorThenTheTimeOutHangsUp() {
         modem->answer("ATD", {"\r\nERROR\r\n"});
-        afterDialCommand(200, [&] {
+        modem->afterCommand("ATD", 200, [&] {
             QVERIFY(w->modem().waiting());
             tickAfter(19);
             QVERIFY(w->modem().waiting());
@@ -145,7 +129,7 @@ private slots:
     }
 
     void hangUpPictureWhileWaiting() {
-        afterDialCommand(100, [&] { child<QToolButton>("Image3")->click(); });
+        modem->afterCommand("ATD", 100, [&] { child<QToolButton>("Image3")->click(); });
         open();
         child<QLineEdit>("Text5")->setText("5551234");
         child<QToolButton>("Image5")->click();
@@ -159,7 +143,7 @@ private slots:
         open();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        afterDialCommand(100, [&] {
+        modem->afterCommand("ATD", 100, [&] {
             w->close();
             QVERIFY(w->isVisible()); // not before the wait has ended
         });
@@ -178,7 +162,7 @@ private slots:
         dialer->findChild<QTimer*>("Timer1")->stop();
         dialer->load();
         dialer->findChild<QLineEdit*>("Text5")->setText("5551234");
-        afterDialCommand(100, [&] {
+        modem->afterCommand("ATD", 100, [&] {
             dialer->hide();
             dialer->deleteLater();
         });

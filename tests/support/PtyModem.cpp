@@ -41,6 +41,12 @@ void PtyModem::answer(const QByteArray& prefix, const QList<QByteArray>& chunks,
     rules_.append({prefix, chunks, gapMs});
 }
 
+void PtyModem::afterCommand(const QByteArray& prefix, int ms, std::function<void()> then) {
+    onCommand = [this, prefix, ms, then](const QByteArray& command) {
+        if (command.startsWith(prefix)) QTimer::singleShot(ms, this, then);
+    };
+}
+
 void PtyModem::send(const QByteArray& bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {

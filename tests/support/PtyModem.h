@@ -31,6 +31,9 @@ public:
     void answer(const QByteArray& prefix, const QList<QByteArray>& chunks, int gapMs = 0);
     // Called for every command received, after its answer has been sent.
     std::function<void(const QByteArray& command)> onCommand;
+    // Sets onCommand to run `then` once `ms` have passed after a command starting with
+    // `prefix` has come (the dial command, say, while the program waits for the reply).
+    void afterCommand(const QByteArray& prefix, int ms, std::function<void()> then);
 
     // Sends bytes to the program now.
     void send(const QByteArray& bytes);
