@@ -325,6 +325,32 @@ private slots:
         QCOMPARE(f->stored()[0].UserPassword, QString(10, ' '));
     }
 
+    void viewWhileAddingFinishesAddingFirst_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("count");
+        QTest::newRow("saved, then viewing from the first") << "Dee" << 4;
+        QTest::newRow("refused, then viewing") << "" << 3;
+    }
+    void viewWhileAddingFinishesAddingFirst() {
+        QFETCH(QString, name);
+        QFETCH(int, count);
+        f->open(kThree);
+        f->click("Command1");
+        f->type(name, "");
+        if (name.isEmpty())
+            f->dialogs().expectMessage(
+                "Insufficient information in the present record, it will not be saved");
+        f->view();
+        QCOMPARE(f->command1()->text(), QString("Make New User"));
+        QCOMPARE(f->book->addrec, 0);
+        expectShowing(1, count, kThree[0]);
+        QCOMPARE(f->stored().size(), count);
+        if (!name.isEmpty()) {
+            f->scroll()->setValue(4);
+            QCOMPARE(f->text(1)->text(), name);
+        }
+    }
+
     void addLongAndForeignText() {
         f->open();
         f->click("Command1");
@@ -627,6 +653,17 @@ private slots:
         f->click("Label6");
         f->trigger("mnundo");
         expectShowing(2, 3, kThree[1]);
+    }
+
+    void undoWhileAddingKeepsTypedUser() {
+        f->open(kThree);
+        f->click("Command1");
+        f->type("Typed", "Here");
+        f->dialogs().expectMessage("Only available while viewing records", "No Undo");
+        f->trigger("mnundo");
+        QCOMPARE(f->command1()->text(), QString("Finished/Save"));
+        QCOMPARE(f->boxes(), (QStringList{"Typed", "Here", "", "", kPrompt}));
+        QCOMPARE(f->file(), recordsOf(kThree));
     }
 
     void copyAddress() {
