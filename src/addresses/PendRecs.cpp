@@ -11,13 +11,10 @@
 #include "Twips.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QMouseEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -36,38 +33,12 @@ const QString kView = QStringLiteral("View Address/Phone Records");
 const QString kFinishedSave = QStringLiteral("Finished/Save");
 const QString kBeginPrompt = QStringLiteral("Click 'Make...' or 'View..' to Begin");
 
-QToolButton* picture(const QString& name, const QString& word, const char* theme,
-                     QStyle::StandardPixmap fallback) {
-    auto* b = new QToolButton;
-    b->setObjectName(name);
-    b->setAutoRaise(true);
-    b->setIcon(QIcon::fromTheme(QString::fromLatin1(theme),
-                                QApplication::style()->standardIcon(fallback)));
-    b->setIconSize(QSize(24, 24));
-    b->setToolTip(word);
-    b->setAccessibleName(word);
-    return b;
-}
-
 template <class W> W* named(W* w, const QString& name) {
     w->setObjectName(name);
     return w;
 }
 
 } // namespace
-
-void RecsClickLabel::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
-    QLabel::mouseReleaseEvent(e);
-}
-
-void RecsClickLabel::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        emit clicked();
-        return;
-    }
-    QLabel::keyPressEvent(e);
-}
 
 PendRecs::PendRecs(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, QStringLiteral("PendRecs"), parent) {
@@ -81,22 +52,20 @@ PendRecs::PendRecs(Platform& platform, QWidget* parent)
 PendRecs::~PendRecs() = default;
 
 void PendRecs::buildLayout() {
-    Image7 = picture("Image7", "Update", "document-save", QStyle::SP_DialogSaveButton);
-    Image3 = picture("Image3", "Delete", "edit-delete", QStyle::SP_TrashIcon);
-    Image5 = picture("Image5", "Sort", "view-sort-ascending", QStyle::SP_ArrowDown);
-    Image6 = picture("Image6", "Find", "edit-find", QStyle::SP_FileDialogContentsView);
-    Image4 = picture("Image4", "Undo", "edit-undo", QStyle::SP_ArrowBack);
-    Image1 = picture("Image1", "Envelope", "mail-message-new", QStyle::SP_FileIcon);
-    Picture2 = picture("Picture2", "Help", "help-contents", QStyle::SP_DialogHelpButton);
-    Picture1 = picture("Picture1", "Exit", "application-exit", QStyle::SP_DialogCloseButton);
-    place(Image7, 0, 0, 495, 495);
-    place(Image3, 600, 0, 495, 495);
-    place(Image5, 1200, 0, 480, 480);
-    place(Image6, 1800, 0, 495, 495);
-    place(Image4, 2400, 0, 495, 495);
-    place(Image1, 3120, 0, 495, 495);
-    place(Picture2, 3960, 0, 495, 495);
-    place(Picture1, 4560, 0, 495, 495);
+    auto picture = [this](const char* name, const char* word, const char* theme,
+                          QStyle::StandardPixmap fallback, int left, int side) {
+        return addToolPicture(name, QString::fromLatin1(word), themeIcon(theme, fallback), left, 0,
+                              side);
+    };
+    Image7 = picture("Image7", "Update", "document-save", QStyle::SP_DialogSaveButton, 0, 495);
+    Image3 = picture("Image3", "Delete", "edit-delete", QStyle::SP_TrashIcon, 600, 495);
+    Image5 = picture("Image5", "Sort", "view-sort-ascending", QStyle::SP_ArrowDown, 1200, 480);
+    Image6 = picture("Image6", "Find", "edit-find", QStyle::SP_FileDialogContentsView, 1800, 495);
+    Image4 = picture("Image4", "Undo", "edit-undo", QStyle::SP_ArrowBack, 2400, 495);
+    Image1 = picture("Image1", "Envelope", "mail-message-new", QStyle::SP_FileIcon, 3120, 495);
+    Picture2 = picture("Picture2", "Help", "help-contents", QStyle::SP_DialogHelpButton, 3960, 495);
+    Picture1 =
+        picture("Picture1", "Exit", "application-exit", QStyle::SP_DialogCloseButton, 4560, 495);
     Label10 = named(new QLabel(QStringLiteral("Update  Delete     Sort       Find     Undo     "
                                               "Envelope        Help      Exit")),
                     "Label10");
@@ -139,24 +108,26 @@ void PendRecs::buildLayout() {
     box(Label3, Text3, "Label3", "Text3", "City/State/Zip:", 2760);
     box(Label4, Text4, "Label4", "Text4", "Country/Other:", 3120);
 
-    auto clickable = [](const char* name, const QString& caption) {
-        auto* l = named(new RecsClickLabel(caption), QString::fromLatin1(name));
+    // A white entry label, opened by a click, with its caption label as buddy.
+    auto clickable = [this](QLabel* caption, const char* name, const QString& text,
+                            const QString& spoken, int left, int top, int width) {
+        auto* l = named(new ClickLabel(text), QString::fromLatin1(name));
         l->setAutoFillBackground(true);
         QPalette p = l->palette();
         p.setColor(QPalette::Window, Qt::white);
         p.setColor(QPalette::WindowText, Qt::black);
         l->setPalette(p);
-        l->setFocusPolicy(Qt::StrongFocus);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
+        l->setAccessibleName(spoken);
+        place(l, left, top, width, 375);
+        caption->setBuddy(l);
         return l;
     };
     Label5 = named(new QLabel(QStringLiteral("Telephone:")), "Label5");
     place(Label5, 0, 3600, 1575, 375);
-    Label6 = clickable("Label6", QStringLiteral("Click here to enter phone number"));
-    Label6->setAccessibleName(QStringLiteral("Telephone"));
-    place(Label6, 1800, 3600, 3255, 375);
-    Label5->setBuddy(Label6);
+    Label6 = clickable(Label5, "Label6", QStringLiteral("Click here to enter phone number"),
+                       QStringLiteral("Telephone"), 1800, 3600, 3255);
 
     Frame1 = named(new QGroupBox(QStringLiteral("RatePeriod")), "Frame1");
     place(Frame1, 0, 4080, 975, 735);
@@ -168,10 +139,8 @@ void PendRecs::buildLayout() {
 
     Label7 = named(new QLabel(QStringLiteral("Call rate")), "Label7");
     place(Label7, 960, 4080, 855, 375);
-    Label9 = clickable("Label9", QStringLiteral("0.10"));
-    Label9->setAccessibleName(QStringLiteral("Call rate"));
-    place(Label9, 960, 4440, 855, 375);
-    Label7->setBuddy(Label9);
+    Label9 = clickable(Label7, "Label9", QStringLiteral("0.10"), QStringLiteral("Call rate"), 960,
+                       4440, 855);
     Label8 = named(new QLabel(QStringLiteral("Record Number")), "Label8");
     place(Label8, 1920, 4080, 3135, 375);
     HScroll1 = named(new QScrollBar(Qt::Horizontal), "HScroll1");
@@ -200,43 +169,30 @@ void PendRecs::buildLayout() {
     connect(Combo1, &QComboBox::editTextChanged, this, &PendRecs::Combo1_Change);
     connect(Combo1, &QComboBox::activated, this, &PendRecs::Combo1_Click);
     connect(HScroll1, &QScrollBar::valueChanged, this, &PendRecs::HScroll1_Change);
-    connect(Label6, &RecsClickLabel::clicked, this, &PendRecs::Label6_Click);
-    connect(Label9, &RecsClickLabel::clicked, this, &PendRecs::Label9_Click);
+    connect(Label6, &ClickLabel::clicked, this, &PendRecs::Label6_Click);
+    connect(Label9, &ClickLabel::clicked, this, &PendRecs::Label9_Click);
 }
 
 void PendRecs::buildMenu() {
-    auto action = [this](QMenu* menu, const char* name, const QString& caption,
-                         void (PendRecs::*slot)()) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    auto separator = [](QMenu* menu, const char* name) {
-        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
-    };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("filemnu"));
-    prtthis = action(file, "prtthis", QStringLiteral("&Print This User's Records"),
-                     &PendRecs::PrintUser_Click);
-    prtenv = action(file, "prtenv", QStringLiteral("Print an Envelope"), &PendRecs::Envelope_Click);
-    separator(file, "hyp");
-    exitmnu = action(file, "exitmnu", QStringLiteral("E&xit"), &PendRecs::Exit_Click);
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("E&dit"));
-    edit->setObjectName(QStringLiteral("mnuedit"));
-    mnucopy = action(edit, "mnucopy", QStringLiteral("&Copy Address"), &PendRecs::Copy_Click);
-    findmnu = action(edit, "findmnu", QStringLiteral("F&ind"), &PendRecs::Find_Click);
-    QMenu* recs = menuBar()->addMenu(QStringLiteral("&Records"));
-    recs->setObjectName(QStringLiteral("recs"));
-    addmnu = action(recs, "addmnu", QStringLiteral("&Add"), &PendRecs::Command1_Click);
-    delmnu = action(recs, "delmnu", QStringLiteral("&Delete"), &PendRecs::Delete_Click);
-    undomnu = action(recs, "undomnu", QStringLiteral("&Undo"), &PendRecs::Undo_Click);
-    srtmnu = action(recs, "srtmnu", QStringLiteral("&Sort"), &PendRecs::Sort_Click);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("hlpmnu1"));
-    abtmnu = action(help, "abtmnu", QStringLiteral("&About"), &PendRecs::About_Click);
-    separator(help, "helphyp");
-    bhelpmnu = action(help, "bhelpmnu", QStringLiteral("&Basic Help"), &PendRecs::Help_Click);
+    QMenu* file = addMenu("filemnu", QStringLiteral("&File"));
+    prtthis = addMenuItem(file, "prtthis", QStringLiteral("&Print This User's Records"),
+                          &PendRecs::PrintUser_Click);
+    prtenv =
+        addMenuItem(file, "prtenv", QStringLiteral("Print an Envelope"), &PendRecs::Envelope_Click);
+    addMenuSeparator(file, "hyp");
+    exitmnu = addMenuItem(file, "exitmnu", QStringLiteral("E&xit"), &PendRecs::Exit_Click);
+    QMenu* edit = addMenu("mnuedit", QStringLiteral("E&dit"));
+    mnucopy = addMenuItem(edit, "mnucopy", QStringLiteral("&Copy Address"), &PendRecs::Copy_Click);
+    findmnu = addMenuItem(edit, "findmnu", QStringLiteral("F&ind"), &PendRecs::Find_Click);
+    QMenu* recs = addMenu("recs", QStringLiteral("&Records"));
+    addmnu = addMenuItem(recs, "addmnu", QStringLiteral("&Add"), &PendRecs::Command1_Click);
+    delmnu = addMenuItem(recs, "delmnu", QStringLiteral("&Delete"), &PendRecs::Delete_Click);
+    undomnu = addMenuItem(recs, "undomnu", QStringLiteral("&Undo"), &PendRecs::Undo_Click);
+    srtmnu = addMenuItem(recs, "srtmnu", QStringLiteral("&Sort"), &PendRecs::Sort_Click);
+    QMenu* help = addMenu("hlpmnu1", QStringLiteral("&Help"));
+    abtmnu = addMenuItem(help, "abtmnu", QStringLiteral("&About"), &PendRecs::About_Click);
+    addMenuSeparator(help, "helphyp");
+    bhelpmnu = addMenuItem(help, "bhelpmnu", QStringLiteral("&Basic Help"), &PendRecs::Help_Click);
 }
 
 bool PendRecs::viewing() const {

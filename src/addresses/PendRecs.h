@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddressRecord.h"
+#include "ClickLabel.h"
 #include "ModuleWindow.h"
 #include "RecordFile.h"
 #include "UserRecord.h"
@@ -20,19 +21,6 @@ class QScrollBar;
 class QToolButton;
 
 namespace pendrake {
-
-// A label that takes clicks, and Space or Enter when it has the focus.
-class RecsClickLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-};
 
 // The address/phone records window.
 class PendRecs : public ModuleWindow {
@@ -58,7 +46,7 @@ public:
     QComboBox* Combo1;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label7, *Label8;
     QLineEdit *Text1, *Text2, *Text3, *Text4;
-    RecsClickLabel *Label6, *Label9;
+    ClickLabel *Label6, *Label9;
     QGroupBox* Frame1;
     QRadioButton *Option1, *Option2;
     QScrollBar* HScroll1;

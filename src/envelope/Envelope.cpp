@@ -70,13 +70,19 @@ Envelope::Envelope(Platform& platform, QWidget* parent)
 
     Label3 = named(new QLabel(QStringLiteral("Return Address")), "Label3");
     place(Label3, 0, 1080, 2535, 255);
-    QLineEdit** ret[] = {&Text1, &Text2, &Text3, &Text4};
-    const char* retNames[] = {"Text1", "Text2", "Text3", "Text4"};
-    for (int i = 0; i < 4; ++i) {
-        *ret[i] = named(new QLineEdit, retNames[i]);
-        place(*ret[i], 0, 1320 + 240 * i, 2535, 285);
-        (*ret[i])->setAccessibleName(QStringLiteral("Return address line %1").arg(i + 1));
-    }
+    // Four address lines, one under the other, each announced with its place.
+    auto lines = [this](QLineEdit*(&edits)[4], int first, int left, int top, int step, int width,
+                        int height, const QString& role) {
+        for (int i = 0; i < 4; ++i) {
+            edits[i] = new QLineEdit;
+            edits[i]->setObjectName(QStringLiteral("Text%1").arg(first + i));
+            edits[i]->setAccessibleName(role.arg(i + 1));
+            place(edits[i], left, top + step * i, width, height);
+        }
+    };
+    QLineEdit* ret[4];
+    lines(ret, 1, 0, 1320, 240, 2535, 285, QStringLiteral("Return address line %1"));
+    Text1 = ret[0], Text2 = ret[1], Text3 = ret[2], Text4 = ret[3];
     Label3->setBuddy(Text1);
 
     Label2 = named(new QLabel(QStringLiteral("Number to Print")), "Label2");
@@ -103,13 +109,9 @@ Envelope::Envelope(Platform& platform, QWidget* parent)
 
     Label4 = named(new QLabel(QStringLiteral("Mailing Address")), "Label4");
     place(Label4, 2640, 2040, 2775, 255);
-    QLineEdit** mail[] = {&Text5, &Text6, &Text7, &Text8};
-    const char* mailNames[] = {"Text5", "Text6", "Text7", "Text8"};
-    for (int i = 0; i < 4; ++i) {
-        *mail[i] = named(new QLineEdit, mailNames[i]);
-        place(*mail[i], 2640, 2280 + 360 * i, 2775, 375);
-        (*mail[i])->setAccessibleName(QStringLiteral("Mailing address line %1").arg(i + 1));
-    }
+    QLineEdit* mail[4];
+    lines(mail, 5, 2640, 2280, 360, 2775, 375, QStringLiteral("Mailing address line %1"));
+    Text5 = mail[0], Text6 = mail[1], Text7 = mail[2], Text8 = mail[3];
     Label4->setBuddy(Text5);
 
     Command1 = named(new QPushButton(QStringLiteral("&Print")), "Command1");

@@ -3,14 +3,14 @@
 #include "AddressRecord.h"
 #include "Fakes.h"
 #include "PendRecs.h"
+#include "RecordBytes.h"
 #include "RecordFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
-#include "UserRecord.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -19,49 +19,6 @@
 #include <memory>
 
 namespace pendrake::test {
-
-inline QByteArray userBytes(const QString& name, const QString& password = {},
-                            const QString& address = {}, const QString& city = {},
-                            const QString& country = {}) {
-    UserRecord u;
-    u.UserName = name;
-    u.UserPhone = QStringLiteral("555");
-    u.UserAddress = address;
-    u.UserCity = city;
-    u.UserCountry = country;
-    u.UserPassword = password;
-    return u.toBytes();
-}
-
-inline QByteArray addrBytes(const QString& name, const QString& owner,
-                            const QString& phone = QStringLiteral("555-0000"),
-                            const QString& street = {},
-                            const QString& rate = QStringLiteral("0.10"),
-                            const QString& period = QStringLiteral("0"), const QString& city = {},
-                            const QString& country = {}) {
-    AddressRecord r;
-    r.AddrName = name;
-    r.AddrPhone = phone;
-    r.AddrRate = rate;
-    r.AddrRatePeriod = period;
-    r.AddrStreet = street;
-    r.AddrCity = city;
-    r.AddrCountry = country;
-    r.AddrOwner = owner;
-    return r.toBytes();
-}
-
-inline void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-inline QByteArray readFile(const QString& name) {
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
 
 inline AddressRecord storedRecord(qint64 n) {
     const QByteArray all = readFile(QStringLiteral("Phone.dat"));
@@ -121,6 +78,22 @@ struct RecsFixture {
         QFAIL(qPrintable("no user " + trimmedName));
     }
     QString pad(const QString& name) const { return name.leftJustified(UserRecord::kNameWidth); }
+};
+
+// Base of the window test classes: a fresh fixture per test, and every scripted box
+// must have come by the end of it.
+class RecsTestCase : public QObject {
+    Q_OBJECT
+protected:
+    std::unique_ptr<RecsFixture> f;
+
+private slots:
+    void init() { f = std::make_unique<RecsFixture>(); }
+    void cleanup() {
+        f->w.reset();
+        PENDRAKE_VERIFY_DIALOGS(f->dialogs());
+        f.reset();
+    }
 };
 
 } // namespace pendrake::test

@@ -1,5 +1,6 @@
 #include "AddressList.h"
 #include "AddressRecord.h"
+#include "RecordBytes.h"
 #include "TestMain.h"
 
 #include <QRandomGenerator>
@@ -10,18 +11,11 @@ using namespace pendrake;
 
 namespace {
 
+// Fields left out stay empty, so that only the fields a case names take part.
 QByteArray rec(const QString& name, const QString& owner, const QString& street = {},
                const QString& phone = {}, const QString& rate = {},
                const QString& period = QStringLiteral("0"), const QString& city = {}) {
-    AddressRecord r;
-    r.AddrName = name;
-    r.AddrPhone = phone;
-    r.AddrRate = rate;
-    r.AddrRatePeriod = period;
-    r.AddrStreet = street;
-    r.AddrCity = city;
-    r.AddrOwner = owner;
-    return r.toBytes();
+    return test::addrBytes(name, owner, phone, street, rate, period, city);
 }
 
 // The written order: passes of neighbour exchanges from the end, until none.

@@ -10,9 +10,8 @@
 using namespace pendrake;
 using namespace pendrake::test;
 
-class TestPendRecs : public QObject {
+class TestPendRecs : public RecsTestCase {
     Q_OBJECT
-    std::unique_ptr<RecsFixture> f;
 
     // Ann has no password, Bob has "Secret"; records 1..5 in file order.
     void standardFiles() {
@@ -27,13 +26,6 @@ class TestPendRecs : public QObject {
     }
 
 private slots:
-    void init() { f = std::make_unique<RecsFixture>(); }
-    void cleanup() {
-        f->w.reset();
-        PENDRAKE_VERIFY_DIALOGS(f->dialogs());
-        f.reset();
-    }
-
     void captions_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");

@@ -16,9 +16,8 @@ const QString kNoPhoneYet =
 const QString kDeleteQ = "Are you sure you wish to delete this address record?";
 } // namespace
 
-class TestPendRecsEdit : public QObject {
+class TestPendRecsEdit : public RecsTestCase {
     Q_OBJECT
-    std::unique_ptr<RecsFixture> f;
 
     void standardFiles() {
         writeFile("Book.dat", userBytes("Ann") + userBytes("Bob", "Secret"));
@@ -32,13 +31,6 @@ class TestPendRecsEdit : public QObject {
     }
 
 private slots:
-    void init() { f = std::make_unique<RecsFixture>(); }
-    void cleanup() {
-        f->w.reset();
-        PENDRAKE_VERIFY_DIALOGS(f->dialogs());
-        f.reset();
-    }
-
     void addStoresTrimmedFields() {
         standardFiles();
         f->open();
