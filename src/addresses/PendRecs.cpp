@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -147,11 +148,24 @@ void PendRecs::buildLayout() {
     HScroll1->setRange(0, 0);
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(1);
+    HScroll1->setAccessibleName(QStringLiteral("Address/phone record"));
+    // A scroll bar takes no focus by default; without it the list could only be
+    // browsed with the mouse.
+    HScroll1->setFocusPolicy(Qt::TabFocus);
+    HScroll1->installEventFilter(this);
     place(HScroll1, 1920, 4440, 3135, 375);
 
-    // Tab order as the controls are listed.
-    QWidget* order[] = {Command1, Command2, Combo1,  Command3, Text1,  Text2,   Text3,
-                        Text4,    Label6,   Option1, Option2,  Label9, HScroll1};
+    // Texts from the files and the user box are shown as they are, never as markup.
+    for (QLabel* l : {static_cast<QLabel*>(Label6), static_cast<QLabel*>(Label9), Label8})
+        l->setTextFormat(Qt::PlainText);
+
+    // Tab order as the controls are listed, then the pictures, so that every
+    // command (Update has no menu item) can be reached without the mouse.
+    for (QToolButton* b : {Image7, Image3, Image5, Image6, Image4, Image1, Picture2, Picture1})
+        b->setFocusPolicy(Qt::TabFocus);
+    QWidget* order[] = {Command1, Command2, Combo1,  Command3, Text1,  Text2,    Text3,
+                        Text4,    Label6,   Option1, Option2,  Label9, HScroll1, Image7,
+                        Image3,   Image5,   Image6,  Image4,   Image1, Picture2, Picture1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -394,6 +408,22 @@ void PendRecs::ShowRecordPosition() {
         setBar(1, 1, 1);
         Label8->setText(QStringLiteral("Adding a New Record!"));
     }
+}
+
+bool PendRecs::eventFilter(QObject* watched, QEvent* e) {
+    // Qt's horizontal scroll bar takes Left as forward and Right as back (its controls
+    // are inverted for the wheel); the arrow keys move the way they point.
+    if (watched == HScroll1 && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->modifiers() == Qt::NoModifier &&
+            (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
+            HScroll1->triggerAction(key->key() == Qt::Key_Right
+                                        ? QAbstractSlider::SliderSingleStepAdd
+                                        : QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+    }
+    return ModuleWindow::eventFilter(watched, e);
 }
 
 void PendRecs::HScroll1_Change(int value) {

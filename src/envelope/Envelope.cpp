@@ -104,6 +104,8 @@ Envelope::Envelope(Platform& platform, QWidget* parent)
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
     VScroll1->setAccessibleName(QStringLiteral("Number to Print"));
+    // Reached by Tab, so the number can be set from the keyboard (Down raises it).
+    VScroll1->setFocusPolicy(Qt::TabFocus);
     place(VScroll1, 3840, 480, 375, 495);
     Label2->setBuddy(VScroll1);
 

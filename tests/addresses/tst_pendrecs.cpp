@@ -257,6 +257,44 @@ private slots:
         QCOMPARE(f->text("Text1"), QString());
     }
 
+    void keyboardReachesTheListAndThePictures() {
+        standardFiles();
+        PendRecs& w = f->open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        f->click("Command2"); // All: position 2 of 2
+        // Tab after the rate label: the scroll bar, then the pictures in their row.
+        QStringList chain;
+        QWidget* next = f->get("Label9");
+        for (int i = 0; i < 9; ++i) {
+            next = next->nextInFocusChain();
+            while (next->focusPolicy() == Qt::NoFocus)
+                next = next->nextInFocusChain();
+            chain << next->objectName();
+        }
+        QCOMPARE(chain, QStringList({"HScroll1", "Image7", "Image3", "Image5", "Image6", "Image4",
+                                     "Image1", "Picture2", "Picture1"}));
+        QWidget* bar = f->bar();
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Left);
+        QCOMPARE(f->line(), QString("Record No.  1 0f  2 For All"));
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(f->line(), QString("Record No.  2 0f  2 For All"));
+        // Update has no menu item: its picture answers the keyboard.
+        f->dialogs().expectMessage("Update successful", "Record updated");
+        QTest::keyClick(f->get("Image7"), Qt::Key_Space);
+    }
+
+    void labelsShowStoredTextAsIs() {
+        writeFile("Phone.dat", addrBytes("X", "All", "<b>1</b>", "", "<i>2</i>"));
+        f->open();
+        f->click("Command2");
+        // Markup from the file or the user box is shown as written.
+        for (const char* name : {"Label6", "Label8", "Label9"})
+            QCOMPARE(f->get<QLabel>(name)->textFormat(), Qt::PlainText);
+        QCOMPARE(f->text("Label6"), QString("<b>1</b>"));
+    }
+
     void scrollingWithTheArrow() {
         standardFiles();
         f->open();

@@ -108,6 +108,21 @@ private slots:
         QCOMPARE(label->text(), QString("200"));
     }
 
+    void numberFromTheKeyboard() {
+        openFromRecords();
+        env->show();
+        QVERIFY(QTest::qWaitForWindowExposed(env.get()));
+        auto* bar = env->findChild<QScrollBar*>("VScroll1");
+        auto* label = env->findChild<QLabel*>("Label1");
+        QCOMPARE(bar->focusPolicy(), Qt::TabFocus);
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Down);
+        QTest::keyClick(bar, Qt::Key_Down);
+        QCOMPARE(label->text(), QString("3"));
+        QTest::keyClick(bar, Qt::Key_Up);
+        QCOMPARE(label->text(), QString("2"));
+    }
+
     void printedLines_data() {
         QTest::addColumn<bool>("business");
         QTest::addColumn<int>("firstMailLine");
