@@ -2,6 +2,9 @@
 // Widgets program showing one empty window; both offscreen, as separate processes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -58,9 +61,47 @@ void BM_PendrakeLauncher(benchmark::State& state) {
     time(state, {PENDRAKE_EXE, "--exit-when-shown"});
 }
 
+// Both programs in turn within each iteration, so that a busy machine slows both
+// alike; the counters are the medians and their ratio (the target is 1.5 at most).
+void BM_LauncherOverMinimal(benchmark::State& state) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("pendrake-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+    const std::vector<std::string> minimal{APP_MINIMAL_EXE};
+    const std::vector<std::string> launcher{PENDRAKE_EXE, "--exit-when-shown"};
+    runOnce(minimal);
+    runOnce(launcher);
+    std::vector<double> a, b;
+    const auto ms = [](const std::vector<std::string>& argv, std::vector<double>& into) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool ok = runOnce(argv);
+        into.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
+        return ok;
+    };
+    for (auto _ : state)
+        if (!ms(minimal, a) || !ms(launcher, b)) {
+            state.SkipWithError("a program did not start and quit cleanly");
+            break;
+        }
+    std::filesystem::remove_all(dir);
+    if (a.empty() || b.empty()) return;
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["minimal_ms"] = median(a);
+    state.counters["launcher_ms"] = median(b);
+    state.counters["ratio"] = median(b) / median(a);
+}
+
 BENCHMARK(BM_MinimalQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 BENCHMARK(BM_MinimalQtWindowWithText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 BENCHMARK(BM_PendrakeLauncher)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+BENCHMARK(BM_LauncherOverMinimal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "LauncherControls.h"
 
 #include <QIcon>
-#include <QMouseEvent>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResource>
@@ -26,9 +26,9 @@ QIcon artwork(const QString& themeIcon, const QString& fallback) {
 
 Picture::Picture(const QString& themeIcon, const QString& fallback, const QString& word,
                  QWidget* parent)
-    : QLabel(parent), icon_(artwork(themeIcon, fallback)) {
+    : ClickLabel(QString(), parent), icon_(artwork(themeIcon, fallback)) {
+    setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignCenter);
-    setCursor(Qt::PointingHandCursor);
     setToolTip(word);
     setAccessibleName(word);
     render();
@@ -40,21 +40,54 @@ void Picture::render() {
 }
 
 void Picture::resizeEvent(QResizeEvent* e) {
-    QLabel::resizeEvent(e);
+    ClickLabel::resizeEvent(e);
     render();
 }
 
-void Picture::mousePressEvent(QMouseEvent* e) {
-    pressed_ = e->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(e);
-}
+namespace {
 
-void Picture::mouseReleaseEvent(QMouseEvent* e) {
-    // Like a button: the click counts only when released over the picture.
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->pos());
-    pressed_ = false;
-    QLabel::mouseReleaseEvent(e);
-    if (click) emit clicked();
+// Asks the style for its standard icon the first time the icon is drawn or measured.
+class DeferredStandardIcon : public QIconEngine {
+public:
+    DeferredStandardIcon(const QStyle* style, QStyle::StandardPixmap which)
+        : style_(style), which_(which) {}
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(p, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredStandardIcon(style_, which_); }
+
+private:
+    const QIcon& icon() {
+        if (!read_) {
+            icon_ = style_->standardIcon(which_);
+            read_ = true;
+        }
+        return icon_;
+    }
+    const QStyle* style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+    bool read_ = false;
+};
+
+} // namespace
+
+StartupStyle::StartupStyle(const QString& baseStyle) : QProxyStyle(baseStyle) {}
+
+QIcon StartupStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                 const QWidget* widget) const {
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+        return QIcon(new DeferredStandardIcon(baseStyle(), icon));
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 void WrapButton::paintEvent(QPaintEvent*) {
@@ -89,7 +122,14 @@ void Backdrop::paintEvent(QPaintEvent*) {
     quill.cubicTo(w * 0.74, h * 0.72, w * 0.88, h * 0.55, w * 0.98, h * 0.40);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 120, 160, 40));
-    p.drawPath(quill);
+    // In bands of a few rows: Qt hands a fill of many rows to a pool of new
+    // threads, which costs more at start-up than the drawing. Same pixels.
+    constexpr int band = 16;
+    for (int y = 0; y < height(); y += band) {
+        p.setClipRect(0, y, width(), band);
+        p.drawPath(quill);
+    }
+    p.setClipping(false);
     p.setPen(QPen(QColor(90, 120, 160, 50), 2));
     for (int i = 1; i <= 3; ++i)
         p.drawLine(QPointF(w * 0.05, h * (0.93 + i * 0.015)),

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QLabel>
+#include "ClickLabel.h"
+
+#include <QProxyStyle>
 #include <QPushButton>
 
 namespace pendrake {
@@ -10,24 +12,30 @@ QIcon artwork(const QString& themeIcon, const QString& fallback);
 
 // A clickable picture: an icon from the desktop theme (or the bundled one),
 // with an accessible name and tooltip, since it does what its button does.
-class Picture : public QLabel {
+// The keyboard reaches the same command through the button beside it.
+class Picture : public ClickLabel {
     Q_OBJECT
 public:
     Picture(const QString& themeIcon, const QString& fallback, const QString& word,
             QWidget* parent = nullptr);
 
-signals:
-    void clicked();
-
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void render();
     QIcon icon_;
-    bool pressed_ = false;
+};
+
+// The desktop's own style, except that a menu bar's overflow arrows are read only
+// when first drawn: reading them at once loads every image plugin before the
+// launcher can show, for arrows that a launcher-wide menu bar never shows.
+class StartupStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    explicit StartupStyle(const QString& baseStyle);
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 };
 
 // A push button whose caption wraps onto more lines when it does not fit,

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "ActivationTracker.h"
+#include "LauncherControls.h"
 #include "Platform.h"
 #include "QtSerialPort.h"
 #include "QtServices.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -151,6 +153,7 @@ int runPendrake(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    QApplication::setStyle(new StartupStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("Pendrake"));
     QApplication::setApplicationVersion(QStringLiteral("1.5"));
     QLocale::setDefault(QLocale::system());

@@ -1,9 +1,11 @@
 #include "Fakes.h"
+#include "LauncherControls.h"
 #include "Startup.h"
 #include "TestMain.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QStyleFactory>
 
 using namespace pendrake;
 using namespace pendrake::test;
@@ -100,6 +102,33 @@ private slots:
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         // The launcher touches no file.
         QCOMPARE(QDir().entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{});
+    }
+
+    // Reading any picture file at start-up makes Qt load every image plugin first.
+    void launcherShowsWithoutLoadingImagePlugins() {
+        const Run r = runPendrakeExe({"--exit-when-shown"},
+                                     {"QT_QPA_PLATFORM=offscreen", "QT_DEBUG_PLUGINS=1"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY2(r.err.contains("libqoffscreen"), "the plugin notes did not come");
+        QVERIFY2(!r.err.contains("imageformats/"), qPrintable(r.err));
+    }
+
+    void startupStyleDrawsTheSameOverflowArrows_data() {
+        QTest::addColumn<int>("which");
+        QTest::newRow("horizontal") << int(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QTest::newRow("vertical") << int(QStyle::SP_ToolBarVerticalExtensionButton);
+        QTest::newRow("any other") << int(QStyle::SP_DialogOkButton);
+    }
+    void startupStyleDrawsTheSameOverflowArrows() {
+        QFETCH(int, which);
+        const auto icon = QStyle::StandardPixmap(which);
+        std::unique_ptr<QStyle> base(QStyleFactory::create("fusion"));
+        StartupStyle style("fusion");
+        const QIcon deferred = style.standardIcon(icon);
+        const QIcon direct = base->standardIcon(icon);
+        QVERIFY(!deferred.isNull());
+        for (int side : {8, 16, 32})
+            QCOMPARE(deferred.pixmap(side).toImage(), direct.pixmap(side).toImage());
     }
 
     void dataDirIsCreated() {
