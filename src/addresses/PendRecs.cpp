@@ -311,24 +311,11 @@ void PendRecs::Command2_Click() {
 // --- the user box ---
 
 void PendRecs::Combo1_Change() {
-    textJustChanged_ = true;
-    // A pick from the list changes the text and then reports the pick at once;
-    // by the next turn of the event loop the change no longer stands for a pick.
-    QTimer::singleShot(0, this, [this] { textJustChanged_ = false; });
-    if (addingRecord || !viewing()) return;
-    const QString name = text::trimBlanks(Combo1->currentText());
-    if (name == kAll) {
-        LoadUserList();
-        return;
-    }
-    const Access access = checkPassword(platform().dialogs, bookFile, name, passwordPromptFor(name),
-                                        PasswordMatch::FirstWithPassword);
-    if (access == Access::Refused) {
-        Combo1->setEditText(kAll);
-        LoadUserList();
-        return;
-    }
-    LoadUserList();
+    markTextChanged();
+    ChooseUser();
+    // A password box's own event loop may have let the reset run; the pick that
+    // caused this change reports itself straight after it, and must still find it.
+    markTextChanged();
 }
 
 void PendRecs::Combo1_Click() {
@@ -337,7 +324,27 @@ void PendRecs::Combo1_Click() {
         textJustChanged_ = false;
         return;
     }
-    Combo1_Change();
+    ChooseUser();
+}
+
+void PendRecs::markTextChanged() {
+    textJustChanged_ = true;
+    // A pick from the list changes the text and then reports the pick at once;
+    // by the next turn of the event loop the change no longer stands for a pick.
+    QTimer::singleShot(0, this, [this] { textJustChanged_ = false; });
+}
+
+void PendRecs::ChooseUser() {
+    if (addingRecord || !viewing()) return;
+    const QString name = text::trimBlanks(Combo1->currentText());
+    if (name == kAll) {
+        LoadUserList();
+        return;
+    }
+    const Access access = checkPassword(platform().dialogs, bookFile, name, passwordPromptFor(name),
+                                        PasswordMatch::FirstWithPassword);
+    if (access == Access::Refused) Combo1->setEditText(kAll);
+    LoadUserList();
 }
 
 // --- the list ---

@@ -92,6 +92,8 @@ private:
     void closeFiles();
 
     // Private operations
+    void ChooseUser();
+    void markTextChanged();
     void LoadUserList();
     void ShowRecord();
     void ShowRecordPosition();

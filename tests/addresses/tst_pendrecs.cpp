@@ -10,6 +10,27 @@
 using namespace pendrake;
 using namespace pendrake::test;
 
+namespace {
+// The scripted boxes, each running the pending events while it is open, as a real
+// box's own event loop does.
+class LoopingDialogs : public Dialogs {
+public:
+    explicit LoopingDialogs(Dialogs& script) : script_(script) {}
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override {
+        QCoreApplication::processEvents();
+        return script_.message(text, title, buttons, icon);
+    }
+    QString input(const QString& prompt, const QString& title, const QString& defaultText,
+                  bool hidden) override {
+        QCoreApplication::processEvents();
+        return script_.input(prompt, title, defaultText, hidden);
+    }
+
+private:
+    Dialogs& script_;
+};
+} // namespace
+
 class TestPendRecs : public RecsTestCase {
     Q_OBJECT
 
@@ -196,6 +217,24 @@ private slots:
         QCOMPARE(f->text("Text1"), shown);
         QCOMPARE(f->line(), lineText);
         QCOMPARE(f->combo()->currentText().trimmed(), boxText);
+    }
+
+    void pickingAUserAsksOnceWhileTheBoxIsOpen() {
+        standardFiles();
+        LoopingDialogs looping(f->dialogs());
+        TestPlatform& tp = *f->tp;
+        f->platform = std::make_unique<Platform>(
+            Platform{looping, tp.clock, tp.settings, tp.printer, tp.clipboard, tp.beeper,
+                     tp.nullSerial, tp.windows, tp.activation});
+        f->open();
+        f->click("Command2");
+        f->dialogs().expectPassword("Input Password for 'Bob'", "Secret");
+        f->pick("Bob");
+        QCOMPARE(f->line(), QString("Record No.  3 0f  3 For All"));
+        // The same item picked again is a new choice: asked again.
+        f->dialogs().expectPassword("Input Password for 'Bob'", "Secret");
+        f->pick("Bob");
+        QCOMPARE(f->combo()->currentText().trimmed(), QString("Bob"));
     }
 
     void userListInFileOrder() {
