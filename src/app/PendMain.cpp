@@ -10,25 +10,8 @@
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
-#include <QMenuBar>
 
 namespace pendrake {
-
-namespace {
-
-QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-}
-
-QAction* separator(QMenu* menu, const char* name) {
-    QAction* a = menu->addSeparator();
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-}
-
-} // namespace
 
 PendMain::PendMain(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, QStringLiteral("PendMain"), parent) {
@@ -98,17 +81,18 @@ PendMain::PendMain(Platform& platform, QWidget* parent)
     Command4 = button("Command4", QStringLiteral("E&xit"), 4080, 4920);
     backdrop->lower();
 
-    filemnu = menuBar()->addMenu(QStringLiteral("&File"));
-    filemnu->setObjectName(QStringLiteral("filemnu"));
-    backmnu = menuItem(filemnu, "backmnu", QStringLiteral("&Back Up All Data Files"));
-    restoremnu = menuItem(filemnu, "restoremnu", QStringLiteral("&Restore Backed Up Files"));
-    hyp = separator(filemnu, "hyp");
-    Exitmnu = menuItem(filemnu, "Exitmnu", QStringLiteral("E&xit"));
-    helpmnu = menuBar()->addMenu(QStringLiteral("&Help"));
-    helpmnu->setObjectName(QStringLiteral("helpmnu"));
-    aboutmnu = menuItem(helpmnu, "aboutmnu", QStringLiteral("&About"));
-    hyp2 = separator(helpmnu, "hyp2");
-    bhelp2 = menuItem(helpmnu, "bhelp2", QStringLiteral("&Basic Help"));
+    filemnu = addMenu("filemnu", QStringLiteral("&File"));
+    backmnu = addMenuItem(filemnu, "backmnu", QStringLiteral("&Back Up All Data Files"),
+                          &PendMain::backmnu_Click);
+    restoremnu = addMenuItem(filemnu, "restoremnu", QStringLiteral("&Restore Backed Up Files"),
+                             &PendMain::restoremnu_Click);
+    addMenuSeparator(filemnu, "hyp");
+    Exitmnu = addMenuItem(filemnu, "Exitmnu", QStringLiteral("E&xit"), &PendMain::Command4_Click);
+    helpmnu = addMenu("helpmnu", QStringLiteral("&Help"));
+    aboutmnu =
+        addMenuItem(helpmnu, "aboutmnu", QStringLiteral("&About"), &PendMain::aboutmnu_Click);
+    addMenuSeparator(helpmnu, "hyp2");
+    bhelp2 = addMenuItem(helpmnu, "bhelp2", QStringLiteral("&Basic Help"), &PendMain::bhelp2_Click);
 
     const auto dialer = [this] {
         openModule(QStringLiteral("Phonelst"), QStringLiteral("Phone Dialer"));
@@ -135,11 +119,6 @@ PendMain::PendMain(Platform& platform, QWidget* parent)
     connect(Image7, &Picture::clicked, this, users);
     connect(Command5, &QPushButton::clicked, this, &PendMain::Command5_Click);
     connect(Command4, &QPushButton::clicked, this, &PendMain::Command4_Click);
-    connect(Exitmnu, &QAction::triggered, this, &PendMain::Command4_Click);
-    connect(backmnu, &QAction::triggered, this, &PendMain::backmnu_Click);
-    connect(restoremnu, &QAction::triggered, this, &PendMain::restoremnu_Click);
-    connect(aboutmnu, &QAction::triggered, this, &PendMain::aboutmnu_Click);
-    connect(bhelp2, &QAction::triggered, this, &PendMain::bhelp2_Click);
 }
 
 void PendMain::openModule(const QString& window, const QString& module) {

@@ -46,11 +46,9 @@ private:
     QMenu* filemnu;
     QAction* backmnu;
     QAction* restoremnu;
-    QAction* hyp;
     QAction* Exitmnu;
     QMenu* helpmnu;
     QAction* aboutmnu;
-    QAction* hyp2;
     QAction* bhelp2;
 };
 

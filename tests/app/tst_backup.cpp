@@ -1,6 +1,7 @@
 #include "Backup.h"
 #include "Fakes.h"
 #include "RecordFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -20,17 +21,6 @@ const QString kBackupInUse = "File backup cancelled because one or more of the d
                              "use.  Close all Pendrake modules, then try again.";
 const QString kRestoreInUse = "File restore cancelled because one or more of the data files are "
                               "in use.  Close all Pendrake modules, then try again.";
-
-QByteArray readFile(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // Distinct contents per file and generation: every byte value, and a trailing
 // partial record, which a copy must keep too.

@@ -1,10 +1,9 @@
-#include "Fakes.h"
+#include "AppFixture.h"
 #include "HelpBox.h"
 #include "PendMain.h"
 #include "ProbeWindow.h"
 #include "TestMain.h"
 #include "Twips.h"
-#include "WindowRegistry.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,13 +24,9 @@ QString lines(const QStringList& l) {
 
 } // namespace
 
-class TestPendMain : public QObject {
+class TestPendMain : public QObject, AppFixture {
     Q_OBJECT
 
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<TestPlatform> tp;
-    std::unique_ptr<WindowRegistry> registry;
-    std::unique_ptr<Platform> platform;
     std::unique_ptr<QSignalSpy> ended;
     QPointer<QWidget> main;
     QStringList log;
@@ -42,18 +37,10 @@ class TestPendMain : public QObject {
         return c;
     }
     QAction* action(const char* name) { return control<QAction>(name); }
-    static void flushDeletes() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
 private slots:
     void init() {
-        dir = std::make_unique<WorkDir>();
-        tp = std::make_unique<TestPlatform>();
-        registry = std::make_unique<WindowRegistry>();
-        platform = std::make_unique<Platform>(Platform{tp->dialogs, tp->clock, tp->settings,
-                                                       tp->printer, tp->clipboard, tp->beeper,
-                                                       tp->nullSerial, *registry, tp->activation});
+        start();
         log.clear();
         registry->registerWindow("PendMain", [this] { return new PendMain(*platform); });
         registry->setMainWindow("PendMain");
@@ -70,11 +57,7 @@ private slots:
     void cleanup() {
         PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
         ended.reset();
-        registry.reset();
-        flushDeletes();
-        platform.reset();
-        tp.reset();
-        dir.reset();
+        finish();
     }
 
     void windowAndInnerArea() {
@@ -169,18 +152,8 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("window");
-        QTest::newRow("dialer") << "Command1"
-                                << "Image1"
-                                << "Phonelst";
-        QTest::newRow("records") << "Command3"
-                                 << "Image3"
-                                 << "PendRecs";
-        QTest::newRow("log") << "Command6"
-                             << "Image4"
-                             << "PhoneLog";
-        QTest::newRow("users") << "Command7"
-                               << "Image7"
-                               << "Book";
+        for (const LauncherModule& m : kLauncherModules)
+            QTest::newRow(m.window) << m.button << m.picture << m.window;
     }
     void buttonsAndPicturesOpenTheirWindow() {
         QFETCH(QString, button);

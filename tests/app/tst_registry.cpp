@@ -1,4 +1,4 @@
-#include "Fakes.h"
+#include "AppFixture.h"
 #include "ProbeWindow.h"
 #include "TestMain.h"
 #include "WindowRegistry.h"
@@ -10,13 +10,9 @@
 using namespace pendrake;
 using namespace pendrake::test;
 
-class TestRegistry : public QObject {
+class TestRegistry : public QObject, AppFixture {
     Q_OBJECT
 
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<TestPlatform> tp;
-    std::unique_ptr<WindowRegistry> registry;
-    std::unique_ptr<Platform> platform;
     QStringList log;
 
     void add(const QString& name, bool modal = false) {
@@ -27,18 +23,10 @@ class TestRegistry : public QObject {
         registry->open(name);
         return registry->find(name);
     }
-    static void flushDeletes() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
 private slots:
     void init() {
-        dir = std::make_unique<WorkDir>();
-        tp = std::make_unique<TestPlatform>();
-        registry = std::make_unique<WindowRegistry>();
-        platform = std::make_unique<Platform>(Platform{tp->dialogs, tp->clock, tp->settings,
-                                                       tp->printer, tp->clipboard, tp->beeper,
-                                                       tp->nullSerial, *registry, tp->activation});
+        start();
         log.clear();
         add("Main");
         registry->setMainWindow("Main");
@@ -48,11 +36,7 @@ private slots:
     }
     void cleanup() {
         PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
-        registry.reset();
-        flushDeletes();
-        platform.reset();
-        tp.reset();
-        dir.reset();
+        finish();
     }
 
     void knowsOnlyRegisteredWindows() {

@@ -1,6 +1,5 @@
-#include "Fakes.h"
+#include "AppFixture.h"
 #include "TestMain.h"
-#include "WindowRegistry.h"
 #include "Windows.h"
 
 #include <QPointer>
@@ -11,31 +10,17 @@ using namespace pendrake;
 using namespace pendrake::test;
 
 // The windows this build really has, opened from the real launcher.
-class TestWindows : public QObject {
+class TestWindows : public QObject, AppFixture {
     Q_OBJECT
-
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<TestPlatform> tp;
-    std::unique_ptr<WindowRegistry> registry;
-    std::unique_ptr<Platform> platform;
 
 private slots:
     void init() {
-        dir = std::make_unique<WorkDir>();
-        tp = std::make_unique<TestPlatform>();
-        registry = std::make_unique<WindowRegistry>();
-        platform = std::make_unique<Platform>(Platform{tp->dialogs, tp->clock, tp->settings,
-                                                       tp->printer, tp->clipboard, tp->beeper,
-                                                       tp->nullSerial, *registry, tp->activation});
+        start();
         registerWindows(*registry, *platform);
     }
     void cleanup() {
         PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
-        registry.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform.reset();
-        tp.reset();
-        dir.reset();
+        finish();
     }
 
     void thisBuildsWindows() {
@@ -49,18 +34,8 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("dialer") << "Command1"
-                                << "Phonelst"
-                                << "Phone Dialer";
-        QTest::newRow("records") << "Command3"
-                                 << "PendRecs"
-                                 << "Addresses/Phone Records";
-        QTest::newRow("log") << "Command6"
-                             << "PhoneLog"
-                             << "Phone Log";
-        QTest::newRow("users") << "Command7"
-                               << "Book"
-                               << "Users Information Book";
+        for (const LauncherModule& m : kLauncherModules)
+            QTest::newRow(m.window) << m.button << m.window << m.caption;
     }
     void launcherOpensEachModule() {
         QFETCH(QString, button);
@@ -78,7 +53,7 @@ private slots:
         // Ending the program takes the module window with it.
         QVERIFY(main->close());
         QCOMPARE(ended.count(), 1);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         QVERIFY(w.isNull());
     }
 };

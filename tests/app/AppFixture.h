@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Fakes.h"
+#include "TestMain.h"
+#include "WindowRegistry.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <memory>
+
+namespace pendrake::test {
+
+// One test's world: a fresh working directory, the fakes, and a registry whose
+// windows get a Platform over them.
+struct AppFixture {
+    std::unique_ptr<WorkDir> dir;
+    std::unique_ptr<TestPlatform> tp;
+    std::unique_ptr<WindowRegistry> registry;
+    std::unique_ptr<Platform> platform;
+
+    void start() {
+        dir = std::make_unique<WorkDir>();
+        tp = std::make_unique<TestPlatform>();
+        registry = std::make_unique<WindowRegistry>();
+        platform = std::make_unique<Platform>(Platform{tp->dialogs, tp->clock, tp->settings,
+                                                       tp->printer, tp->clipboard, tp->beeper,
+                                                       tp->nullSerial, *registry, tp->activation});
+    }
+    // Windows go before the services they use.
+    void finish() {
+        registry.reset();
+        flushDeletes();
+        platform.reset();
+        tp.reset();
+        dir.reset();
+    }
+    static void flushDeletes() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// The launcher's module buttons, their pictures and the windows they open.
+struct LauncherModule {
+    const char* button;
+    const char* picture;
+    const char* window;
+    const char* caption;
+};
+inline constexpr LauncherModule kLauncherModules[] = {
+    {"Command1", "Image1", "Phonelst", "Phone Dialer"},
+    {"Command3", "Image3", "PendRecs", "Addresses/Phone Records"},
+    {"Command6", "Image4", "PhoneLog", "Phone Log"},
+    {"Command7", "Image7", "Book", "Users Information Book"},
+};
+
+} // namespace pendrake::test
