@@ -64,6 +64,8 @@ private:
     void userChoice(const QString& text);
     void selectWholeRow();
     void logCall();
+    // Dial's and HangUp's last step: Image5 usable again once no dial waits.
+    void enableDial();
 
     // Commands.
     void Dial();

@@ -29,13 +29,13 @@ void Phonelst::Dial() {
         platform().dialogs.message(
             QStringLiteral("No number selected or entered in the 'Number to Dial' box"),
             QStringLiteral("No Number!"));
-        Image5->setEnabled(true);
+        enableDial();
         return;
     }
     modem_.setNumberToDial(text::trimBlanks(Text5->text()));
     if (modem_.numberToDial().isEmpty()) {
         platform().dialogs.message(QStringLiteral("No phone number, try again!"));
-        Image5->setEnabled(true);
+        enableDial();
         return;
     }
     const QPointer<Phonelst> self(this);
@@ -43,11 +43,16 @@ void Phonelst::Dial() {
     DialB();
     if (!self) return; // deleted while the dial waited
     --dialDepth_;
-    Image5->setEnabled(true);
+    enableDial();
     if (closeAfterDial_ && dialDepth_ == 0) {
         closeAfterDial_ = false;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
+}
+
+void Phonelst::enableDial() {
+    // A dial from the menu while another waits must not re-enable the picture under it.
+    if (!modem_.waiting()) Image5->setEnabled(true);
 }
 
 void Phonelst::DialB() {
@@ -83,7 +88,7 @@ void Phonelst::logCall() {
 
 void Phonelst::HangUp() {
     modem_.hangUp();
-    Image5->setEnabled(true);
+    enableDial();
 }
 
 void Phonelst::tick() {

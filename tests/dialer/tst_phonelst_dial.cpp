@@ -139,6 +139,36 @@ private slots:
         QVERIFY(loggedCalls().isEmpty());
     }
 
+    void dialFromTheMenuWhileOneWaits() {
+        // The number box shows "Dialing: ...", which is no number; a number typed over
+        // it finds the port held. Neither sends anything nor frees the Dial picture.
+        QToolButton* image5 = nullptr;
+        QList<bool> disabledAfter; // checked after the wait, so a failure cannot leave it waiting
+        QString kept;
+        modem->afterCommand("ATD", 100, [&] {
+            tp->dialogs.expectMessage("Not a valid phone number, try again!");
+            child<QAction>("mnudial")->trigger();
+            disabledAfter << !image5->isEnabled();
+            child<QLineEdit>("Text5")->setText("999");
+            tp->dialogs.expectMessage(
+                "COMM Port is not available. Change the Communications Port to another port.");
+            child<QAction>("mnudial")->trigger();
+            disabledAfter << !image5->isEnabled();
+            kept = text("Text5");
+            child<QToolButton>("Image3")->click();
+        });
+        open();
+        image5 = child<QToolButton>("Image5");
+        child<QLineEdit>("Text5")->setText("5551234");
+        image5->click();
+        QCOMPARE(disabledAfter, QList<bool>({true, true}));
+        QCOMPARE(kept, QString("999"));
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
+        QVERIFY(image5->isEnabled());
+        QCOMPARE(text("Text5"), QString("5551234"));
+        QVERIFY(loggedCalls().isEmpty());
+    }
+
     void closingWhileWaitingHangsUpFirst() {
         open();
         w->show();
