@@ -336,11 +336,17 @@ bool QtPrinter::endDoc() {
     const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat;
     if (ok && pdf) {
         pdfFiles_ << printer_->outputFileName();
-        if (!pendingFallback_.isEmpty())
-            dialogs_.message(QStringLiteral("No printer is set up on this computer, so the "
-                                            "document was saved as a PDF file:\r\n") +
-                                 pendingFallback_,
-                             kDefaultTitle, Buttons::Ok, Icon::Information);
+        // Said once a run: a command that prints many documents (envelopes) must not
+        // bring up a box for each of them.
+        if (!pendingFallback_.isEmpty() && !fallbackTold_) {
+            fallbackTold_ = true;
+            dialogs_.message(
+                QStringLiteral("No printer is set up on this computer, so the "
+                               "document was saved as a PDF file:\r\n") +
+                    pendingFallback_ +
+                    QStringLiteral("\r\nLater documents are saved in the same folder."),
+                kDefaultTitle, Buttons::Ok, Icon::Information);
+        }
     }
     printer_.reset();
     failed_ = false;

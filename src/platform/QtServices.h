@@ -89,6 +89,7 @@ private:
     bool pageUsed_ = false;   // something is on the current page
     bool pageClosed_ = false; // the current page holds an image: nothing more on it
     QString pendingFallback_; // where a document without a printer is going
+    bool fallbackTold_ = false;
     qreal y_ = 0;
 };
 

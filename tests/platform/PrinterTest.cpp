@@ -238,14 +238,13 @@ void PrinterTest::noPrinterWritesPdfAndSaysWhere() {
     QCOMPARE(failures.size(), 1); // only the text differed from the placeholder
     QVERIFY2(failures.first().contains("No printer is set up on this computer, so the document "
                                        "was saved as a PDF file:\\r\\n" +
-                                       path),
+                                       path + "\\r\\nLater documents are saved in the same folder."),
              qPrintable(failures.first()));
     QCOMPARE(lines(path), QStringList{"no printer here"});
-    // A second document does not overwrite the first.
+    // A second document does not overwrite the first, and brings no second box.
     printer.print("second");
-    dialogs_.expectMessage(QString(), kDefaultTitle, Buttons::Ok, Answer::Ok, Icon::Information);
     QVERIFY(printer.endDoc());
-    dialogs_.takeFailures();
+    QCOMPARE(dialogs_.takeFailures(), QStringList());
     QCOMPARE(printer.pdfFiles().size(), 2);
     QVERIFY(printer.pdfFiles().at(0) != printer.pdfFiles().at(1));
     QCOMPARE(lines(printer.pdfFiles().at(0)), QStringList{"no printer here"});
