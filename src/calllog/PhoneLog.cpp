@@ -13,7 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
@@ -50,8 +50,7 @@ void fitFont(QLabel* label) {
 PhoneLog::PhoneLog(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, QStringLiteral("PhoneLog"), parent) {
     setWindowTitle(kCaption);
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("x-office-calendar"),
-                                   style()->standardIcon(QStyle::SP_FileDialogListView)));
+    setWindowIcon(themeIcon("x-office-calendar", QStyle::SP_FileDialogListView));
     setInnerSize(6750, 3390);
     move(twipsToPixels(2055), twipsToPixels(1845));
     buildControls();
@@ -62,19 +61,9 @@ PhoneLog::~PhoneLog() = default;
 
 QToolButton* PhoneLog::toolPicture(const char* name, const QString& word, const char* theme,
                                    int fallback, int left) {
-    auto* b = new QToolButton;
-    b->setObjectName(QLatin1String(name));
-    b->setAutoRaise(true);
-    b->setIcon(
-        QIcon::fromTheme(QLatin1String(theme),
-                         style()->standardIcon(static_cast<QStyle::StandardPixmap>(fallback))));
-    const int side = twipsToPixels(495) - 4;
-    b->setIconSize(QSize(side, side));
-    b->setToolTip(word);
-    b->setAccessibleName(word);
+    QToolButton* b = addToolPicture(name, word, themeIcon(theme, fallback), left, 0, 495);
     // Print with copies has no menu item: Tab reaches the pictures after the grid.
     b->setFocusPolicy(Qt::TabFocus);
-    place(b, left, 0, 495, 495);
     return b;
 }
 
@@ -133,35 +122,20 @@ void PhoneLog::buildControls() {
 }
 
 void PhoneLog::buildMenus() {
-    auto menu = [this](const char* name, const QString& caption) {
-        QMenu* m = menuBar()->addMenu(caption);
-        m->setObjectName(QLatin1String(name));
-        return m;
-    };
-    auto item = [this](QMenu* m, const char* name, const QString& caption, auto slot) {
-        QAction* a = m->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    auto separator = [](QMenu* m, const char* name) {
-        m->addSeparator()->setObjectName(QLatin1String(name));
-    };
+    QMenu* file = addMenu("filemnu", QStringLiteral("&File"));
+    addMenuItem(file, "pthislog", QStringLiteral("&Print Phone Log for this User"),
+                &PhoneLog::PrintOne_Click);
+    addMenuSeparator(file, "filehyp");
+    addMenuItem(file, "exitmnu", QStringLiteral("E&xit"), &PhoneLog::Exit_Click);
 
-    QMenu* file = menu("filemnu", QStringLiteral("&File"));
-    item(file, "pthislog", QStringLiteral("&Print Phone Log for this User"),
-         &PhoneLog::PrintOne_Click);
-    separator(file, "filehyp");
-    item(file, "exitmnu", QStringLiteral("E&xit"), &PhoneLog::Exit_Click);
+    QMenu* edit = addMenu("mnuedit", QStringLiteral("&Edit"));
+    addMenuItem(edit, "mnucopy", QStringLiteral("&Copy"), &PhoneLog::Copy_Click);
+    addMenuItem(edit, "delmnu", QStringLiteral("&Delete"), &PhoneLog::Delete_Click);
 
-    QMenu* edit = menu("mnuedit", QStringLiteral("&Edit"));
-    item(edit, "mnucopy", QStringLiteral("&Copy"), &PhoneLog::Copy_Click);
-    item(edit, "delmnu", QStringLiteral("&Delete"), &PhoneLog::Delete_Click);
-
-    QMenu* help = menu("hlp", QStringLiteral("&Help"));
-    item(help, "abtmnu", QStringLiteral("&About"), &PhoneLog::About_Click);
-    separator(help, "hyp");
-    item(help, "bhlpmnu", QStringLiteral("&Basic Help"), &PhoneLog::Help_Click);
+    QMenu* help = addMenu("hlp", QStringLiteral("&Help"));
+    addMenuItem(help, "abtmnu", QStringLiteral("&About"), &PhoneLog::About_Click);
+    addMenuSeparator(help, "hyp");
+    addMenuItem(help, "bhlpmnu", QStringLiteral("&Basic Help"), &PhoneLog::Help_Click);
 }
 
 void PhoneLog::load() {

@@ -1,6 +1,7 @@
 #include "CallLog.h"
 #include "CallRecord.h"
 #include "RecordFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -8,22 +9,13 @@
 #include <memory>
 
 using namespace pendrake;
+using test::readFile;
+using test::writeFile;
 
 namespace {
 
 QByteArray call(const QString& user, const QString& time, const QString& name = "N") {
     return CallRecord{user, name, "555", time}.toBytes();
-}
-
-void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray fileBytes(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -125,7 +117,7 @@ private slots:
         QByteArray expected;
         for (int i : kept)
             expected += calls[i];
-        QCOMPARE(fileBytes(calllog::kLogFile), expected);
+        QCOMPARE(readFile(calllog::kLogFile), expected);
         QVERIFY(!QFile::exists(calllog::kLogTemp));
         // Both handles read the new contents.
         QCOMPARE(log.count(), kept.size());

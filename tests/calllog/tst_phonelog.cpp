@@ -7,6 +7,7 @@
 #include "PhoneLog.h"
 #include "QtServices.h"
 #include "RecordFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "Twips.h"
 #include "UserRecord.h"
@@ -33,10 +34,10 @@ struct Call {
 
 // Calls written as the dialer writes them: trimmed values through CallRecord::toBytes.
 void writeLog(const QList<Call>& calls) {
-    QFile f("Log.dat");
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray bytes;
     for (const Call& c : calls)
-        f.write(CallRecord{c.user, c.name, c.number, c.time}.toBytes());
+        bytes += CallRecord{c.user, c.name, c.number, c.time}.toBytes();
+    test::writeFile("Log.dat", bytes);
 }
 
 void appendLog(const Call& c) {
@@ -46,19 +47,14 @@ void appendLog(const Call& c) {
 }
 
 void writeBook(const QList<QPair<QString, QString>>& users) {
-    QFile f("Book.dat");
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray bytes;
     for (const auto& [name, password] : users) {
         UserRecord u;
         u.UserName = name;
         u.UserPassword = password;
-        f.write(u.toBytes());
+        bytes += u.toBytes();
     }
-}
-
-QByteArray fileBytes(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    test::writeFile("Book.dat", bytes);
 }
 
 QString pad(const QString& s, int width) {
@@ -491,7 +487,7 @@ private slots:
         for (int i : {0, 1, 2, 4})
             expected += CallRecord{kCalls[i].user, kCalls[i].name, kCalls[i].number, kCalls[i].time}
                             .toBytes();
-        QCOMPARE(fileBytes("Log.dat"), expected);
+        QCOMPARE(test::readFile("Log.dat"), expected);
         QVERIFY(OpenFiles::isOpen("Log.dat"));
         QCOMPARE(OpenFiles::handles("Book.dat"), 1);
     }
@@ -502,7 +498,7 @@ private slots:
         tp->dialogs.expectMessage("Are you sure you want to Delete the selected record?", "Delete?",
                                   Buttons::OkCancel, Answer::Ok);
         w->Image3->click();
-        QCOMPARE(fileBytes("Log.dat").size(), 0); // the only record gone, 0 bytes left
+        QCOMPARE(test::readFile("Log.dat").size(), 0); // the only record gone, 0 bytes left
         QCOMPARE(w->logCount, 0);
         QCOMPARE(w->logRows, 0);
         QCOMPARE(w->Grid1->rows(), 2);
@@ -532,7 +528,7 @@ private slots:
             writeLog({kCalls[0], kCalls[2]}); // none of "All"
         else if (setup != "empty")
             writeLog(kCalls);
-        const QByteArray before = fileBytes("Log.dat");
+        const QByteArray before = test::readFile("Log.dat");
         if (setup == "emptyCell") {
             openShown();
             clickCell(2, 3); // the empty row under the single entry
@@ -554,14 +550,14 @@ private slots:
         for (const QString& b : boxes)
             tp->dialogs.expectMessage(b.section('|', 0, 0), b.section('|', 1, 1));
         trigger("delmnu");
-        QCOMPARE(fileBytes("Log.dat"), before);
+        QCOMPARE(test::readFile("Log.dat"), before);
         QVERIFY(!QFile::exists("Log.new"));
     }
 
     void deleteThatCannotWriteKeepsTheLog() {
         writeLog(kCalls);
         open();
-        const QByteArray before = fileBytes("Log.dat");
+        const QByteArray before = test::readFile("Log.dat");
         QVERIFY(QDir().mkdir("Log.new")); // the temporary file cannot be made
         tp->dialogs.expectMessage("Are you sure you want to Delete the selected record?", "Delete?",
                                   Buttons::OkCancel, Answer::Ok);
@@ -572,7 +568,7 @@ private slots:
                  qPrintable(shown[1]));
         QVERIFY(shown[1].endsWith("|No Log Selected"));
         tp->dialogs.reset();
-        QCOMPARE(fileBytes("Log.dat"), before);
+        QCOMPARE(test::readFile("Log.dat"), before);
         QCOMPARE(w->logCount, 5);
         QCOMPARE(w->logRows, 2);
     }
