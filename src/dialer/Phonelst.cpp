@@ -92,6 +92,7 @@ void Phonelst::buildControls() {
             [this] { openWindow(QStringLiteral("PendRecs")); });
     connect(Image4, &QToolButton::clicked, this,
             [this] { openWindow(QStringLiteral("PhoneLog")); });
+    Image1->setFocusPolicy(Qt::TabFocus); // no menu item opens the memo pad
     if (!platform().windows.has(QStringLiteral("NotePad"))) {
         Image1->setEnabled(false);
         Image1->setToolTip(QStringLiteral("MemoPad (not part of this program)"));
@@ -191,6 +192,7 @@ void Phonelst::buildControls() {
     setTabOrder(Text1, Option1);
     setTabOrder(Option1, Option2);
     setTabOrder(Option2, Label9);
+    setTabOrder(Label9, Image1);
 }
 
 void Phonelst::buildMenus() {

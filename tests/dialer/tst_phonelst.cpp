@@ -73,6 +73,7 @@ private slots:
         open();
         QCOMPARE(w->objectName(), QString("Phonelst"));
         QCOMPARE(w->windowTitle(), QString("Phone Dialer"));
+        QCOMPARE(w->pos(), QPoint(twipsToPixels(1530), twipsToPixels(1410)));
         QCOMPARE(w->centralWidget()->size(), QSize(twipsToPixels(6870), twipsToPixels(5370)));
         const struct {
             const char* name;
@@ -88,7 +89,11 @@ private slots:
                       {"Text1", 4440, 3960, 2415, 375},   {"Label2", 2040, 4440, 2175, 375},
                       {"Label6", 2040, 4920, 2175, 375},  {"Frame1", 4440, 4440, 1095, 855},
                       {"Option1", 120, 240, 855, 255},    {"Option2", 120, 480, 735, 255},
-                      {"Label9", 5760, 4920, 1095, 375}};
+                      {"Label9", 5760, 4920, 1095, 375},  {"Label11", 0, 720, 735, 375},
+                      {"Label14", 1800, 3720, 2535, 255}, {"Label10", 4920, 3720, 1335, 255},
+                      {"Label1", 0, 3960, 1935, 375},     {"Label4", 0, 4440, 1935, 375},
+                      {"Label5", 0, 4920, 1935, 375},     {"Label7", 5880, 4680, 975, 255},
+                      {"Label8", 5520, 4920, 255, 375}};
         for (const auto& p : places)
             QCOMPARE(child<QWidget>(p.name)->geometry(), twipsRect(p.l, p.t, p.wd, p.h));
         const QList<QPair<const char*, QString>> captions = {
@@ -508,7 +513,10 @@ private slots:
         w.reset();
         tp->windows.missing.clear();
         open();
-        child<QToolButton>("Image1")->click();
+        QToolButton* memoPad = child<QToolButton>("Image1");
+        QVERIFY(memoPad->focusPolicy() & Qt::TabFocus); // it has no menu item
+        memoPad->setFocus();
+        QTest::keyClick(memoPad, Qt::Key_Space);
         QCOMPARE(tp->windows.opened, QStringList{"NotePad"});
     }
 
