@@ -1,6 +1,7 @@
 #include "CallRecord.h"
 
 #include "Field.h"
+#include "TextForms.h"
 
 namespace pendrake {
 
@@ -11,10 +12,11 @@ CallRecord CallRecord::fromBytes(const char* b) {
 
 QByteArray CallRecord::toBytes() const {
     QByteArray r(kLength, ' ');
-    field::put(r, 0, kUserWidth, CallUser);
-    field::put(r, 25, kNameWidth, CallName);
-    field::put(r, 50, kNumberWidth, CallNumber);
-    field::put(r, kTimeOffset, kTimeWidth, CallTime);
+    // Trimmed first, so a value with blanks around it is cut to what it says.
+    field::put(r, 0, kUserWidth, text::trimBlanks(CallUser));
+    field::put(r, 25, kNameWidth, text::trimBlanks(CallName));
+    field::put(r, 50, kNumberWidth, text::trimBlanks(CallNumber));
+    field::put(r, kTimeOffset, kTimeWidth, text::trimBlanks(CallTime));
     return r;
 }
 

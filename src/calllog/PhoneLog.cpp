@@ -315,13 +315,13 @@ void PhoneLog::Delete_Click() {
         return;
     }
     const bool deleted = calllog::deleteCalls(logFile, key);
-    const QString error = logFile.errorString();
     bookFile.close();
     logFile.close();
     openFiles();
+    // A delete that could not be written is reported like the other failed steps;
+    // Log.dat is then as it was.
     if (!deleted) {
-        d.message(QStringLiteral("The call could not be deleted from Log.dat: ") + error,
-                  noneTitle);
+        d.message(noneSelected, noneTitle);
         return;
     }
     FillLog();

@@ -43,6 +43,28 @@ private slots:
         QCOMPARE(back.CallTime, QString("3/5/96 10:15:22 AM").leftJustified(30));
     }
 
+    void valuesAreTrimmedThenCut_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("stored"); // the user field, 25 bytes
+        QTest::newRow("blanks around") << "  Ann  " << QByteArray("Ann").leftJustified(25, ' ');
+        QTest::newRow("leading blanks do not push the end out")
+            << "   Abcdefghijklmnopqrstuvwxy" << QByteArray("Abcdefghijklmnopqrstuvwxy");
+        QTest::newRow("only blanks") << "     " << QByteArray(25, ' ');
+        QTest::newRow("tabs are not blanks")
+            << "\tAnn" << QByteArray("\tAnn").leftJustified(25, ' ');
+    }
+    void valuesAreTrimmedThenCut() {
+        QFETCH(QString, value);
+        QFETCH(QByteArray, stored);
+        const QByteArray b = CallRecord{value, value, value, value}.toBytes();
+        QCOMPARE(b.size(), 105);
+        QCOMPARE(b.mid(0, 25), stored);
+        QCOMPARE(b.mid(25, 25), stored);
+        QCOMPARE(b.mid(50, 25), stored);
+        QCOMPARE(b.mid(75, 30).trimmed(), stored.trimmed());
+        QVERIFY(!b.mid(75, 30).startsWith(' ') || stored.trimmed().isEmpty());
+    }
+
     void countDropsAPartialRecord_data() {
         QTest::addColumn<int>("bytes");
         QTest::addColumn<int>("records");

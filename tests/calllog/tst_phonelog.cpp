@@ -561,16 +561,12 @@ private slots:
         QVERIFY(QDir().mkdir("Log.new")); // the temporary file cannot be made
         tp->dialogs.expectMessage("Are you sure you want to Delete the selected record?", "Delete?",
                                   Buttons::OkCancel, Answer::Ok);
+        tp->dialogs.expectMessage("No Log Record Selected!", "No Log Selected");
         trigger("delmnu");
-        const QStringList shown = tp->dialogs.shown();
-        QCOMPARE(shown.size(), 2);
-        QVERIFY2(shown[1].startsWith("message|The call could not be deleted from Log.dat: "),
-                 qPrintable(shown[1]));
-        QVERIFY(shown[1].endsWith("|No Log Selected"));
-        tp->dialogs.reset();
         QCOMPARE(test::readFile("Log.dat"), before);
         QCOMPARE(w->logCount, 5);
         QCOMPARE(w->logRows, 2);
+        QCOMPARE(OpenFiles::handles("Log.dat"), 1); // open again for the next try
     }
 
     void printOneCopy() {
