@@ -1,6 +1,10 @@
 #include "DialerSettings.h"
 
 #include "SettingsStore.h"
+#include "TextForms.h"
+
+#include <cmath>
+#include <limits>
 
 namespace pendrake::dialer {
 
@@ -13,10 +17,15 @@ void writeToneOrPulse(SettingsStore& settings, const QString& method) {
 }
 
 bool readPort(const SettingsStore& settings, int* port) {
-    bool ok = false;
-    const int n = settings.read(kApp, kSection, kPortKey, QStringLiteral("1")).toInt(&ok);
-    if (ok) *port = n;
-    return ok;
+    const QString stored = settings.read(kApp, kSection, kPortKey, QStringLiteral("1"));
+    if (!text::readsAsNumber(stored)) return false;
+    // A number written by hand as "2.0" is still port 2; one out of range is no port.
+    const double n = text::roundHalfEven(text::numberValue(stored));
+    if (!std::isfinite(n) || n < std::numeric_limits<int>::min() ||
+        n > std::numeric_limits<int>::max())
+        return false;
+    *port = static_cast<int>(n);
+    return true;
 }
 
 void writePort(SettingsStore& settings, int port) {

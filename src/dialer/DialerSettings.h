@@ -22,7 +22,7 @@ inline bool isTone(const QString& method) {
     return method == QLatin1String("T");
 }
 
-// The stored port number, or nothing usable (not a whole number).
+// The stored port number, rounded to a whole number; false when it is no number.
 bool readPort(const SettingsStore& settings, int* port);
 void writePort(SettingsStore& settings, int port);
 

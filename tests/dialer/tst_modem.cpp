@@ -191,6 +191,9 @@ private slots:
         QTest::newRow("absent") << QString() << 1;
         QTest::newRow("3") << "3" << 3;
         QTest::newRow("not a number") << "abc" << 1;
+        QTest::newRow("written as 2.0") << "2.0" << 2;
+        QTest::newRow("with blanks") << " 3 " << 3;
+        QTest::newRow("beyond a whole number") << "1e300" << 1;
         QTest::newRow("refused by the port") << "0" << 1;
         QTest::newRow("beyond the ports") << "4000" << 1;
     }
