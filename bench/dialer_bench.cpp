@@ -83,9 +83,9 @@ struct Setup {
     ~Setup() { QDir::setCurrent(old); }
 };
 
-// Create the window, run its loading and show it, as the launcher does; the first
-// showing is an activation, which loads once more.
-void BM_OpenDialerAll(benchmark::State& state) {
+// Create the window, run its loading and show it, as the launcher does (the first
+// showing is an activation, which loads once more), then choose `user` if one is given.
+void openDialer(benchmark::State& state, const QString& user) {
     Setup s(true);
     int rows = 0;
     for (auto _ : state) {
@@ -93,25 +93,20 @@ void BM_OpenDialerAll(benchmark::State& state) {
         w.load();
         w.show();
         QCoreApplication::processEvents();
+        if (!user.isEmpty()) w.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(user);
         rows = w.gridRows();
     }
     state.counters["rows"] = rows;
 }
+
+void BM_OpenDialerAll(benchmark::State& state) {
+    openDialer(state, QString());
+}
 BENCHMARK(BM_OpenDialerAll)->Unit(benchmark::kMillisecond);
 
-// Open the window and choose a user: that user's records and "All"'s.
+// That user's records and "All"'s.
 void BM_OpenDialerForUser(benchmark::State& state) {
-    Setup s(true);
-    int rows = 0;
-    for (auto _ : state) {
-        Phonelst w(*s.platform);
-        w.load();
-        w.show();
-        QCoreApplication::processEvents();
-        w.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("User 7"));
-        rows = w.gridRows();
-    }
-    state.counters["rows"] = rows;
+    openDialer(state, QStringLiteral("User 7"));
 }
 BENCHMARK(BM_OpenDialerForUser)->Unit(benchmark::kMillisecond);
 
