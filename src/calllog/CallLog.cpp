@@ -4,27 +4,11 @@
 #include "RecordFile.h"
 #include "TextForms.h"
 
-#include <array>
 #include <cstring>
 
 namespace pendrake::calllog {
 
 namespace {
-
-// Windows-1252 maps every byte to one UTF-16 unit: a table decodes a list of
-// 100000 calls far faster than a decoder per field.
-const std::array<char16_t, 256>& ansiTable() {
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> t{};
-        for (int b = 0; b < 256; ++b) {
-            const char c = static_cast<char>(b);
-            const QString s = fromAnsi(&c, 1);
-            t[b] = s.size() == 1 ? s.at(0).unicode() : u'\xfffd';
-        }
-        return t;
-    }();
-    return table;
-}
 
 // The field's bytes without leading and trailing blanks.
 std::pair<const char*, int> trimmedBytes(const char* field, int width) {
@@ -37,15 +21,6 @@ std::pair<const char*, int> trimmedBytes(const char* field, int width) {
 }
 
 } // namespace
-
-QString decodeField(const char* bytes, int width) {
-    const auto& table = ansiTable();
-    QString s(width, Qt::Uninitialized);
-    QChar* out = s.data();
-    for (int i = 0; i < width; ++i)
-        out[i] = QChar(table[static_cast<unsigned char>(bytes[i])]);
-    return s;
-}
 
 FieldKey::FieldKey(const QString& trimmedText) : bytes(toAnsi(trimmedText)) {
     // A character outside Windows-1252 never comes back from a stored field.
@@ -65,11 +40,7 @@ std::vector<CallRecord> callsOf(const QByteArray& records, qint64 limit, const Q
     for (qint64 i = 0; i < n; ++i) {
         const char* r = records.constData() + i * CallRecord::kLength;
         if (!key.matches(r, CallRecord::kUserWidth)) continue;
-        out.push_back({decodeField(r, CallRecord::kUserWidth),
-                       decodeField(r + CallRecord::kUserWidth, CallRecord::kNameWidth),
-                       decodeField(r + CallRecord::kUserWidth + CallRecord::kNameWidth,
-                                   CallRecord::kNumberWidth),
-                       decodeField(r + CallRecord::kTimeOffset, CallRecord::kTimeWidth)});
+        out.push_back(CallRecord::fromBytes(r));
     }
     return out;
 }

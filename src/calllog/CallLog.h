@@ -43,8 +43,5 @@ QString gridLine(int position, const CallRecord& call);
 // with two line ends.
 QStringList printLines(const QString& user, const std::vector<CallRecord>& calls, bool oneOfCopies);
 
-// Decodes a field's bytes as stored, trailing blanks included.
-QString decodeField(const char* bytes, int width);
-
 } // namespace calllog
 } // namespace pendrake

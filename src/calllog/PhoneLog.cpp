@@ -1,6 +1,7 @@
 #include "PhoneLog.h"
 
 #include "CallLog.h"
+#include "Field.h"
 #include "Grid.h"
 #include "HelpBox.h"
 #include "PasswordCheck.h"
@@ -198,7 +199,7 @@ void PhoneLog::reload() {
     QByteArray users;
     if (bookFile.readAll(users)) {
         for (qsizetype at = 0; at + UserRecord::kLength <= users.size(); at += UserRecord::kLength)
-            names << calllog::decodeField(users.constData() + at, UserRecord::kNameWidth);
+            names << field::get(users.constData() + at, 0, UserRecord::kNameWidth);
     }
     const QSignalBlocker block(Combo1);
     Combo1->addItems(names);
