@@ -1,5 +1,5 @@
+#include "AppFixture.h"
 #include "Backup.h"
-#include "Fakes.h"
 #include "RecordFile.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -35,11 +35,8 @@ QByteArray contents(const QString& name, const QByteArray& tag) {
 
 } // namespace
 
-class TestBackup : public QObject {
+class TestBackup : public QObject, AppFixture {
     Q_OBJECT
-
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<TestPlatform> tp;
 
     void writeAll(const QStringList& names, const QByteArray& tag) {
         for (const QString& n : names)
@@ -54,14 +51,10 @@ class TestBackup : public QObject {
     }
 
 private slots:
-    void init() {
-        dir = std::make_unique<WorkDir>();
-        tp = std::make_unique<TestPlatform>();
-    }
+    void init() { start(); }
     void cleanup() {
         PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
-        tp.reset();
-        dir.reset();
+        finish();
     }
 
     void backupMakesByteIdenticalCopies() {

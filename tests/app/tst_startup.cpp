@@ -1,4 +1,4 @@
-#include "Fakes.h"
+#include "AppFixture.h"
 #include "LauncherControls.h"
 #include "Startup.h"
 #include "TestMain.h"
@@ -54,21 +54,14 @@ QStringList ownLines(const QString& err) {
 
 } // namespace
 
-class TestStartup : public QObject {
+class TestStartup : public QObject, AppFixture {
     Q_OBJECT
 
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<TestPlatform> tp;
-
 private slots:
-    void init() {
-        dir = std::make_unique<WorkDir>();
-        tp = std::make_unique<TestPlatform>();
-    }
+    void init() { start(); }
     void cleanup() {
         PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
-        tp.reset();
-        dir.reset();
+        finish();
     }
 
     void versionAndHelpNeedNoDisplay() {
