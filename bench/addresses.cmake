@@ -3,4 +3,5 @@
 if(TARGET pendrake_testsupport)
   add_executable(bench_addresses ${CMAKE_CURRENT_LIST_DIR}/addresses_bench.cpp)
   target_link_libraries(bench_addresses PRIVATE pendrake_addresses pendrake_testsupport benchmark::benchmark)
+  target_include_directories(bench_addresses PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 endif()

@@ -15,6 +15,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -31,16 +33,6 @@ QString userName(int i) {
 }
 
 // Answers every box: OK or Yes, and a fixed text for input boxes.
-class AnsweringDialogs final : public Dialogs {
-public:
-    Answer message(const QString&, const QString&, Buttons b, Icon) override {
-        return b == Buttons::YesNo || b == Buttons::YesNoCancel ? answerYesNo : Answer::Ok;
-    }
-    QString input(const QString&, const QString&, const QString&, bool) override { return text; }
-    QString text = QStringLiteral("no such text");
-    Answer answerYesNo = Answer::Yes;
-};
-
 QByteArray phoneFile() {
     QByteArray all;
     all.reserve(qsizetype(kRecords) * AddressRecord::kLength);
@@ -65,10 +57,11 @@ struct Setup {
     QTemporaryDir dir;
     QByteArray phone = phoneFile();
     test::TestPlatform fakes;
-    AnsweringDialogs dialogs;
+    bench::AnsweringDialogs dialogs;
     std::unique_ptr<Platform> platform;
 
     Setup() {
+        dialogs.answer = QStringLiteral("no such text");
         QDir::setCurrent(dir.path());
         writePhone();
         QByteArray users;
@@ -144,7 +137,7 @@ void BM_FindInUserList(benchmark::State& state) {
     child<QAbstractButton>(w, "Command2")->click();
     child<QComboBox>(w, "Combo1")->setEditText(userName(42));
     auto* find = child<QAbstractButton>(w, "Image6");
-    s.dialogs.text = QStringLiteral("no such text"); // walks the whole list
+    s.dialogs.answer = QStringLiteral("no such text"); // walks the whole list
     for (auto _ : state)
         find->click();
 }
@@ -180,11 +173,4 @@ BENCHMARK(BM_Delete)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+PENDRAKE_BENCH_MAIN()

@@ -2,4 +2,5 @@
 if(TARGET pendrake_testsupport)
   add_executable(bench_calllog ${CMAKE_CURRENT_LIST_DIR}/calllog_bench.cpp)
   target_link_libraries(bench_calllog PRIVATE pendrake_calllog pendrake_testsupport benchmark::benchmark)
+  target_include_directories(bench_calllog PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 endif()

@@ -1,4 +1,5 @@
 // Phone log on a Log.dat of 100000 calls, driven through the real window offscreen.
+#include "BenchSupport.h"
 #include "CallLog.h"
 #include "CallRecord.h"
 #include "Fakes.h"
@@ -42,36 +43,10 @@ QByteArray calls(int n, int shareOfAll) {
     return all;
 }
 
-void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile f(name);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(bytes);
-}
-
-class AnsweringDialogs final : public Dialogs {
-public:
-    Answer message(const QString&, const QString&, Buttons b, Icon) override {
-        (void)b;
-        return Answer::Ok;
-    }
-    QString input(const QString&, const QString&, const QString&, bool) override { return {}; }
-};
-
-struct Setup {
-    QTemporaryDir dir;
-    QString old = QDir::currentPath();
-    test::TestPlatform tp;
-    AnsweringDialogs dialogs;
-    Platform platform{dialogs,   tp.clock,      tp.settings, tp.printer,   tp.clipboard,
-                      tp.beeper, tp.nullSerial, tp.windows,  tp.activation};
-    Setup() { QDir::setCurrent(dir.path()); }
-    ~Setup() { QDir::setCurrent(old); }
-};
-
 // Opening the window: create, load (which lists the calls of "All"), show.
 void BM_OpenPhoneLog(benchmark::State& state) {
-    Setup s;
-    writeFile(calllog::kLogFile, calls(kCalls, int(state.range(0))));
+    bench::WindowBench s;
+    bench::writeFile(calllog::kLogFile, calls(kCalls, int(state.range(0))));
     int rows = 0;
     for (auto _ : state) {
         PhoneLog w(s.platform);
@@ -86,8 +61,8 @@ BENCHMARK(BM_OpenPhoneLog)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // Choosing a user refills the grid from the whole file.
 void BM_ChooseUser(benchmark::State& state) {
-    Setup s;
-    writeFile(calllog::kLogFile, calls(kCalls, 10));
+    bench::WindowBench s;
+    bench::writeFile(calllog::kLogFile, calls(kCalls, 10));
     PhoneLog w(s.platform);
     w.load();
     int i = 0;
@@ -100,11 +75,11 @@ BENCHMARK(BM_ChooseUser)->Unit(benchmark::kMillisecond);
 
 // The delete by call time through "Log.new", on its own.
 void BM_DeleteCalls(benchmark::State& state) {
-    Setup s;
+    bench::WindowBench s;
     const QByteArray original = calls(kCalls, 10);
     const QString key =
         CallRecord::fromBytes(original.mid(50000 * CallRecord::kLength, 105)).CallTime.trimmed();
-    writeFile(calllog::kLogFile, original);
+    bench::writeFile(calllog::kLogFile, original);
     RecordFile log;
     log.open(calllog::kLogFile, CallRecord::kLength);
     for (auto _ : state) {
@@ -118,16 +93,16 @@ BENCHMARK(BM_DeleteCalls)->Unit(benchmark::kMillisecond);
 
 // The window's Delete command: the question, the delete, reopening and refilling the grid.
 void BM_DeleteCommand(benchmark::State& state) {
-    Setup s;
+    bench::WindowBench s;
     const QByteArray original = calls(kCalls, int(state.range(0)));
-    writeFile(calllog::kLogFile, original);
+    bench::writeFile(calllog::kLogFile, original);
     PhoneLog w(s.platform);
     w.load();
     QAction* del = w.findChild<QAction*>(QStringLiteral("delmnu"));
     for (auto _ : state) {
         del->trigger();
         state.PauseTiming();
-        writeFile(calllog::kLogFile, original);
+        bench::writeFile(calllog::kLogFile, original);
         w.activated();
         state.ResumeTiming();
     }
@@ -169,12 +144,4 @@ BENCHMARK(BM_GridAddRowsAndClear)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    test::pinEnvironment();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+PENDRAKE_BENCH_MAIN()

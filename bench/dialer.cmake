@@ -3,4 +3,5 @@
 if(TARGET pendrake_testsupport)
   add_executable(bench_dialer ${CMAKE_CURRENT_LIST_DIR}/dialer_bench.cpp)
   target_link_libraries(bench_dialer PRIVATE pendrake_dialer pendrake_testsupport benchmark::benchmark)
+  target_include_directories(bench_dialer PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 endif()

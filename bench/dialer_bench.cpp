@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -28,12 +30,6 @@ namespace {
 constexpr int kRecords = 100000;
 constexpr int kUsers = 100;
 
-void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile f(name);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(bytes);
-}
-
 // Every tenth record is shared ("All"); the rest belong to 100 users in turn.
 void writeData() {
     QByteArray users;
@@ -42,7 +38,7 @@ void writeData() {
         r.UserName = QStringLiteral("User %1").arg(u);
         users += r.toBytes();
     }
-    writeFile(QStringLiteral("Book.dat"), users);
+    bench::writeFile(QStringLiteral("Book.dat"), users);
     QByteArray all;
     all.reserve(qsizetype(kRecords) * AddressRecord::kLength);
     for (int i = 0; i < kRecords; ++i) {
@@ -55,32 +51,23 @@ void writeData() {
             i % 10 == 0 ? QStringLiteral("All") : QStringLiteral("User %1").arg(i % kUsers);
         all += r.toBytes();
     }
-    writeFile(QStringLiteral("Phone.dat"), all);
+    bench::writeFile(QStringLiteral("Phone.dat"), all);
 }
 
-class AnsweringDialogs final : public Dialogs {
-public:
-    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
-    QString input(const QString&, const QString&, const QString&, bool) override { return {}; }
-};
-
 struct Setup {
-    QTemporaryDir dir;
-    QString old = QDir::currentPath();
+    bench::BenchDir dir;
     test::TestPlatform tp;
-    AnsweringDialogs dialogs;
+    bench::AnsweringDialogs dialogs;
     SystemClock clock;
     std::unique_ptr<QtSerialPort> serial;
     std::unique_ptr<Platform> platform;
     explicit Setup(bool data) {
-        QDir::setCurrent(dir.path());
         if (data) writeData();
         serial = std::make_unique<QtSerialPort>(tp.settings);
         platform = std::make_unique<Platform>(Platform{dialogs, clock, tp.settings, tp.printer,
                                                        tp.clipboard, tp.beeper, *serial, tp.windows,
                                                        tp.activation});
     }
-    ~Setup() { QDir::setCurrent(old); }
 };
 
 // Create the window, run its loading and show it, as the launcher does (the first
@@ -159,12 +146,4 @@ BENCHMARK(BM_ModemWaitCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSec
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    test::pinEnvironment();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+PENDRAKE_BENCH_MAIN()

@@ -2,4 +2,5 @@
 if(TARGET pendrake_testsupport)
   add_executable(bench_users ${CMAKE_CURRENT_LIST_DIR}/users_bench.cpp)
   target_link_libraries(bench_users PRIVATE pendrake_users pendrake_testsupport benchmark::benchmark)
+  target_include_directories(bench_users PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 endif()

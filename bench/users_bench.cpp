@@ -1,4 +1,5 @@
 // Users book on a full book of 32767 users, driven through the real window offscreen.
+#include "BenchSupport.h"
 #include "Book.h"
 #include "Fakes.h"
 #include "TestMain.h"
@@ -40,38 +41,9 @@ QByteArray randomUsers(int n, quint32 seed) {
     return all;
 }
 
-void writeBook(const QByteArray& all) {
-    QFile f("Book.dat");
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(all);
-}
-
-// Answers every input box with the search text and every Yes/No box with Yes.
-class AnsweringDialogs final : public Dialogs {
-public:
-    Answer message(const QString&, const QString&, Buttons b, Icon) override {
-        ++messages;
-        return b == Buttons::YesNo ? Answer::Yes : Answer::Ok;
-    }
-    QString input(const QString&, const QString&, const QString&, bool) override { return answer; }
-    QString answer;
-    int messages = 0;
-};
-
-struct Setup {
-    QTemporaryDir dir;
-    QString old = QDir::currentPath();
-    test::TestPlatform tp;
-    AnsweringDialogs dialogs;
-    Platform platform{dialogs,   tp.clock,      tp.settings, tp.printer,   tp.clipboard,
-                      tp.beeper, tp.nullSerial, tp.windows,  tp.activation};
-    Setup() { QDir::setCurrent(dir.path()); }
-    ~Setup() { QDir::setCurrent(old); }
-};
-
 void BM_OpenAndView(benchmark::State& state) {
-    Setup s;
-    writeBook(randomUsers(kFull, 1));
+    bench::WindowBench s;
+    bench::writeFile(QStringLiteral("Book.dat"), randomUsers(kFull, 1));
     for (auto _ : state) {
         Book book(s.platform);
         book.load();
@@ -82,16 +54,17 @@ void BM_OpenAndView(benchmark::State& state) {
 BENCHMARK(BM_OpenAndView)->Unit(benchmark::kMillisecond);
 
 void BM_SortCommand(benchmark::State& state) {
-    Setup s;
+    bench::WindowBench s;
     const QByteArray unsorted = randomUsers(kFull, 2);
-    writeBook(unsorted);
+    bench::writeFile(QStringLiteral("Book.dat"), unsorted);
     Book book(s.platform);
     book.load();
     book.findChild<QPushButton*>("Command2")->click();
     QAction* sort = book.findChild<QAction*>("srtmnu");
     for (auto _ : state) {
         state.PauseTiming();
-        writeBook(unsorted); // the window's handle follows the file it reopened
+        bench::writeFile(QStringLiteral("Book.dat"),
+                         unsorted); // the window's handle follows the file it reopened
         state.ResumeTiming();
         sort->trigger();
     }
@@ -100,12 +73,12 @@ BENCHMARK(BM_SortCommand)->Unit(benchmark::kMillisecond);
 
 // A text only the last user holds: the search reads through every user.
 void BM_FindThroughAll(benchmark::State& state) {
-    Setup s;
+    bench::WindowBench s;
     QByteArray all = randomUsers(kFull, 3);
     UserRecord last = UserRecord::fromBytes(all.constData() + (kFull - 1) * UserRecord::kLength);
     last.UserCountry = QStringLiteral("Zanzibar");
     all.replace((kFull - 1) * UserRecord::kLength, UserRecord::kLength, last.toBytes());
-    writeBook(all);
+    bench::writeFile(QStringLiteral("Book.dat"), all);
     s.dialogs.answer = QStringLiteral("zanzibar");
     Book book(s.platform);
     book.load();
@@ -118,8 +91,8 @@ BENCHMARK(BM_FindThroughAll)->Unit(benchmark::kMillisecond);
 
 // Every user matches and every Yes/No box says Yes: 32767 users shown one after another.
 void BM_FindEveryUserShown(benchmark::State& state) {
-    Setup s;
-    writeBook(randomUsers(kFull, 4));
+    bench::WindowBench s;
+    bench::writeFile(QStringLiteral("Book.dat"), randomUsers(kFull, 4));
     s.dialogs.answer = QStringLiteral("country");
     Book book(s.platform);
     book.load();
@@ -146,12 +119,4 @@ BENCHMARK(BM_ExchangeSort)->Arg(kFull)->Iterations(1)->Unit(benchmark::kMillisec
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    test::pinEnvironment();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+PENDRAKE_BENCH_MAIN()

@@ -1,0 +1,69 @@
+#pragma once
+
+// What the window benchmarks share: a working directory of their own, boxes that
+// answer at once, and a main() that runs offscreen in the tests' locale.
+#include "Dialogs.h"
+#include "Fakes.h"
+#include "TestMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace pendrake::bench {
+
+// OK (or the given answer to Yes/No questions) to every message box, `answer` to every input box.
+class AnsweringDialogs final : public Dialogs {
+public:
+    Answer message(const QString&, const QString&, Buttons b, Icon) override {
+        ++messages;
+        return b == Buttons::Ok || b == Buttons::OkCancel ? Answer::Ok : yesNo;
+    }
+    QString input(const QString&, const QString&, const QString&, bool) override { return answer; }
+
+    QString answer;
+    Answer yesNo = Answer::Yes;
+    int messages = 0;
+};
+
+// A fresh temporary working directory for as long as it lives.
+class BenchDir {
+public:
+    BenchDir() { QDir::setCurrent(dir_.path()); }
+    ~BenchDir() { QDir::setCurrent(old_); }
+
+private:
+    QString old_ = QDir::currentPath();
+    QTemporaryDir dir_;
+};
+
+// A window's platform: the test fakes, with the answering boxes.
+struct WindowBench {
+    BenchDir dir;
+    test::TestPlatform tp;
+    AnsweringDialogs dialogs;
+    Platform platform{dialogs,   tp.clock,      tp.settings, tp.printer,   tp.clipboard,
+                      tp.beeper, tp.nullSerial, tp.windows,  tp.activation};
+};
+
+inline void writeFile(const QString& name, const QByteArray& bytes) {
+    QFile f(name);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(name));
+}
+
+} // namespace pendrake::bench
+
+#define PENDRAKE_BENCH_MAIN()                                                                      \
+    int main(int argc, char** argv) {                                                              \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
+        QApplication app(argc, argv);                                                              \
+        pendrake::test::pinEnvironment();                                                          \
+        benchmark::Initialize(&argc, argv);                                                        \
+        benchmark::RunSpecifiedBenchmarks();                                                       \
+        benchmark::Shutdown();                                                                     \
+        return 0;                                                                                  \
+    }
