@@ -7,6 +7,7 @@
 #include "HelpBox.h"
 #include "PasswordCheck.h"
 #include "Platform.h"
+#include "ScrollBarKeys.h"
 #include "TextForms.h"
 #include "Twips.h"
 
@@ -152,7 +153,7 @@ void PendRecs::buildLayout() {
     // A scroll bar takes no focus by default; without it the list could only be
     // browsed with the mouse.
     HScroll1->setFocusPolicy(Qt::TabFocus);
-    HScroll1->installEventFilter(this);
+    arrowKeysFollowDirection(HScroll1);
     place(HScroll1, 1920, 4440, 3135, 375);
 
     // Texts from the files and the user box are shown as they are, never as markup.
@@ -415,22 +416,6 @@ void PendRecs::ShowRecordPosition() {
         setBar(1, 1, 1);
         Label8->setText(QStringLiteral("Adding a New Record!"));
     }
-}
-
-bool PendRecs::eventFilter(QObject* watched, QEvent* e) {
-    // Qt's horizontal scroll bar takes Left as forward and Right as back (its controls
-    // are inverted for the wheel); the arrow keys move the way they point.
-    if (watched == HScroll1 && e->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(e);
-        if (key->modifiers() == Qt::NoModifier &&
-            (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
-            HScroll1->triggerAction(key->key() == Qt::Key_Right
-                                        ? QAbstractSlider::SliderSingleStepAdd
-                                        : QAbstractSlider::SliderSingleStepSub);
-            return true;
-        }
-    }
-    return ModuleWindow::eventFilter(watched, e);
 }
 
 void PendRecs::HScroll1_Change(int value) {

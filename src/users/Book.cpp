@@ -3,6 +3,7 @@
 #include "BookCaptions.h"
 #include "BookLogic.h"
 #include "Platform.h"
+#include "ScrollBarKeys.h"
 #include "TextForms.h"
 #include "Twips.h"
 
@@ -143,7 +144,7 @@ void Book::buildControls() {
     // A scroll bar takes no focus by default; without it the users could only be
     // browsed with the mouse.
     HScroll1->setFocusPolicy(Qt::TabFocus);
-    HScroll1->installEventFilter(this);
+    arrowKeysFollowDirection(HScroll1);
     place(HScroll1, 1680, 3720, 3255, 375);
 
     // The given order first; then the phone label, the scroll bar and the pictures,
@@ -205,22 +206,6 @@ void Book::closeEvent(QCloseEvent* e) {
     // Closing by the frame drops a user being added, as the person chose not to save it.
     bookFile.close();
     ModuleWindow::closeEvent(e);
-}
-
-bool Book::eventFilter(QObject* watched, QEvent* e) {
-    // Qt's horizontal scroll bar takes Left as forward and Right as back (its controls
-    // are inverted for the wheel); the arrow keys move the way they point.
-    if (watched == HScroll1 && e->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(e);
-        if (key->modifiers() == Qt::NoModifier &&
-            (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
-            HScroll1->triggerAction(key->key() == Qt::Key_Right
-                                        ? QAbstractSlider::SliderSingleStepAdd
-                                        : QAbstractSlider::SliderSingleStepSub);
-            return true;
-        }
-    }
-    return ModuleWindow::eventFilter(watched, e);
 }
 
 bool Book::viewing() const {
