@@ -1,0 +1,535 @@
+// The program as a person uses it: the real launcher, the real windows opened through
+// the real registry, one after another, sharing the files in one working directory.
+#include "AddressRecord.h"
+#include "AppFixture.h"
+#include "CallRecord.h"
+#include "Grid.h"
+#include "PtyModem.h"
+#include "QtSerialPort.h"
+#include "RecordFile.h"
+#include "TestFiles.h"
+#include "TestMain.h"
+#include "UserRecord.h"
+#include "Windows.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace pendrake;
+using namespace pendrake::test;
+
+namespace {
+
+const QString kBackupInUse = "File backup cancelled because one or more of the data files are in "
+                             "use.  Close all Pendrake modules, then try again.";
+
+QString pad(const QString& s, int width) {
+    return s.leftJustified(width, ' ', true);
+}
+
+// Every whole record of a data file, decoded.
+template <class Record> QList<Record> stored(const QString& file) {
+    const QByteArray all = readFile(file);
+    QList<Record> out;
+    for (qsizetype at = 0; at + Record::kLength <= all.size(); at += Record::kLength)
+        out << Record::fromBytes(all.constData() + at);
+    return out;
+}
+
+UserRecord user(const QString& name, const QString& password = {}) {
+    UserRecord u;
+    u.UserName = name;
+    u.UserAddress = "1 " + name + " St";
+    u.UserPassword = password;
+    return u;
+}
+
+AddressRecord address(const QString& name, const QString& phone, const QString& owner) {
+    AddressRecord r;
+    r.AddrName = name;
+    r.AddrPhone = phone;
+    r.AddrRate = "0.10";
+    r.AddrRatePeriod = "0";
+    r.AddrOwner = owner;
+    return r;
+}
+
+template <class Record> QByteArray bytesOf(const QList<Record>& records) {
+    QByteArray out;
+    for (const Record& r : records)
+        out += r.toBytes();
+    return out;
+}
+
+// The scripted boxes, optionally shown for real as well: a real box over a window
+// takes the activation from it and gives it back when it closes, as on a desktop.
+class ShownDialogs final : public Dialogs {
+public:
+    explicit ShownDialogs(ScriptedDialogs& script) : script_(script) {}
+    bool showForReal = false;
+    int tookFocus = 0; // real boxes that became the active window
+
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override {
+        if (showForReal) showAndClose(text, title);
+        return script_.message(text, title, buttons, icon);
+    }
+    QString input(const QString& prompt, const QString& title, const QString& defaultText,
+                  bool hidden) override {
+        return script_.input(prompt, title, defaultText, hidden);
+    }
+
+private:
+    void showAndClose(const QString& text, const QString& title) {
+        QPointer<QWidget> owner = QApplication::activeWindow();
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, &box, [this, &box] {
+            if (!box.isActiveWindow()) return; // close it once it really had the focus
+            ++tookFocus;
+            box.accept();
+        });
+        closer.start(0);
+        box.exec();
+        // The window manager hands the focus back to the window under the box.
+        if (owner && !owner->isActiveWindow()) owner->activateWindow();
+    }
+    ScriptedDialogs& script_;
+};
+
+// Counts the activations a window is sent.
+struct ActivationCount : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::WindowActivate) ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestEndToEnd : public QObject, AppFixture {
+    Q_OBJECT
+
+    std::unique_ptr<PtyModem> modem;
+    std::unique_ptr<QtSerialPort> serial;
+    std::unique_ptr<ShownDialogs> boxes;
+
+    ScriptedDialogs& script() { return tp->dialogs; }
+
+    template <class T = QWidget> T* control(const char* window, const char* name) {
+        QWidget* w = registry->find(window);
+        T* c = w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
+        if (!c) qWarning("no control %s in %s", name, window);
+        return c;
+    }
+    QString text(const char* window, const char* name) {
+        QWidget* c = control(window, name);
+        if (auto* line = qobject_cast<QLineEdit*>(c)) return line->text();
+        if (auto* label = qobject_cast<QLabel*>(c)) return label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(c)) return button->text();
+        return QStringLiteral("<no text control>");
+    }
+    void type(const char* window, const char* name, const QString& t) {
+        control<QLineEdit>(window, name)->setText(t);
+    }
+    // A click with the mouse, as on a button, a picture or a clickable label.
+    void click(const char* window, const char* name) {
+        QTest::mouseClick(control(window, name), Qt::LeftButton);
+    }
+    // Waits until the window has the focus and its activation steps have run (queued).
+    void settle(QWidget* w) {
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCoreApplication::processEvents();
+    }
+    // Clicks a launcher button and waits for the window it opens.
+    QWidget* launch(const char* button, const char* window) {
+        QTest::mouseClick(control<QPushButton>("PendMain", button), Qt::LeftButton);
+        QWidget* w = registry->find(window);
+        settle(w);
+        return w;
+    }
+    // Picks a user from the user box's list: opens the list, moves to the name and
+    // presses Enter, as from the keyboard.
+    void pick(const char* window, const QString& name) {
+        QComboBox* box = control<QComboBox>(window, "Combo1");
+        int at = -1;
+        for (int i = 0; i < box->count(); ++i)
+            if (box->itemText(i).trimmed() == name) at = i;
+        QVERIFY2(at >= 0, qPrintable("no " + name + " in the user box of " + window));
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        list->setCurrentIndex(list->model()->index(at, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+    }
+    QStringList userBoxItems(const char* window) {
+        QComboBox* box = control<QComboBox>(window, "Combo1");
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    }
+    // The grid's entries (row 1 up to the empty last row), cells joined by "|", trimmed.
+    QStringList gridEntries(const char* window) {
+        Grid* g = control<Grid>(window, "Grid1");
+        QStringList out;
+        for (int r = 1; r < g->rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < g->cols(); ++c)
+                cells << g->cellText(r, c).trimmed();
+            if (cells.join(QString()).isEmpty()) continue;
+            out << cells.join('|');
+        }
+        return out;
+    }
+    void clickGridRow(const char* window, int row) {
+        Grid* g = control<Grid>(window, "Grid1");
+        const QRect r = g->visualRect(g->model()->index(row - 1, 1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    // In the users book: a new user with an address, a number and, if given, a password.
+    void addUserInBook(const QString& name, const QString& phone, const QString& password) {
+        QCOMPARE(text("Book", "Command1"), QString("Make New User"));
+        click("Book", "Command1");
+        QCOMPARE(text("Book", "Command1"), QString("Finished/Save"));
+        type("Book", "Text1", name);
+        type("Book", "Text2", "1 " + name + " St");
+        script().expectInput("Enter New Number", phone);
+        click("Book", "Label6");
+        if (!password.isEmpty()) {
+            script().expectPassword("Enter New Password", password);
+            script().expectPassword("ReEnter Password to Verify", password);
+            click("Book", "Image7");
+        }
+        click("Book", "Command1"); // Finished/Save
+        QCOMPARE(text("Book", "Command1"), QString("Make New User"));
+    }
+
+private slots:
+    void init() {
+        start();
+        modem = std::make_unique<PtyModem>();
+        QVERIFY(modem->isValid());
+        tp->settings.write("Pendrake", "Ports", "1", modem->slaveName());
+        serial = std::make_unique<QtSerialPort>(tp->settings);
+        boxes = std::make_unique<ShownDialogs>(tp->dialogs);
+        platform = std::make_unique<Platform>(Platform{*boxes, tp->clock, tp->settings, tp->printer,
+                                                       tp->clipboard, tp->beeper, *serial,
+                                                       *registry, tp->activation});
+        registerWindows(*registry, *platform);
+        registry->open("PendMain");
+        settle(registry->find("PendMain"));
+    }
+    void cleanup() {
+        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
+        // Windows go before the services they use.
+        registry.reset();
+        flushDeletes();
+        platform.reset();
+        serial.reset();
+        modem.reset();
+        boxes.reset();
+        finish();
+    }
+
+    // A user with a password, a record for them, a call to it, and the call in the log.
+    void roadOfOneCall() {
+        // The users book: Ann, with a password.
+        launch("Command7", "Book");
+        addUserInBook("Ann", "555-0000", "secret");
+        const auto users = stored<UserRecord>("Book.dat");
+        QCOMPARE(users.size(), 1);
+        QCOMPARE(users[0].UserName.trimmed(), QString("Ann"));
+        QCOMPARE(users[0].UserPassword, pad("secret", UserRecord::kPasswordWidth));
+
+        // The records window: Ann's list asks her password; a new record for her.
+        launch("Command3", "PendRecs");
+        QCOMPARE(userBoxItems("PendRecs"), (QStringList{"All", pad("Ann", 25)}));
+        click("PendRecs", "Command2"); // View
+        script().expectPassword("Input Password for 'Ann'", "secret");
+        pick("PendRecs", "Ann");
+        QCOMPARE(text("PendRecs", "Label8"), QString("No Records for Ann !"));
+        click("PendRecs", "Command1"); // Make New Record: viewing stops, back at "All"
+        QCOMPARE(text("PendRecs", "Label8"), QString("Adding New Record!"));
+        pick("PendRecs", "Ann"); // while adding: no password, the record will be hers
+        type("PendRecs", "Text1", "Dr Who");
+        type("PendRecs", "Text2", "Police Box");
+        script().expectInput("Enter New Number", "555-1234", "Phone Number");
+        click("PendRecs", "Label6");
+        control<QRadioButton>("PendRecs", "Option2")->click(); // per hour
+        script().expectInput("Enter Rate in $ / Hour", "6", "Enter Rate", false, "0.10");
+        click("PendRecs", "Label9");
+        click("PendRecs", "Command1"); // Finished/Save
+        const auto records = stored<AddressRecord>("Phone.dat");
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].AddrOwner.trimmed(), QString("Ann"));
+        QCOMPARE(records[0].AddrPhone.trimmed(), QString("555-1234"));
+        QCOMPARE(records[0].AddrRate.trimmed(), QString("6"));
+        QCOMPARE(records[0].AddrRatePeriod, QString("1"));
+
+        // The dialer: Ann's list behind "Enter Password"; the row into the boxes.
+        launch("Command1", "Phonelst");
+        QCOMPARE(gridEntries("Phonelst"), QStringList{}); // "All" has no records
+        script().expectPassword("Enter Password", "secret");
+        pick("Phonelst", "Ann");
+        QCOMPARE(gridEntries("Phonelst"), QStringList{"1|Dr Who|555-1234|6|Hour|Ann"});
+        clickGridRow("Phonelst", 1);
+        QCOMPARE(text("Phonelst", "Text1").trimmed(), QString("Dr Who"));
+        QCOMPARE(text("Phonelst", "Text5").trimmed(), QString("555-1234"));
+        QCOMPARE(text("Phonelst", "Label9").trimmed(), QString("6"));
+        QVERIFY(control<QRadioButton>("Phonelst", "Option2")->isChecked());
+
+        // The dial, through the pseudo-terminal; the modem says OK.
+        modem->answer("ATD", {"\r\nOK\r\n"});
+        script().expectMessage("Please pick up the phone and Click OK");
+        click("Phonelst", "Image5");
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT555-1234;\rATH0\r"));
+        QVERIFY(!serial->isOpen());
+        QCOMPARE(tp->beeper.beeps, 1);
+        const auto calls = stored<CallRecord>("Log.dat");
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls[0].CallUser.trimmed(), QString("Ann"));
+        QCOMPARE(calls[0].CallName.trimmed(), QString("Dr Who"));
+        QCOMPARE(calls[0].CallNumber.trimmed(), QString("555-1234"));
+        QCOMPARE(calls[0].CallTime.trimmed(), QString("3/5/96 10:15:22 AM"));
+
+        // The phone log: the call under Ann, behind her password, and not under "All".
+        launch("Command6", "PhoneLog");
+        QCOMPARE(control<QComboBox>("PhoneLog", "Combo1")->currentText(), QString("All"));
+        QCOMPARE(gridEntries("PhoneLog"), QStringList{});
+        script().expectPassword("Input Password for 'Ann'", "secret");
+        pick("PhoneLog", "Ann");
+        QCOMPARE(gridEntries("PhoneLog"), QStringList{"1|Ann|Dr Who|555-1234|3/5/96 10:15:22 AM"});
+        pick("PhoneLog", "All");
+        QCOMPARE(gridEntries("PhoneLog"), QStringList{});
+    }
+
+    // A wrong password in one window hides the user's list there only; the next window
+    // asks again.
+    void wrongPasswordInOneWindowOnly() {
+        writeFile("Book.dat", bytesOf<UserRecord>({user("Ann", "secret")}));
+        writeFile("Phone.dat", bytesOf<AddressRecord>({address("Shared", "555-1", "All"),
+                                                       address("Hers", "555-2", "Ann")}));
+        launch("Command1", "Phonelst");
+        script().expectPassword("Enter Password", "SECRET");
+        script().expectMessage("Invalid Password");
+        pick("Phonelst", "Ann");
+        QCOMPARE(control<QComboBox>("Phonelst", "Combo1")->currentText(), QString("All"));
+        QCOMPARE(gridEntries("Phonelst"), QStringList{"1|Shared|555-1|0.10|Minute|All"});
+
+        launch("Command3", "PendRecs");
+        click("PendRecs", "Command2"); // View
+        script().expectPassword("Input Password for 'Ann'", "secret");
+        pick("PendRecs", "Ann");
+        QCOMPARE(text("PendRecs", "Text1"), QString("Hers"));
+        QCOMPARE(text("PendRecs", "Label8"), QString("Record No.  2 0f  2 For Ann"));
+    }
+
+    // Coming back from the users book reloads the records window; a box over it does not.
+    void recordsWindowReloadsOnlyWhenAnotherWindowWasActive() {
+        writeFile("Book.dat", bytesOf<UserRecord>({user("Ann"), user("Bob", "pw")}));
+        writeFile("Phone.dat", bytesOf<AddressRecord>({address("Shared", "555-1", "All"),
+                                                       address("Hers", "555-2", "Ann")}));
+        QWidget* recs = launch("Command3", "PendRecs");
+        click("PendRecs", "Command2"); // View
+        pick("PendRecs", "Ann");
+        QCOMPARE(text("PendRecs", "Label8"), QString("Record No.  2 0f  2 For Ann"));
+
+        // Undo shows a box; when it closes the window is active again, still viewing Ann.
+        ActivationCount activations;
+        recs->installEventFilter(&activations);
+        boxes->showForReal = true;
+        type("PendRecs", "Text1", "typed over");
+        script().expectMessage("Any changes to the present record are now undone!",
+                               "Undo successful");
+        click("PendRecs", "Image4");
+        boxes->showForReal = false;
+        QCOMPARE(boxes->tookFocus, 1);
+        QTRY_COMPARE(activations.count, 1);
+        QCoreApplication::processEvents();
+        recs->removeEventFilter(&activations);
+        QCOMPARE(text("PendRecs", "Command2"), QString("Stop View"));
+        QCOMPARE(control<QComboBox>("PendRecs", "Combo1")->currentText(), pad("Ann", 25));
+        QCOMPARE(text("PendRecs", "Text1"), QString("Hers"));
+        QCOMPARE(text("PendRecs", "Label8"), QString("Record No.  2 0f  2 For Ann"));
+
+        // The users book gets a new user while the records window waits behind it.
+        launch("Command7", "Book");
+        addUserInBook("Cy", "555-3333", QString());
+        QCOMPARE(stored<UserRecord>("Book.dat").size(), 3);
+
+        // Back to the records window, as by a click on it: idle, "All", Cy listed.
+        recs->activateWindow();
+        settle(recs);
+        QCOMPARE(text("PendRecs", "Command2"), QString("View Address/Phone Records"));
+        QCOMPARE(text("PendRecs", "Command1"), QString("Make New Record"));
+        QCOMPARE(control<QComboBox>("PendRecs", "Combo1")->currentText(), QString("All"));
+        QCOMPARE(text("PendRecs", "Label8"), QString("Add Address Mode"));
+        QCOMPARE(text("PendRecs", "Text1"), QString());
+        QCOMPARE(userBoxItems("PendRecs"),
+                 (QStringList{"All", pad("Ann", 25), pad("Bob", 25), pad("Cy", 25)}));
+        // The new user can be chosen at once: no password, the shared record only.
+        click("PendRecs", "Command2");
+        pick("PendRecs", "Cy");
+        QCOMPARE(text("PendRecs", "Text1"), QString("Shared"));
+        QCOMPARE(text("PendRecs", "Label8"), QString("Record No.  1 0f  1 For All"));
+    }
+
+    // The dialer reloads when it comes back to the front: a record added meanwhile in
+    // the records window is listed, and a user's list needs the password again.
+    void dialerSeesRecordsAddedElsewhere() {
+        writeFile("Book.dat", bytesOf<UserRecord>({user("Ann", "secret")}));
+        writeFile("Phone.dat", bytesOf<AddressRecord>({address("Shared", "555-1", "All")}));
+        QWidget* dialer = launch("Command1", "Phonelst");
+        script().expectPassword("Enter Password", "secret");
+        pick("Phonelst", "Ann");
+        QCOMPARE(gridEntries("Phonelst"), QStringList{"1|Shared|555-1|0.10|Minute|All"});
+
+        // The dialer's own button opens the records window; a shared record is added.
+        click("Phonelst", "Command3");
+        settle(registry->find("PendRecs"));
+        click("PendRecs", "Command1"); // Make New Record, for "All"
+        type("PendRecs", "Text1", "Pizza");
+        script().expectInput("Enter New Number", "555-9", "Phone Number");
+        click("PendRecs", "Label6");
+        click("PendRecs", "Command1"); // Finished/Save
+
+        registry->open("Phonelst"); // back to the front, as from the launcher
+        settle(dialer);
+        QCOMPARE(registry->created("Phonelst"), 1);
+        QCOMPARE(control<QComboBox>("Phonelst", "Combo1")->currentText(), QString("All"));
+        QCOMPARE(gridEntries("Phonelst"),
+                 (QStringList{"1|Shared|555-1|0.10|Minute|All", "2|Pizza|555-9|0.10|Minute|All"}));
+        // The last entry is in the boxes.
+        QCOMPARE(text("Phonelst", "Text1").trimmed(), QString("Pizza"));
+    }
+
+    // Backup refuses files a window holds; once the windows are closed, backup and
+    // restore copy the files whole.
+    void backupAndRestoreAroundOpenWindows() {
+        writeFile("Book.dat", bytesOf<UserRecord>({user("Ann")}));
+        writeFile("Phone.dat", bytesOf<AddressRecord>({address("Shared", "555-1", "All")}));
+        CallRecord call;
+        call.CallUser = "Ann";
+        call.CallName = "Shared";
+        call.CallNumber = "555-1";
+        call.CallTime = "3/1/96 9:00:00 AM";
+        writeFile("Log.dat", call.toBytes());
+        writeFile("Memos.dat", QByteArray(1080, 'm')); // no memo pad in this build
+        const QStringList data{"Memos.dat", "Phone.dat", "Book.dat", "Log.dat"};
+        const QStringList bak{"Memos.bak", "Phone.bak", "Book.bak", "Log.bak"};
+        for (const QString& b : bak)
+            writeFile(b, "old backup");
+        QAction* backup = control<QAction>("PendMain", "backmnu");
+        QAction* restore = control<QAction>("PendMain", "restoremnu");
+
+        // The records window holds Book.dat and Phone.dat, the phone log Log.dat and Book.dat.
+        QWidget* recs = launch("Command3", "PendRecs");
+        QWidget* log = launch("Command6", "PhoneLog");
+        script().expectMessage(kBackupInUse, "Backup Cancelled");
+        backup->trigger();
+        QCOMPARE(readFile("Memos.bak"), readFile("Memos.dat"));
+        for (const QString& b : bak.mid(1))
+            QCOMPARE(readFile(b), QByteArray("old backup"));
+
+        // Its Exit releases the records window's files: the run now stops at Book.dat.
+        recs->activateWindow();
+        settle(recs);
+        click("PendRecs", "Picture1");
+        flushDeletes();
+        QCOMPARE(registry->find("PendRecs"), nullptr);
+        script().expectMessage(kBackupInUse, "Backup Cancelled");
+        backup->trigger();
+        QCOMPARE(readFile("Phone.bak"), readFile("Phone.dat"));
+        QCOMPARE(readFile("Book.bak"), QByteArray("old backup"));
+        QCOMPARE(readFile("Log.bak"), QByteArray("old backup"));
+
+        // Closing the phone log by its frame releases the rest.
+        QVERIFY(log->close());
+        flushDeletes();
+        for (const QString& d : data)
+            QVERIFY2(!OpenFiles::isOpen(d), qPrintable(d));
+        script().expectMessage("BackUp Successful", "BackUp Complete");
+        backup->trigger();
+        QMap<QString, QByteArray> saved;
+        for (int i = 0; i < data.size(); ++i) {
+            QCOMPARE(readFile(bak[i]), readFile(data[i]));
+            saved[data[i]] = readFile(data[i]);
+        }
+
+        // A change after the backup, made in the users book and closed with it.
+        launch("Command7", "Book");
+        addUserInBook("Bob", "555-2222", QString());
+        click("Book", "Picture1"); // Exit
+        flushDeletes();
+        QCOMPARE(stored<UserRecord>("Book.dat").size(), 2);
+
+        script().expectMessage("Restore Successful", "Restore Complete");
+        restore->trigger();
+        for (const QString& d : data)
+            QCOMPARE(readFile(d), saved[d]);
+        // The restored users book is what the windows now read.
+        launch("Command3", "PendRecs");
+        QCOMPARE(userBoxItems("PendRecs"), (QStringList{"All", pad("Ann", 25)}));
+    }
+
+    // Ending the program while a dial waits on the line: the wait ends, the modem is
+    // hung up, every window and file is closed, nothing is logged.
+    void closingTheLauncherDuringADial() {
+        QSignalSpy ended(registry.get(), &WindowRegistry::programEnded);
+        QPointer<QWidget> main = registry->find("PendMain");
+        QPointer<QWidget> dialer = launch("Command1", "Phonelst");
+        QPointer<QWidget> recs = launch("Command3", "PendRecs");
+        dialer->activateWindow();
+        settle(dialer);
+        type("Phonelst", "Text5", "5551234");
+        bool closedDuringWait = false;
+        modem->afterCommand("ATD", 100, [&] {
+            closedDuringWait = serial->isOpen();
+            main->close();
+        });
+        // Should the wait not end by itself, hang up so that the test fails, not hangs.
+        bool rescued = false;
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        connect(&rescue, &QTimer::timeout, this, [&] {
+            if (!dialer) return;
+            rescued = true;
+            dialer->findChild<QAction*>("hangup")->trigger();
+        });
+        rescue.start(10000);
+        click("Phonelst", "Image5");
+        rescue.stop();
+        QVERIFY(closedDuringWait);
+        QVERIFY(!rescued);
+        QCOMPARE(ended.count(), 1);
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
+        QVERIFY(!serial->isOpen());
+        flushDeletes();
+        QVERIFY(dialer.isNull());
+        QVERIFY(recs.isNull());
+        QVERIFY(main.isNull());
+        for (const char* f : {"Book.dat", "Phone.dat", "Log.dat"})
+            QVERIFY2(!OpenFiles::isOpen(f), f);
+        QVERIFY(stored<CallRecord>("Log.dat").isEmpty());
+        // Nothing opens once the program has ended.
+        registry->open("Phonelst");
+        QCOMPARE(registry->find("Phonelst"), nullptr);
+    }
+};
+
+PENDRAKE_TEST_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
