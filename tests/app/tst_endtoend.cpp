@@ -25,6 +25,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <functional>
+
 using namespace pendrake;
 using namespace pendrake::test;
 
@@ -152,6 +154,12 @@ class TestEndToEnd : public QObject, AppFixture {
         QVERIFY(QTest::qWaitForWindowActive(w));
         QCoreApplication::processEvents();
     }
+    // A closed window leaves no active window offscreen; a desktop gives the focus back
+    // to the window it was over.
+    void focusBack(QWidget* w) {
+        if (!w->isActiveWindow()) w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
     // Clicks a launcher button and waits for the window it opens.
     QWidget* launch(const char* button, const char* window) {
         QTest::mouseClick(control<QPushButton>("PendMain", button), Qt::LeftButton);
@@ -198,6 +206,21 @@ class TestEndToEnd : public QObject, AppFixture {
         Grid* g = control<Grid>(window, "Grid1");
         const QRect r = g->visualRect(g->model()->index(row - 1, 1));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    // Runs `steps` inside the modal window `name` once it is shown and active (the
+    // command that opened it waits meanwhile), then lets the caller's command go on.
+    void whileModal(const char* name, std::function<void()> steps) {
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [this, poll, name, steps] {
+            QWidget* w = registry->find(name);
+            if (!w || !w->isActiveWindow()) return;
+            poll->deleteLater();
+            poll->stop();
+            QCoreApplication::processEvents(); // its own activation steps
+            steps();
+        });
+        poll->start(0);
     }
 
     // In the users book: a new user with an address, a number and, if given, a password.
@@ -415,6 +438,65 @@ private slots:
                  (QStringList{"1|Shared|555-1|0.10|Minute|All", "2|Pizza|555-9|0.10|Minute|All"}));
         // The last entry is in the boxes.
         QCOMPARE(text("Phonelst", "Text1").trimmed(), QString("Pizza"));
+    }
+
+    // The envelope window over the records window: it gets the user's and the record's
+    // addresses, prints, and closing it sends the records window back to idle.
+    void envelopeFromTheRecordsWindow() {
+        writeFile("Book.dat", bytesOf<UserRecord>({user("Ann")}));
+        AddressRecord hers = address("Hers", "555-2", "Ann");
+        hers.AddrStreet = "2 Her Rd";
+        writeFile("Phone.dat", bytesOf<AddressRecord>({hers}));
+        QWidget* recs = launch("Command3", "PendRecs");
+        click("PendRecs", "Command2"); // View
+        pick("PendRecs", "Ann");
+        QCOMPARE(text("PendRecs", "Text1"), QString("Hers"));
+
+        QStringList shown;
+        whileModal("Envelope", [&] {
+            for (const char* box : {"Text1", "Text2", "Text5", "Text6"})
+                shown << text("Envelope", box);
+            script().expectMessage("Printing 1 envelope/s.\r\nMake sure envelopes are inserted in "
+                                   "printer and then push 'OK' or push 'Cancel' to quit.",
+                                   "Print?", Buttons::OkCancel, Answer::Ok);
+            click("Envelope", "Command1"); // Print
+            click("Envelope", "Command2"); // Cancel closes it
+        });
+        click("PendRecs", "Image1"); // returns once the envelope window has closed
+        QCOMPARE(shown, (QStringList{"Ann", "1 Ann St", "Hers", "2 Her Rd"}));
+        QCOMPARE(registry->find("Envelope"), nullptr);
+        QCOMPARE(tp->printer.documents.size(), 1);
+        QCOMPARE(tp->printer.documents[0].first(), QString("\r\n\r\nAnn"));
+        QVERIFY(tp->printer.documents[0].contains("\r\n\r\n\t\t\t\t\tHers"));
+
+        focusBack(recs);
+        QTRY_COMPARE(text("PendRecs", "Command2"), QString("View Address/Phone Records"));
+        QCOMPARE(control<QComboBox>("PendRecs", "Combo1")->currentText(), QString("All"));
+        QCOMPARE(text("PendRecs", "Label8"), QString("Add Address Mode"));
+    }
+
+    // A record being typed when the envelope window opens is saved when the records
+    // window comes back. The reload puts "All" into the user box before it finishes
+    // the add, so the record is saved as shared, whoever the box showed before.
+    void envelopeDuringAnAddSavesTheRecord() {
+        writeFile("Book.dat", bytesOf<UserRecord>({user("Ann")}));
+        QWidget* recs = launch("Command3", "PendRecs");
+        click("PendRecs", "Command1"); // Make New Record
+        pick("PendRecs", "Ann");
+        type("PendRecs", "Text1", "Plumber");
+        script().expectInput("Enter New Number", "555-7", "Phone Number");
+        click("PendRecs", "Label6");
+        whileModal("Envelope", [&] { click("Envelope", "Command2"); });
+        click("PendRecs", "Image1");
+        focusBack(recs);
+        QTRY_COMPARE(text("PendRecs", "Command1"), QString("Make New Record"));
+        const auto records = stored<AddressRecord>("Phone.dat");
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].AddrName.trimmed(), QString("Plumber"));
+        QCOMPARE(records[0].AddrPhone.trimmed(), QString("555-7"));
+        QCOMPARE(records[0].AddrOwner.trimmed(), QString("All"));
+        QCOMPARE(control<QComboBox>("PendRecs", "Combo1")->currentText(), QString("All"));
+        QCOMPARE(text("PendRecs", "Command2"), QString("View Address/Phone Records"));
     }
 
     // Backup refuses files a window holds; once the windows are closed, backup and
