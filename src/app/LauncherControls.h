@@ -43,7 +43,10 @@ public:
 class WrapButton : public QPushButton {
     Q_OBJECT
 public:
-    using QPushButton::QPushButton;
+    explicit WrapButton(const QString& text, QWidget* parent = nullptr)
+        : QPushButton(text, parent) {
+        setProperty("wrapsCaption", true);
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

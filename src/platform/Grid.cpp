@@ -7,8 +7,10 @@
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <algorithm>
+#include <optional>
 
 namespace pendrake {
 
@@ -32,12 +34,17 @@ public:
         return cell(index.row() + 1, index.column());
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        return cell(0, section);
+        if (orientation != Qt::Horizontal) return {};
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return cell(0, section);
+        if (role == Qt::FontRole && headerFont) return *headerFont;
+        return {};
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
     }
+
+    // Smaller than the view's font when the header texts would not fit their columns.
+    std::optional<QFont> headerFont;
 
     QString cell(int row, int col) const {
         if (row < 0 || row >= static_cast<int>(rows.size()) || col < 0 || col >= cols) return {};
@@ -146,6 +153,7 @@ void Grid::setColWidth(int col, int twips) {
     if (col < 0 || col >= cols() || twips < 0) return;
     colTwips_[col] = twips;
     setColumnWidth(col, twipsToPixels(twips));
+    fitHeaderFont();
 }
 
 int Grid::colWidth(int col) const {
@@ -185,6 +193,27 @@ QString Grid::cellText(int row, int col) const {
 void Grid::setCellText(int row, int col, const QString& text) {
     if (row < 0 || row >= rows() || col < 0 || col >= cols()) return;
     model_->setCell(row, col, text);
+    if (row == 0) fitHeaderFont();
+}
+
+void Grid::fitHeaderFont() {
+    // The given column widths are narrow for today's desktop fonts: shrink the
+    // header's font (within reason) rather than clip its captions.
+    QHeaderView* header = horizontalHeader();
+    const QFont base = header->font();
+    if (base.pointSizeF() <= 0) return;
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    auto fits = [&](const QFont& f) {
+        const QFontMetrics m(f);
+        for (int c = 0; c < cols(); ++c)
+            if (m.horizontalAdvance(model_->cell(0, c)) + margin > columnWidth(c)) return false;
+        return true;
+    };
+    QFont f = base;
+    while (!fits(f) && f.pointSizeF() > kMinHeaderPoints)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    model_->headerFont = f == base ? std::nullopt : std::optional<QFont>(f);
+    emit model_->headerDataChanged(Qt::Horizontal, 0, std::max(0, cols() - 1));
 }
 
 void Grid::addItem(const QString& tabSeparated, int index) {

@@ -88,6 +88,8 @@ private:
     void clampState();
     void syncView();
     void scheduleSync();
+    void fitHeaderFont();
+    static constexpr qreal kMinHeaderPoints = 6.0;
 
     GridModel* model_;
     std::vector<int> colTwips_;

@@ -4,15 +4,19 @@
 #include "Platform.h"
 #include "Twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
-#include <QToolButton>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
 namespace pendrake {
 
@@ -47,8 +51,8 @@ void ModuleWindow::addMenuSeparator(QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QLatin1String(name));
 }
 
-QToolButton* ModuleWindow::addToolPicture(const char* name, const QString& word,
-                                          const QIcon& icon, int left, int top, int side) {
+QToolButton* ModuleWindow::addToolPicture(const char* name, const QString& word, const QIcon& icon,
+                                          int left, int top, int side) {
     auto* b = new QToolButton;
     b->setObjectName(QLatin1String(name));
     b->setAutoRaise(true);
@@ -62,8 +66,49 @@ QToolButton* ModuleWindow::addToolPicture(const char* name, const QString& word,
 }
 
 QIcon ModuleWindow::themeIcon(const char* theme, int standardPixmap) const {
-    return QIcon::fromTheme(QLatin1String(theme),
-                            style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardPixmap)));
+    return QIcon::fromTheme(
+        QLatin1String(theme),
+        style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardPixmap)));
+}
+
+void ModuleWindow::showEvent(QShowEvent* e) {
+    if (!captionsFitted_) {
+        captionsFitted_ = true;
+        fitCaptions();
+    }
+    QMainWindow::showEvent(e);
+}
+
+void ModuleWindow::fitCaptions() {
+    // The layouts are given for a smaller font than today's desktops use: a caption that
+    // would be clipped in its fixed box gets a smaller font instead (within reason).
+    constexpr qreal kMinPoints = 6.0;
+    auto clipped = [](QWidget* w) {
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            // As the button draws it: one line, or word-wrapped where it says it wraps.
+            const QRect room = b->rect().adjusted(4, 2, -4, -2);
+            const int flags = Qt::TextShowMnemonic |
+                              (b->property("wrapsCaption").toBool() ? Qt::TextWordWrap : 0);
+            const QRect need = b->fontMetrics().boundingRect(room, flags, b->text());
+            return need.width() > room.width() || need.height() > room.height();
+        }
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap())
+            return l->heightForWidth(l->width()) > l->height();
+        return w->sizeHint().width() > w->width();
+    };
+    const auto fit = [&](QWidget* w, const QString& caption) {
+        if (caption.isEmpty() || !clipped(w)) return;
+        QFont f = w->font();
+        if (f.pointSizeF() <= 0) return;
+        while (clipped(w) && f.pointSizeF() > kMinPoints) {
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+            w->setFont(f);
+        }
+    };
+    for (QLabel* l : area_->findChildren<QLabel*>())
+        if (l->pixmap().isNull()) fit(l, l->text());
+    for (QAbstractButton* b : area_->findChildren<QAbstractButton*>())
+        if (!qobject_cast<QToolButton*>(b)) fit(b, b->text());
 }
 
 bool ModuleWindow::event(QEvent* e) {

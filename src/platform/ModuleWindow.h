@@ -52,9 +52,13 @@ protected:
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void fitCaptions();
+
     Platform& platform_;
+    bool captionsFitted_ = false;
     QWidget* area_;
 };
 
