@@ -241,6 +241,9 @@ void PendRecs::load() {
 }
 
 void PendRecs::activated() {
+    // A record being added belongs to the user it was typed for: save it before the
+    // reload puts "All" into the user box, or it would be shared with everyone.
+    if (adding()) FinishedSave();
     closeFiles();
     {
         // Emptying the list is not a choice of user.

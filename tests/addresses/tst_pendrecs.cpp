@@ -439,6 +439,21 @@ private slots:
         QCOMPARE(f->line(), QString("Add Address Mode"));
     }
 
+    void activationSavesAnAddForTheUserItWasTypedFor() {
+        standardFiles();
+        PendRecs& w = f->open();
+        f->pick("Bob"); // idle: no password asked
+        f->click("Command1");
+        f->setText("Text1", "Bob's Plumber");
+        f->dialogs().expectInput("Enter New Number", "555-7", "Phone Number");
+        f->clickLabel("Label6");
+        w.activated();
+        QCOMPARE(storedRecord(6).AddrName.trimmed(), QString("Bob's Plumber"));
+        QCOMPARE(storedRecord(6).AddrOwner.trimmed(), QString("Bob"));
+        QCOMPARE(f->combo()->currentText(), QString("All"));
+        QCOMPARE(f->text("Command1"), QString("Make New Record"));
+    }
+
     void activationThroughTheTracker() {
         standardFiles();
         PendRecs& w = f->open();

@@ -476,8 +476,8 @@ private slots:
     }
 
     // A record being typed when the envelope window opens is saved when the records
-    // window comes back. The reload puts "All" into the user box before it finishes
-    // the add, so the record is saved as shared, whoever the box showed before.
+    // window comes back, for the user it was typed for, before the reload puts "All"
+    // into the user box.
     void envelopeDuringAnAddSavesTheRecord() {
         writeFile("Book.dat", bytesOf<UserRecord>({user("Ann")}));
         QWidget* recs = launch("Command3", "PendRecs");
@@ -494,7 +494,7 @@ private slots:
         QCOMPARE(records.size(), 1);
         QCOMPARE(records[0].AddrName.trimmed(), QString("Plumber"));
         QCOMPARE(records[0].AddrPhone.trimmed(), QString("555-7"));
-        QCOMPARE(records[0].AddrOwner.trimmed(), QString("All"));
+        QCOMPARE(records[0].AddrOwner.trimmed(), QString("Ann"));
         QCOMPARE(control<QComboBox>("PendRecs", "Combo1")->currentText(), QString("All"));
         QCOMPARE(text("PendRecs", "Command2"), QString("View Address/Phone Records"));
     }
