@@ -2,6 +2,7 @@
 
 #include "ModuleWindow.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 
@@ -69,10 +70,14 @@ void WindowRegistry::open(const QString& name) {
     if (modal) w->setWindowModality(Qt::ApplicationModal);
     bringToFront(w);
     if (modal) {
+        // The window that asked gets the focus back: the modal window has no parent the
+        // desktop would return it to, and coming back is what reloads the opener.
+        QPointer<QWidget> opener = QApplication::activeWindow();
         QPointer<ModuleWindow> guard(w);
         QEventLoop loop;
         connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
         if (guard) loop.exec(QEventLoop::DialogExec);
+        if (opener && opener != guard && opener->isVisible() && !ended_) bringToFront(opener);
     }
 }
 

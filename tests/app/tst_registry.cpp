@@ -107,7 +107,8 @@ private slots:
     }
 
     void modalOpenReturnsOnlyAfterTheWindowCloses() {
-        opened("Main");
+        QWidget* opener = opened("Main");
+        QVERIFY(QTest::qWaitForWindowActive(opener));
         QPointer<QWidget> seen;
         bool wasModal = false;
         QTimer::singleShot(0, this, [&] {
@@ -124,6 +125,8 @@ private slots:
         QCOMPARE(registry->find("Modal"), nullptr);
         QCOMPARE(log.filter(QRegularExpression("^(Modal:load|Modal:exit|closing|returned)$")),
                  (QStringList{"Modal:load", "closing", "Modal:exit", "returned"}));
+        // The window that asked has the focus again, as coming back to it needs.
+        QTRY_COMPARE(QApplication::activeWindow(), opener);
     }
 
     void closingTheMainWindowEndsEverything_data() {
