@@ -114,11 +114,7 @@ void PendRecs::buildLayout() {
     auto clickable = [this](QLabel* caption, const char* name, const QString& text,
                             const QString& spoken, int left, int top, int width) {
         auto* l = named(new ClickLabel(text), QString::fromLatin1(name));
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        p.setColor(QPalette::WindowText, Qt::black);
-        l->setPalette(p);
+        whiteBackground(l);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         l->setAccessibleName(spoken);

@@ -88,11 +88,7 @@ Envelope::Envelope(Platform& platform, QWidget* parent)
     Label2 = named(new QLabel(QStringLiteral("Number to Print")), "Label2");
     place(Label2, 2640, 120, 1575, 375);
     Label1 = named(new QLabel(QStringLiteral("1")), "Label1");
-    Label1->setAutoFillBackground(true);
-    QPalette p = Label1->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
-    Label1->setPalette(p);
+    whiteBackground(Label1);
     QFont big = Label1->font();
     big.setPointSize(18);
     Label1->setFont(big);

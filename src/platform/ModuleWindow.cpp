@@ -65,6 +65,14 @@ QToolButton* ModuleWindow::addToolPicture(const char* name, const QString& word,
     return b;
 }
 
+void ModuleWindow::whiteBackground(QWidget* w) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    w->setPalette(p);
+}
+
 QIcon ModuleWindow::themeIcon(const char* theme, int standardPixmap) const {
     return QIcon::fromTheme(
         QLatin1String(theme),

@@ -35,8 +35,8 @@ protected:
     // Menus, items and separators carry their names as objectNames.
     QMenu* addMenu(const char* name, const QString& caption);
     QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption);
-    template <class W> QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
-                                            void (W::*slot)()) {
+    template <class W>
+    QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, void (W::*slot)()) {
         QAction* a = addMenuItem(menu, name, caption);
         connect(a, &QAction::triggered, static_cast<W*>(this), slot);
         return a;
@@ -45,8 +45,10 @@ protected:
 
     // A clickable toolbar picture, square, at a position in twips: the word under it is
     // its accessible name and tooltip.
-    QToolButton* addToolPicture(const char* name, const QString& word, const QIcon& icon,
-                                int left, int top, int side);
+    QToolButton* addToolPicture(const char* name, const QString& word, const QIcon& icon, int left,
+                                int top, int side);
+    // A label with a white background, as the windows show values that are entered by a click.
+    static void whiteBackground(QWidget* w);
     // The desktop theme's icon, or the style's standard one where the theme has none.
     QIcon themeIcon(const char* theme, int standardPixmap) const;
 

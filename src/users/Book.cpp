@@ -119,13 +119,7 @@ void Book::buildControls() {
     Label6 = new ClickLabel(kPhonePrompt);
     Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setTextFormat(Qt::PlainText);
-    Label6->setAutoFillBackground(true);
-    {
-        QPalette p = Label6->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        p.setColor(QPalette::WindowText, Qt::black);
-        Label6->setPalette(p);
-    }
+    whiteBackground(Label6);
     Label6->setFocusPolicy(Qt::TabFocus);
     Label6->setAccessibleDescription(
         QStringLiteral("Click, or press Space, to enter the phone number"));
