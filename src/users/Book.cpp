@@ -67,14 +67,7 @@ void Book::buildControls() {
     Label10->setObjectName(QStringLiteral("Label10"));
     Label10->setTextFormat(Qt::PlainText);
     place(Label10, 0, 480, 4935, 255);
-    {
-        // The words stand under the pictures: shrink the font until the line fits.
-        QFont f = Label10->font();
-        while (f.pointSizeF() > 5 &&
-               QFontMetrics(f).horizontalAdvance(Label10->text()) > Label10->width())
-            f.setPointSizeF(f.pointSizeF() - 0.5);
-        Label10->setFont(f);
-    }
+    // The words stand under the pictures; the window shrinks the font if the line would not fit.
 
     Command1 = new QPushButton(kMakeNew);
     Command1->setObjectName(QStringLiteral("Command1"));
