@@ -49,14 +49,14 @@ QWidget* WindowRegistry::find(const QString& name) const {
     return it == entries_.constEnd() ? nullptr : it->window.data();
 }
 
-void WindowRegistry::open(const QString& name) {
-    if (ended_ || !has(name)) return;
+QVariant WindowRegistry::open(const QString& name, const QVariant& value) {
+    if (ended_ || !has(name)) return QVariant();
     if (ModuleWindow* open = entries_[name].window) {
         bringToFront(open);
-        return;
+        return QVariant();
     }
     ModuleWindow* w = entries_[name].factory();
-    if (!w) return;
+    if (!w) return QVariant();
     // Closing destroys the window, so the next open builds and loads it anew.
     w->setAttribute(Qt::WA_DeleteOnClose);
     entries_[name].window = w;
@@ -66,6 +66,7 @@ void WindowRegistry::open(const QString& name) {
         connect(w, &QObject::destroyed, this, &WindowRegistry::endProgram);
     }
     const bool modal = entries_[name].modal;
+    w->take(value);
     w->load();
     if (modal) w->setWindowModality(Qt::ApplicationModal);
     bringToFront(w);
@@ -75,10 +76,14 @@ void WindowRegistry::open(const QString& name) {
         QPointer<QWidget> opener = QApplication::activeWindow();
         QPointer<ModuleWindow> guard(w);
         QEventLoop loop;
+        QVariant answer;
+        connect(w, &ModuleWindow::closedWith, &loop, [&answer](const QVariant& a) { answer = a; });
         connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
         if (guard) loop.exec(QEventLoop::DialogExec);
         if (opener && opener != guard && opener->isVisible() && !ended_) bringToFront(opener);
+        return answer;
     }
+    return QVariant();
 }
 
 bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {

@@ -26,7 +26,7 @@ public:
     // The window whose closing ends the program.
     void setMainWindow(const QString& name) { mainName_ = name; }
 
-    void open(const QString& name) override;
+    QVariant open(const QString& name, const QVariant& value = QVariant()) override;
     bool has(const QString& name) const override;
     QWidget* find(const QString& name) const override;
 

@@ -124,7 +124,10 @@ bool ModuleWindow::event(QEvent* e) {
     const bool handled = QMainWindow::event(e);
     // Reported here rather than in closeEvent(), so a window whose own close
     // handler refuses the close, or does not call ours, is still right.
-    if (e->type() == QEvent::Close && e->isAccepted()) platform_.activation.windowClosed(this);
+    if (e->type() == QEvent::Close && e->isAccepted()) {
+        platform_.activation.windowClosed(this);
+        emit closedWith(answer());
+    }
     return handled;
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QMainWindow>
+#include <QVariant>
 
 class QMenu;
 class QToolButton;
@@ -22,8 +23,16 @@ public:
     virtual void load() {}
     // The window's steps for becoming the active window (see ActivationTracker).
     virtual void activated() {}
+    // The value its opener hands over (WindowOpener::open), given before load().
+    virtual void take(const QVariant& value) { Q_UNUSED(value) }
+    // What the window hands back to its opener when it closes.
+    virtual QVariant answer() const { return QVariant(); }
 
     Platform& platform() const { return platform_; }
+
+signals:
+    // The window has accepted a close; its answer() as it stood then.
+    void closedWith(const QVariant& answer);
 
 protected:
     // The inner area the controls are placed on.

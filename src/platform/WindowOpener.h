@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 class QWidget;
 
@@ -12,9 +13,11 @@ class WindowOpener {
 public:
     virtual ~WindowOpener() = default;
     // Shows the window (creating and loading it the first time) and gives it the
-    // focus; an open one is brought to the front. A modal window returns only
-    // when it has been closed.
-    virtual void open(const QString& name) = 0;
+    // focus; an open one is brought to the front. A window being created gets
+    // `value` before its load step (ModuleWindow::take). A modal window returns
+    // only when it has been closed, with the value it handed back
+    // (ModuleWindow::answer); otherwise the result is an invalid QVariant.
+    virtual QVariant open(const QString& name, const QVariant& value = QVariant()) = 0;
     // False for a window this build does not have.
     virtual bool has(const QString& name) const = 0;
     // The open window of that name, or nullptr.

@@ -18,6 +18,13 @@ public:
     }
     void load() override { log_ << objectName() + (isVisible() ? ":load-visible" : ":load"); }
     void activated() override { log_ << objectName() + ":activated"; }
+    void take(const QVariant& value) override {
+        if (value.isValid()) log_ << objectName() + ":take " + value.toString();
+        answer_ = value;
+    }
+    QVariant answer() const override { return answer_; }
+    // What the window will hand back when it closes.
+    void setAnswer(const QVariant& a) { answer_ = a; }
 
 protected:
     void closeEvent(QCloseEvent* e) override {
@@ -28,6 +35,7 @@ protected:
 
 private:
     QStringList& log_;
+    QVariant answer_;
 };
 
 } // namespace pendrake::test

@@ -129,6 +129,24 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), opener);
     }
 
+    void valuesGoInBeforeTheLoadAndComeBackFromAModalWindow() {
+        QVERIFY(QTest::qWaitForWindowActive(opened("Main")));
+        QTimer::singleShot(0, this, [&] {
+            auto* modal = qobject_cast<ProbeWindow*>(registry->find("Modal"));
+            QVERIFY(modal);
+            modal->setAnswer(QStringList{"07:00 AM", "12/24/96"});
+            modal->close();
+        });
+        const QVariant back = registry->open("Modal", QStringLiteral("in"));
+        QCOMPARE(back.toStringList(), (QStringList{"07:00 AM", "12/24/96"}));
+        QCOMPARE(log.filter(QRegularExpression("^Modal:(take|load)")),
+                 (QStringList{"Modal:take in", "Modal:load"}));
+        // A modeless window takes the value too; its open() hands nothing back.
+        QVERIFY(!registry->open("A", QStringLiteral("x")).isValid());
+        QVERIFY(log.contains("A:take x"));
+        QVERIFY(!registry->open("NotePad", QStringLiteral("y")).isValid());
+    }
+
     void closingTheMainWindowEndsEverything_data() {
         QTest::addColumn<bool>("modalOpen");
         QTest::newRow("modules open") << false;

@@ -80,7 +80,10 @@ public:
 // A serial port with nothing behind it: every open fails.
 class NullSerialPort final : public SerialPort {
 public:
-    bool setPortNumber(int n, QString*) override { port_ = n; return true; }
+    bool setPortNumber(int n, QString*) override {
+        port_ = n;
+        return true;
+    }
     int portNumber() const override { return port_; }
     bool open(QString* error) override {
         if (error) *error = QStringLiteral("no serial port in this test");
@@ -97,20 +100,25 @@ private:
     int port_ = 1;
 };
 
-// Records which windows were asked for; runs a handler when one is set.
+// Records which windows were asked for and the values handed to them; runs a
+// handler when one is set (a value handler gives the window's answer).
 class RecordingOpener final : public WindowOpener {
 public:
-    void open(const QString& name) override {
+    QVariant open(const QString& name, const QVariant& value = QVariant()) override {
         opened << name;
-        if (auto it = handlers.find(name); it != handlers.end())
-            it.value()();
+        values << value;
+        if (auto it = handlers.find(name); it != handlers.end()) it.value()();
+        if (auto it = valueHandlers.find(name); it != valueHandlers.end()) return it.value()(value);
+        return QVariant();
     }
     bool has(const QString& name) const override { return !missing.contains(name); }
     QWidget* find(const QString& name) const override { return windows.value(name); }
 
     QStringList opened;
+    QVariantList values;
     QStringList missing;
     QMap<QString, std::function<void()>> handlers;
+    QMap<QString, std::function<QVariant(const QVariant&)>> valueHandlers;
     QMap<QString, QWidget*> windows;
 };
 
@@ -128,8 +136,15 @@ struct TestPlatform {
     SerialPort* serialOverride = nullptr;
 
     Platform platform() {
-        return Platform{dialogs, clock,  settings, printer, clipboard, beeper,
-                        serialOverride ? *serialOverride : nullSerial, windows, activation};
+        return Platform{dialogs,
+                        clock,
+                        settings,
+                        printer,
+                        clipboard,
+                        beeper,
+                        serialOverride ? *serialOverride : nullSerial,
+                        windows,
+                        activation};
     }
 };
 
