@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QList>
 
+#include <algorithm>
+#include <climits>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -117,35 +120,137 @@ bool isPlainName(const QString& name) {
            name != QLatin1String("..");
 }
 
-// Writes bytes to tempPath (replacing any left-over of that name), flushes it and
-// renames it over target. On failure the target is untouched and the temporary
-// file removed. mode is the new file's permission bits.
-bool replaceThroughTemp(const QString& tempPath, const QString& target, const char* data,
-                        qint64 size, mode_t mode, QString* error) {
-    const QByteArray tmp = native(tempPath);
-    ::unlink(tmp.constData()); // a left-over (or a link in its place) must not be reused
-    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        *error = QStringLiteral("Cannot create %1: %2").arg(shortName(tempPath), sysError(errno));
+constexpr qint64 kBlock = 1 << 20;
+
+// Where a replace must happen: the file a name leads to once symbolic links are
+// followed (it need not exist yet).
+QString followLinks(const QString& path) {
+    QString at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(native(at).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        QByteArray link(static_cast<qsizetype>(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
+        const ssize_t n = ::readlink(native(at).constData(), link.data(), link.size());
+        if (n <= 0) return at;
+        link.resize(n);
+        at = QDir::cleanPath(QFileInfo(at).dir().absoluteFilePath(QFile::decodeName(link)));
+    }
+    return at;
+}
+
+// Owner, group and mode of the file being replaced, as far as the system lets us;
+// the mode goes last, since a change of owner may clear set-id bits.
+void keepOwnership(int fd, const struct stat& st) {
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+        // Not allowed to give the file away: it stays ours, in our group.
+    }
+    ::fchmod(fd, st.st_mode & 07777);
+}
+
+bool copyBytes(int from, int to, qint64 size, int* err) {
+    QByteArray block(static_cast<qsizetype>(std::min(size, kBlock)), '\0');
+    for (qint64 at = 0; at < size;) {
+        const qint64 want = std::min<qint64>(block.size(), size - at);
+        const qint64 got = readFully(from, block.data(), want, static_cast<off_t>(at));
+        if (got != want) {
+            *err = got < 0 ? errno : EIO;
+            return false;
+        }
+        if (!writeFully(to, block.constData(), want, static_cast<off_t>(at))) {
+            *err = errno;
+            return false;
+        }
+        at += want;
+    }
+    return true;
+}
+
+// The new contents go to tempName beside the file the target name leads to
+// (replacing any left-over of that name) through fill(), are flushed, and then
+// take the target's place in one rename. A file with other hard links is
+// instead written over in place once the complete temporary file is on disk,
+// and the temporary file goes only after that write is flushed too. On failure
+// the target is untouched (or, in place, the temporary file keeps the new
+// contents) and the error says why.
+bool replaceThroughTemp(const QString& targetPath, const QString& tempName,
+                        const std::function<bool(int fd, int* err)>& fill, QString* error) {
+    const QString target = followLinks(targetPath);
+    const QString tempPath = QFileInfo(target).dir().filePath(tempName);
+    if (QDir::cleanPath(tempPath) == target) {
+        *error = QStringLiteral("Invalid temporary file name \"%1\"").arg(tempName);
         return false;
     }
-    ::fchmod(fd, mode);
-    bool ok = writeFully(fd, data, size, 0);
-    if (ok && ::fsync(fd) != 0) ok = false;
-    int err = errno;
-    if (::close(fd) != 0 && ok) {
+    struct stat old;
+    const bool exists = ::stat(native(target).constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        *error = QStringLiteral("Cannot replace %1: %2")
+                     .arg(shortName(targetPath), sysError(S_ISDIR(old.st_mode) ? EISDIR : EINVAL));
+        return false;
+    }
+    const QByteArray tmp = native(tempPath);
+    ::unlink(tmp.constData()); // a left-over (or a link in its place) must not be reused
+    const int fd = ::open(tmp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *error = QStringLiteral("Cannot create %1: %2").arg(tempName, sysError(errno));
+        return false;
+    }
+    if (exists) keepOwnership(fd, old);
+    int err = 0;
+    bool ok = fill(fd, &err);
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        err = errno;
+    }
+    struct stat written;
+    if (ok && ::fstat(fd, &written) != 0) {
         ok = false;
         err = errno;
     }
     if (!ok) {
+        ::close(fd);
         ::unlink(tmp.constData());
-        *error = QStringLiteral("Cannot write %1: %2").arg(shortName(tempPath), sysError(err));
+        *error = QStringLiteral("Cannot write %1: %2").arg(tempName, sysError(err));
+        return false;
+    }
+    if (exists && old.st_nlink > 1) {
+        // Renaming would leave the other names on the old contents.
+        const int out = ::open(native(target).constData(), O_WRONLY | O_CLOEXEC);
+        ok = out >= 0;
+        if (!ok) err = errno;
+        if (ok) ok = copyBytes(fd, out, written.st_size, &err);
+        if (ok && ::ftruncate(out, written.st_size) != 0) {
+            ok = false;
+            err = errno;
+        }
+        if (ok && ::fsync(out) != 0) {
+            ok = false;
+            err = errno;
+        }
+        if (out >= 0 && ::close(out) != 0 && ok) {
+            ok = false;
+            err = errno;
+        }
+        ::close(fd);
+        if (!ok) {
+            // The complete new contents stay in the temporary file.
+            *error = QStringLiteral("Cannot write %1: %2 (the new contents are in %3)")
+                         .arg(shortName(targetPath), sysError(err), tempName);
+            return false;
+        }
+        ::unlink(tmp.constData());
+        return true;
+    }
+    if (::close(fd) != 0) {
+        err = errno;
+        ::unlink(tmp.constData());
+        *error = QStringLiteral("Cannot write %1: %2").arg(tempName, sysError(err));
         return false;
     }
     if (::rename(tmp.constData(), native(target).constData()) != 0) {
         err = errno;
         ::unlink(tmp.constData());
-        *error = QStringLiteral("Cannot replace %1: %2").arg(shortName(target), sysError(err));
+        *error = QStringLiteral("Cannot replace %1: %2").arg(shortName(targetPath), sysError(err));
         return false;
     }
     syncDirectoryOf(target);
@@ -251,9 +356,36 @@ bool RecordFile::write(qint64 n, const QByteArray& record) {
     return fail(QStringLiteral("Cannot write record %1 of %2").arg(n).arg(name_), err);
 }
 
+bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& visit, qint64 first,
+                      qint64 last) const {
+    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
+    const qint64 total = count();
+    first = std::max<qint64>(first, 1);
+    last = last < 0 ? total : std::min(last, total);
+    if (first > last) return true;
+    const qint64 perBlock = std::max<qint64>(1, kScanBlock / length_);
+    QByteArray block(static_cast<qsizetype>(std::min(perBlock, last - first + 1) * length_), '\0');
+    for (qint64 n = first; n <= last;) {
+        const qint64 want = std::min(perBlock, last - n + 1) * length_;
+        const qint64 got =
+            readFully(fd_, block.data(), want, static_cast<off_t>((n - 1) * length_));
+        if (got < 0) return fail(QStringLiteral("Cannot read %1").arg(name_), errno);
+        // The file may have shrunk since it was counted: whole records only.
+        const qint64 whole = got / length_;
+        for (qint64 i = 0; i < whole; ++i, ++n)
+            if (!visit(n, block.constData() + i * length_)) return true;
+        if (got < want) break;
+    }
+    return true;
+}
+
 bool RecordFile::readAll(QByteArray& records) const {
     if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
     const qint64 size = count() * length_;
+    if (size > kMaxReadAll) {
+        records.clear();
+        return fail(QStringLiteral("%1 is too large to be read at once").arg(name_), 0);
+    }
     records.resize(size);
     const qint64 got = readFully(fd_, records.data(), size, 0);
     if (got < 0) {
@@ -265,21 +397,15 @@ bool RecordFile::readAll(QByteArray& records) const {
     return true;
 }
 
-bool RecordFile::replaceAll(const QByteArray& records, const QString& tempName) {
-    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
-    if (records.size() % length_ != 0)
-        return fail(
-            QStringLiteral("%1 bytes are not whole records of %2").arg(records.size()).arg(name_),
-            0);
-    const QString tempPath = QFileInfo(path_).dir().filePath(tempName);
-    if (!isPlainName(tempName) || QDir::cleanPath(tempPath) == path_)
-        return fail(QStringLiteral("Invalid temporary file name \"%1\"").arg(tempName), 0);
-    struct stat st;
-    mode_t mode = 0600;
-    if (::fstat(fd_, &st) == 0) mode = st.st_mode & 07777;
+bool RecordFile::checkTempName(const QString& tempName) const {
+    if (isPlainName(tempName) && tempName != QFileInfo(path_).fileName()) return true;
+    return fail(QStringLiteral("Invalid temporary file name \"%1\"").arg(tempName), 0);
+}
+
+bool RecordFile::replaceWith(const std::function<bool(int fd, int* err)>& fill,
+                             const QString& tempName) {
     QString error;
-    if (!replaceThroughTemp(tempPath, path_, records.constData(), records.size(), mode, &error))
-        return fail(error, 0);
+    if (!replaceThroughTemp(path_, tempName, fill, &error)) return fail(error, 0);
     // Every handle on the file, this one too, still holds the old contents.
     bool ok = true;
     const QList<RecordFile*> handles = table().value(path_);
@@ -289,28 +415,69 @@ bool RecordFile::replaceAll(const QByteArray& records, const QString& tempName) 
     return ok;
 }
 
+bool RecordFile::replaceAll(const QByteArray& records, const QString& tempName) {
+    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
+    if (records.size() % length_ != 0)
+        return fail(
+            QStringLiteral("%1 bytes are not whole records of %2").arg(records.size()).arg(name_),
+            0);
+    if (!checkTempName(tempName)) return false;
+    return replaceWith(
+        [&records](int fd, int* err) {
+            if (writeFully(fd, records.constData(), records.size(), 0)) return true;
+            *err = errno;
+            return false;
+        },
+        tempName);
+}
+
 bool RecordFile::deleteRecord(qint64 k, const QString& tempName) {
-    QByteArray all;
-    if (!readAll(all)) return false;
-    const qint64 total = all.size() / length_;
+    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
+    const qint64 total = count();
     if (k < 1 || k > total)
         return fail(
             QStringLiteral("Record %1 is not in %2 (%3 records)").arg(k).arg(name_).arg(total), 0);
-    all.remove((k - 1) * length_, length_);
-    return replaceAll(all, tempName);
+    return keepOnlyNumbers([k](qint64 n, const char*) { return n != k; }, tempName);
 }
 
 bool RecordFile::keepOnly(const std::function<bool(const char* record)>& keep,
                           const QString& tempName) {
-    QByteArray all;
-    if (!readAll(all)) return false;
-    QByteArray kept;
-    kept.reserve(all.size());
-    for (qsizetype at = 0; at < all.size(); at += length_) {
-        const char* rec = all.constData() + at;
-        if (keep(rec)) kept.append(rec, length_);
-    }
-    return replaceAll(kept, tempName);
+    return keepOnlyNumbers([&keep](qint64, const char* r) { return keep(r); }, tempName);
+}
+
+bool RecordFile::keepOnlyNumbers(const std::function<bool(qint64 n, const char* record)>& keep,
+                                 const QString& tempName) {
+    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
+    if (!checkTempName(tempName)) return false;
+    return replaceWith(
+        [&](int out, int* err) {
+            // Kept records are gathered a block at a time: one write per block.
+            QByteArray pending;
+            pending.reserve(static_cast<qsizetype>(kScanBlock / length_ * length_ + length_));
+            off_t at = 0;
+            bool ok = true;
+            const auto flush = [&] {
+                if (!writeFully(out, pending.constData(), pending.size(), at)) return false;
+                at += pending.size();
+                pending.clear();
+                return true;
+            };
+            const bool read = scan(
+                [&](qint64 n, const char* r) {
+                    if (keep(n, r)) pending.append(r, length_);
+                    if (pending.size() + length_ > kScanBlock) ok = flush();
+                    return ok;
+                },
+                1, -1);
+            if (ok && read) ok = flush();
+            if (!read) {
+                *err = EIO;
+                return false;
+            }
+            if (!ok) *err = errno;
+            return ok;
+        },
+        tempName);
 }
 
 bool RecordFile::reopen() {
@@ -347,33 +514,33 @@ bool copyFileReplacing(const QString& from, const QString& to, QString* error) {
         err = QStringLiteral("Cannot open %1: %2").arg(from, sysError(e));
         return false;
     }
-    QByteArray bytes;
-    struct stat st;
-    bool ok = ::fstat(in, &st) == 0;
-    if (ok) {
-        bytes.resize(static_cast<qsizetype>(st.st_size));
-        const qint64 got = readFully(in, bytes.data(), bytes.size(), 0);
-        ok = got >= 0;
-        if (ok) bytes.resize(got);
-    }
-    e = errno;
+    // The copy's own temporary name, never read back.
+    const QString tempName = QFileInfo(to).fileName() + QStringLiteral(".tmp");
+    bool readFailed = false;
+    const bool ok = replaceThroughTemp(
+        absoluteName(to), tempName,
+        [&](int out, int* werr) {
+            // Fixed-size blocks up to the end the source has when read.
+            QByteArray block(static_cast<qsizetype>(kBlock), '\0');
+            for (off_t at = 0;;) {
+                const qint64 got = readFully(in, block.data(), block.size(), at);
+                if (got < 0) {
+                    *werr = errno;
+                    readFailed = true;
+                    return false;
+                }
+                if (got > 0 && !writeFully(out, block.constData(), got, at)) {
+                    *werr = errno;
+                    return false;
+                }
+                if (got < block.size()) return true;
+                at += got;
+            }
+        },
+        &err);
     ::close(in);
-    if (!ok) {
-        err = QStringLiteral("Cannot read %1: %2").arg(from, sysError(e));
-        return false;
-    }
-    const QString target = absoluteName(to);
-    struct stat dst;
-    mode_t mode = 0600;
-    if (::stat(native(target).constData(), &dst) == 0) {
-        if (!S_ISREG(dst.st_mode)) {
-            err = QStringLiteral("Cannot replace %1: %2").arg(to, sysError(EISDIR));
-            return false;
-        }
-        mode = dst.st_mode & 07777;
-    }
-    const QString tempPath = target + QStringLiteral(".tmp");
-    return replaceThroughTemp(tempPath, target, bytes.constData(), bytes.size(), mode, &err);
+    if (!ok && readFailed) err = QStringLiteral("Cannot read %1: %2").arg(from, err);
+    return ok;
 }
 
 } // namespace pendrake

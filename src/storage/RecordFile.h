@@ -36,23 +36,45 @@ public:
     bool write(qint64 n, const QByteArray& record);
     bool append(const QByteArray& record) { return write(count() + 1, record); }
 
-    // Every whole record in one read, concatenated.
+    // Hands the records first..last (clipped to the count; last -1 for all) to
+    // visit, in order, with their numbers, reading them a fixed-size block at a
+    // time so that no file is held in memory whatever its size. Stops early when
+    // visit returns false. False only when the file cannot be read.
+    bool scan(const std::function<bool(qint64 n, const char* record)>& visit, qint64 first = 1,
+              qint64 last = -1) const;
+    static constexpr qint64 kScanBlock = 1 << 20;
+
+    // Every whole record in one read, concatenated; refused for a file larger
+    // than kMaxReadAll (lists and copies scan instead).
     bool readAll(QByteArray& records) const;
+    static constexpr qint64 kMaxReadAll = qint64(1) << 30;
+
+    // The most records a list of record numbers holds: a window lists the
+    // records of a larger file up to this many, and says so.
+    static constexpr qint64 kListLimit = 10'000'000;
 
     // Replaces the file's whole contents with these records: written to the
     // temporary file, flushed, then renamed over the data file in one step, after
-    // which every open handle on the file reads the new contents.
+    // which every open handle on the file reads the new contents. A symbolic link
+    // stays a link (the rename happens beside the file it leads to); a file with
+    // other hard links is written over in place once the temporary file is
+    // complete on disk; owner, group and mode are kept where the system allows.
     bool replaceAll(const QByteArray& records, const QString& tempName);
     // Removes record k through the temporary file, closing the gap.
     bool deleteRecord(qint64 k, const QString& tempName);
     // Keeps the records for which keep() is true, in order, through the temporary file.
     bool keepOnly(const std::function<bool(const char* record)>& keep, const QString& tempName);
+    // The same, deciding by record number too; the file is streamed, never held whole.
+    bool keepOnlyNumbers(const std::function<bool(qint64 n, const char* record)>& keep,
+                         const QString& tempName);
 
     // Used by the table of open files after a replace.
     bool reopen();
 
 private:
     bool fail(const QString& what, int err) const;
+    bool checkTempName(const QString& tempName) const;
+    bool replaceWith(const std::function<bool(int fd, int* err)>& fill, const QString& tempName);
 
     QString name_;
     QString path_; // absolute, as resolved at open time
@@ -69,7 +91,8 @@ inline bool isOpen(const QString& name) {
 }
 } // namespace OpenFiles
 
-// Copies a whole file over another, atomically; refuses when either is open in
+// Copies a whole file over another in fixed-size blocks, replacing it as
+// replaceAll does (links, owner and mode kept); refuses when either is open in
 // the program. Used by backup and restore.
 bool copyFileReplacing(const QString& from, const QString& to, QString* error);
 
