@@ -130,9 +130,9 @@ void PendRecs::buildLayout() {
     Frame1 = named(new QGroupBox(QStringLiteral("RatePeriod")), "Frame1");
     place(Frame1, 0, 4080, 975, 735);
     Option1 = named(new QRadioButton(QStringLiteral("Minute"), Frame1), "Option1");
-    Option1->setGeometry(twipsRect(120, 240, 855, 240));
+    Option1->setGeometry(twipsRect(120, 240, 855, 195));
     Option2 = named(new QRadioButton(QStringLiteral("Hour"), Frame1), "Option2");
-    Option2->setGeometry(twipsRect(120, 480, 735, 240));
+    Option2->setGeometry(twipsRect(120, 480, 735, 195));
     Option1->setChecked(true);
 
     Label7 = named(new QLabel(QStringLiteral("Call rate")), "Label7");

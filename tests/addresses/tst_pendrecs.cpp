@@ -4,6 +4,7 @@
 
 #include "AddressText.h"
 #include "HelpBox.h"
+#include "Twips.h"
 
 #include <QMenuBar>
 
@@ -94,6 +95,38 @@ private slots:
         else if (auto* b = qobject_cast<QAbstractButton*>(c))
             got = b->text();
         QCOMPARE(got, caption);
+    }
+
+    // Positions in twips; the option buttons' are inside their frame.
+    void geometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        const QList<std::pair<const char*, QRect>> rows{
+            {"Image7", {0, 0, 495, 495}},         {"Image3", {600, 0, 495, 495}},
+            {"Image5", {1200, 0, 480, 480}},      {"Image6", {1800, 0, 495, 495}},
+            {"Image4", {2400, 0, 495, 495}},      {"Image1", {3120, 0, 495, 495}},
+            {"Picture2", {3960, 0, 495, 495}},    {"Picture1", {4560, 0, 495, 495}},
+            {"Label10", {0, 480, 5055, 255}},     {"Command1", {0, 720, 1935, 495}},
+            {"Command2", {2040, 720, 3015, 495}}, {"Label11", {0, 1440, 615, 375}},
+            {"Combo1", {720, 1440, 2415, 360}},   {"Command3", {3240, 1440, 1815, 375}},
+            {"Label1", {0, 2040, 1575, 375}},     {"Text1", {1800, 2040, 3255, 375}},
+            {"Label2", {0, 2400, 1575, 375}},     {"Text2", {1800, 2400, 3255, 375}},
+            {"Label3", {0, 2760, 1575, 375}},     {"Text3", {1800, 2760, 3255, 375}},
+            {"Label4", {0, 3120, 1575, 375}},     {"Text4", {1800, 3120, 3255, 375}},
+            {"Label5", {0, 3600, 1575, 375}},     {"Label6", {1800, 3600, 3255, 375}},
+            {"Frame1", {0, 4080, 975, 735}},      {"Option1", {120, 240, 855, 195}},
+            {"Option2", {120, 480, 735, 195}},    {"Label7", {960, 4080, 855, 375}},
+            {"Label9", {960, 4440, 855, 375}},    {"Label8", {1920, 4080, 3135, 375}},
+            {"HScroll1", {1920, 4440, 3135, 375}}};
+        for (const auto& [name, r] : rows)
+            QTest::newRow(name) << QString(name) << r;
+    }
+    void geometry() {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        f->open();
+        QCOMPARE(f->get(qPrintable(name))->geometry(),
+                 twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     }
 
     void layoutAndMenus() {
