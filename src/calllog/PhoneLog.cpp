@@ -303,18 +303,15 @@ void PhoneLog::Delete_Click() {
     }
     const QString noneSelected = QStringLiteral("No Log Record Selected!");
     const QString noneTitle = QStringLiteral("No Log Selected");
-    // Only an entry's date names calls: not the header's, not the empty row's.
-    if (selectedRow < 1 || selectedRow >= Grid1->rows()) {
+    // Only an entry's date names calls: not the header's, not the empty row's. A blank
+    // date is a key like any other and names every call logged without one.
+    if (selectedRow < 1 || selectedRow > logRows || selectedRow >= Grid1->rows()) {
         d.message(noneSelected, noneTitle);
         return;
     }
     Grid1->setRow(selectedRow);
     Grid1->setCol(kCols - 1);
     const QString key = text::trimBlanks(Grid1->text());
-    if (key.isEmpty()) {
-        d.message(noneSelected, noneTitle);
-        return;
-    }
     const bool deleted = calllog::deleteCalls(logFile, key);
     bookFile.close();
     logFile.close();

@@ -492,6 +492,39 @@ private slots:
         QCOMPARE(OpenFiles::handles("Book.dat"), 1);
     }
 
+    // A call logged without a date is a real entry: Delete removes every call whose
+    // date is blank, whichever user logged it.
+    void deleteOfAnEntryWithABlankDate_data() {
+        QTest::addColumn<int>("row"); // the entry selected, 0 for the latest
+        QTest::newRow("the latest, selected by the fill") << 0;
+        QTest::newRow("clicked") << 1;
+    }
+    void deleteOfAnEntryWithABlankDate() {
+        QFETCH(int, row);
+        writeBook({{"Ann", ""}});
+        const QList<Call> calls = {{"Ann", "Dentist", "555-0101", ""},
+                                   {"Bob", "Garage", "555-0102", ""},
+                                   {"Ann", "Mother", "555-0103", "3/7/96 8:30:00 PM"},
+                                   {"Ann", "Undated", "555-0104", ""}};
+        writeLog(calls);
+        if (row) {
+            openShown();
+            choose("Ann");
+            clickCell(row, 2);
+        } else {
+            open();
+            choose("Ann");
+        }
+        QCOMPARE(w->selectedRow, row ? row : 3);
+        tp->dialogs.expectMessage("Are you sure you want to Delete the selected record?", "Delete?",
+                                  Buttons::OkCancel, Answer::Ok);
+        trigger("delmnu");
+        QCOMPARE(test::readFile("Log.dat"),
+                 (CallRecord{"Ann", "Mother", "555-0103", "3/7/96 8:30:00 PM"}.toBytes()));
+        QCOMPARE(w->logCount, 1);
+        QCOMPARE(column(2), (QStringList{"Mother"}));
+    }
+
     void deleteByThePicture() {
         writeLog(kCalls.mid(1, 1));
         open();
@@ -516,6 +549,8 @@ private slots:
             << "neverListed" << true << QStringList{"No Log Record Selected!|No Log Selected"};
         QTest::newRow("selected row gone after a fill without calls")
             << "rowGone" << true << QStringList{"No Log Record Selected!|No Log Selected"};
+        QTest::newRow("the empty last row, current cell on an entry")
+            << "emptyRow" << true << QStringList{"No Log Record Selected!|No Log Selected"};
     }
     void deleteRefusals() {
         QFETCH(QString, setup);
@@ -542,6 +577,11 @@ private slots:
             choose("Zed"); // no calls: row 2 is gone, selectedRow stays
             QCOMPARE(w->Grid1->rows(), 2);
             QCOMPARE(w->selectedRow, 2);
+        }
+        if (setup == "emptyRow") {
+            QCOMPARE(w->logRows, 2);
+            QVERIFY(!w->Grid1->text().isEmpty());
+            w->selectedRow = 3; // the empty row under the entries
         }
         if (asked)
             tp->dialogs.expectMessage("Are you sure you want to Delete the selected record?",
