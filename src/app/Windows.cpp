@@ -1,5 +1,6 @@
 #include "Windows.h"
 
+#include "Alarm.h"
 #include "Book.h"
 #include "Envelope.h"
 #include "PendMain.h"
@@ -30,6 +31,7 @@ void registerWindows(WindowRegistry& registry, Platform& platform) {
     add<Envelope>(registry, platform, "Envelope", true);
     add<Phonelst>(registry, platform, "Phonelst");
     add<PhoneLog>(registry, platform, "PhoneLog");
+    add<Alarm>(registry, platform, "Alarm", true);
     registry.setMainWindow(QStringLiteral("PendMain"));
 }
 

@@ -1,10 +1,15 @@
+#include "Alarm.h"
 #include "AppFixture.h"
 #include "TestMain.h"
 #include "Windows.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
 
 using namespace pendrake;
 using namespace pendrake::test;
@@ -24,10 +29,25 @@ private slots:
     }
 
     void thisBuildsWindows() {
-        for (const char* w : {"PendMain", "Book", "PendRecs", "Envelope", "Phonelst", "PhoneLog"})
+        for (const char* w :
+             {"PendMain", "Book", "PendRecs", "Envelope", "Phonelst", "PhoneLog", "Alarm"})
             QVERIFY2(registry->has(w), w);
         QVERIFY(!registry->has("NotePad"));
-        QVERIFY(!registry->has("Alarm"));
+    }
+
+    void alarmOpensModalAndHandsBackTheAlarm() {
+        registry->open("PendMain");
+        QTimer::singleShot(0, this, [this] {
+            auto* alarm = qobject_cast<Alarm*>(registry->find("Alarm"));
+            QVERIFY(alarm && alarm->isModal() && alarm->isVisible());
+            QCOMPARE(alarm->timeBox->text(), QString("07:00 AM"));
+            alarm->everydayOption->click();
+            alarm->okPicture->click();
+        });
+        const QVariant back =
+            registry->open("Alarm", QVariant::fromValue(AlarmSetting{"07:00 AM", "3/5/96"}));
+        QCOMPARE(back.value<AlarmSetting>(), (AlarmSetting{"07:00 AM", ""}));
+        QCOMPARE(registry->find("Alarm"), nullptr);
     }
 
     void launcherOpensEachModule_data() {

@@ -1,0 +1,206 @@
+#include "Alarm.h"
+
+#include "Dialogs.h"
+#include "HelpBox.h"
+#include "Platform.h"
+#include "TextForms.h"
+#include "Twips.h"
+
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolButton>
+
+namespace pendrake {
+
+namespace {
+
+template <class W> W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+const QString kInvalidTime = QStringLiteral("Invalid time setting, try again!");
+
+} // namespace
+
+const QString kAlarmHelpTitle = QStringLiteral("Set Alarm Help");
+const QString kAlarmHelpText = QStringLiteral(
+    "Use this form to set an alarm for a memo.\r\n\r\n"
+    "OK: Accepts the displayed alarm time and date settings.\r\n"
+    "No Alarm: Remove or set no alarm for the current memo.\r\n"
+    "Exit: Leaves the Set Alarm form,  no changes will be made.\r\n"
+    "Now: Displays the current date & time for the computer.\r\n"
+    "Alarm Time: Shows the time for the alarm.\r\n"
+    "Alarm Date: Date options for the alarm.\r\n"
+    "Today/Next Occurrence: The alarm memo will appear the next time the 'Alarm Time' "
+    "happens.\r\n"
+    "Everyday: The alarm memo will display every day at the 'Alarm Time'.\r\n"
+    "Other: Enter the desired date in the box on the bottom, the present "
+    "date will be displayed as the default.  Use the same format.");
+
+Alarm::Alarm(Platform& platform, QWidget* parent)
+    : ModuleWindow(platform, QStringLiteral("Alarm"), parent) {
+    setWindowTitle(QStringLiteral("Set Alarm"));
+    setWindowModality(Qt::ApplicationModal);
+
+    okPicture = addToolPicture("Image2", QStringLiteral("OK"),
+                               themeIcon("dialog-ok", QStyle::SP_DialogOkButton), 240, 0, 375);
+    noAlarmPicture = addToolPicture("Image1", QStringLiteral("No Alarm"),
+                                    themeIcon("appointment-missed", QStyle::SP_DialogDiscardButton),
+                                    840, 0, 375);
+    helpPicture =
+        addToolPicture("Image4", QStringLiteral("Help"),
+                       themeIcon("help-contents", QStyle::SP_DialogHelpButton), 1440, 0, 375);
+    exitPicture =
+        addToolPicture("Image3", QStringLiteral("Exit"),
+                       themeIcon("application-exit", QStyle::SP_DialogCloseButton), 2040, 0, 375);
+    picturesCaption =
+        named(new QLabel(QStringLiteral("       OK   No Alarm   Help       Exit")), "Label4");
+    place(picturesCaption, 0, 360, 2415, 255);
+
+    nowLabel = named(new QLabel(QStringLiteral("Now:")), "Label2");
+    place(nowLabel, 0, 600, 2415, 375);
+    timeCaption = named(new QLabel(QStringLiteral("Alarm Time")), "Label1");
+    place(timeCaption, 0, 960, 2415, 255);
+    timeBox = named(new QLineEdit, "Text1");
+    place(timeBox, 0, 1200, 2415, 420);
+    timeCaption->setBuddy(timeBox);
+
+    dateFrame = named(new QGroupBox(QStringLiteral("Alarm Date")), "Frame1");
+    place(dateFrame, 0, 1680, 2415, 1455);
+    auto option = [this](const char* name, const QString& caption, int top) {
+        auto* b = named(new QRadioButton(caption, dateFrame), name);
+        b->setGeometry(twipsRect(120, top, 2175, 195));
+        return b;
+    };
+    nextOccurrenceOption = option("Option1", QStringLiteral("Today/Next occurrence"), 240);
+    everydayOption = option("Option2", QStringLiteral("Everyday"), 480);
+    otherDateOption = option("Option3", QStringLiteral("Other (Specify Below)"), 720);
+    nextOccurrenceOption->setChecked(true);
+    dateBox = named(new QLineEdit(dateFrame), "Text2");
+    dateBox->setGeometry(twipsRect(120, 960, 2175, 420));
+    dateBox->setAccessibleName(QStringLiteral("Alarm date"));
+
+    setInnerSize(2475, 3165);
+    move(twipsToPixels(4560), twipsToPixels(2070));
+
+    setTabOrder(timeBox, nextOccurrenceOption);
+    setTabOrder(nextOccurrenceOption, everydayOption);
+    setTabOrder(everydayOption, otherDateOption);
+    setTabOrder(otherDateOption, dateBox);
+    setTabOrder(dateBox, okPicture);
+    setTabOrder(okPicture, noAlarmPicture);
+    setTabOrder(noAlarmPicture, helpPicture);
+    setTabOrder(helpPicture, exitPicture);
+
+    connect(okPicture, &QToolButton::clicked, this, &Alarm::setAlarm);
+    connect(noAlarmPicture, &QToolButton::clicked, this, &Alarm::removeAlarm);
+    connect(helpPicture, &QToolButton::clicked, this, &Alarm::help);
+    connect(exitPicture, &QToolButton::clicked, this, &Alarm::leave);
+    connect(nextOccurrenceOption, &QRadioButton::clicked, this, &Alarm::nextOccurrence);
+    connect(everydayOption, &QRadioButton::clicked, this, &Alarm::everyday);
+    connect(otherDateOption, &QRadioButton::clicked, this, &Alarm::otherDate);
+    connect(timeBox, &QLineEdit::textChanged, this, [this] { timeChanged_ = true; });
+    // The date follows a new time when the person leaves the box or presses Enter,
+    // so no message interrupts the typing.
+    connect(timeBox, &QLineEdit::editingFinished, this, &Alarm::timeEdited);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &Alarm::leave);
+}
+
+void Alarm::take(const QVariant& value) {
+    given_ = value.value<AlarmSetting>();
+    result_ = given_;
+}
+
+void Alarm::load() {
+    const alarms::Opening o = alarms::openingFor(given_, platform().clock.now());
+    nowLabel->setText(o.now);
+    timeBox->setText(o.time);
+    // Selecting a choice runs its rule; the box then gets the date worked out above.
+    if (o.choice != alarms::DateChoice::NextOccurrence) select(o.choice);
+    dateBox->setText(o.date);
+    timeChanged_ = false;
+}
+
+void Alarm::select(alarms::DateChoice choice) {
+    switch (choice) {
+    case alarms::DateChoice::NextOccurrence:
+        nextOccurrenceOption->setChecked(true);
+        nextOccurrence();
+        break;
+    case alarms::DateChoice::Everyday:
+        everydayOption->setChecked(true);
+        everyday();
+        break;
+    case alarms::DateChoice::Other:
+        otherDateOption->setChecked(true);
+        otherDate();
+        break;
+    }
+}
+
+void Alarm::nextOccurrence() {
+    timeChanged_ = false;
+    const std::optional<QTime> t = alarms::readTime(timeBox->text());
+    if (!t) {
+        platform().dialogs.message(kInvalidTime, QStringLiteral("Invalid time!"));
+        return;
+    }
+    const QDateTime now = platform().clock.now();
+    dateBox->setText(text::shortDate(alarms::nextOccurrence(*t, now)));
+}
+
+void Alarm::everyday() {
+    dateBox->clear();
+}
+
+void Alarm::otherDate() {
+    dateBox->setText(text::shortDate(platform().clock.now().date()));
+}
+
+void Alarm::timeEdited() {
+    if (timeChanged_ && nextOccurrenceOption->isChecked()) nextOccurrence();
+    timeChanged_ = false;
+}
+
+void Alarm::setAlarm() {
+    // A time typed just before OK still moves the date, as leaving the box would;
+    // a time that does not read is reported by the check below.
+    if (timeChanged_ && nextOccurrenceOption->isChecked() && alarms::readTime(timeBox->text()))
+        nextOccurrence();
+    const QString notSet = QStringLiteral("Alarm not set yet!");
+    if (!everydayOption->isChecked() && !alarms::readsAsDate(dateBox->text())) {
+        platform().dialogs.message(QStringLiteral("Invalid date setting, try again!"), notSet);
+        return;
+    }
+    const std::optional<QTime> t = alarms::readTime(timeBox->text());
+    if (!t) {
+        platform().dialogs.message(kInvalidTime, notSet);
+        return;
+    }
+    result_.date = everydayOption->isChecked() ? QString() : dateBox->text();
+    result_.time = text::mediumTime(*t);
+    close();
+}
+
+void Alarm::removeAlarm() {
+    result_ = AlarmSetting{};
+    close();
+}
+
+void Alarm::help() {
+    showHelp(platform().dialogs, kAlarmHelpText, kAlarmHelpTitle);
+}
+
+void Alarm::leave() {
+    result_ = given_;
+    close();
+}
+
+} // namespace pendrake

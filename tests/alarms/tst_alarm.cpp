@@ -1,0 +1,365 @@
+// The "Set Alarm" dialog: layout, opening, the date choices, OK, No Alarm, Exit, Help.
+#include "Alarm.h"
+
+#include "Fakes.h"
+#include "HelpBox.h"
+#include "TestMain.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+using namespace pendrake;
+using namespace pendrake::test;
+
+
+namespace {
+const QString kTimeMsg = "Invalid time setting, try again!";
+const QString kDateMsg = "Invalid date setting, try again!";
+} // namespace
+
+class TestAlarm : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestPlatform> tp;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<Alarm> dlg;
+
+    // The dialog as the memo window opens it, at 8:15:30 AM on 12/24/96.
+    Alarm& open(const AlarmSetting& given = {}, QTime now = QTime(8, 15, 30)) {
+        tp->clock.set(QDateTime(QDate(1996, 12, 24), now));
+        dlg = std::make_unique<Alarm>(*platform);
+        dlg->take(QVariant::fromValue(given));
+        dlg->load();
+        return *dlg;
+    }
+    AlarmSetting answer() const { return dlg->answer().value<AlarmSetting>(); }
+    // The person types a new time and leaves the box with Enter.
+    void typeTime(const QString& t) {
+        dlg->timeBox->setFocus();
+        dlg->timeBox->selectAll();
+        QTest::keyClicks(dlg->timeBox, t);
+        QTest::keyClick(dlg->timeBox, Qt::Key_Return);
+    }
+
+private slots:
+    void init() {
+        tp = std::make_unique<TestPlatform>();
+        platform = std::make_unique<Platform>(tp->platform());
+    }
+    void cleanup() {
+        dlg.reset();
+        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
+    }
+
+    void layout() {
+        Alarm& a = open();
+        QCOMPARE(a.objectName(), QString("Alarm"));
+        QCOMPARE(a.windowTitle(), QString("Set Alarm"));
+        QCOMPARE(a.windowModality(), Qt::ApplicationModal);
+        QCOMPARE(a.centralWidget()->size(), QSize(165, 211)); // 2475 x 3165 twips
+        QCOMPARE(a.pos(), QPoint(304, 138));
+        QVERIFY(a.menuWidget() == nullptr);
+        const struct {
+            const char* name;
+            QString word;
+            QRect rect;
+        } pictures[] = {{"Image2", "OK", {16, 0, 25, 25}},
+                        {"Image1", "No Alarm", {56, 0, 25, 25}},
+                        {"Image4", "Help", {96, 0, 25, 25}},
+                        {"Image3", "Exit", {136, 0, 25, 25}}};
+        for (const auto& p : pictures) {
+            auto* b = a.findChild<QToolButton*>(p.name);
+            QVERIFY2(b, p.name);
+            QCOMPARE(b->accessibleName(), p.word);
+            QCOMPARE(b->geometry(), p.rect);
+        }
+        QCOMPARE(a.findChild<QLabel*>("Label4")->text(),
+                 QString("       OK   No Alarm   Help       Exit"));
+        QCOMPARE(a.findChild<QLabel*>("Label4")->geometry(), QRect(0, 24, 161, 17));
+        QCOMPARE(a.findChild<QLabel*>("Label2")->geometry(), QRect(0, 40, 161, 25));
+        QCOMPARE(a.findChild<QLabel*>("Label1")->text(), QString("Alarm Time"));
+        QCOMPARE(a.findChild<QLabel*>("Label1")->buddy(), a.findChild<QLineEdit*>("Text1"));
+        QCOMPARE(a.findChild<QLineEdit*>("Text1")->geometry(), QRect(0, 80, 161, 28));
+        auto* frame = a.findChild<QGroupBox*>("Frame1");
+        QCOMPARE(frame->title(), QString("Alarm Date"));
+        QCOMPARE(frame->geometry(), QRect(0, 112, 161, 97));
+        const struct {
+            const char* name;
+            QString caption;
+            int top;
+        } options[] = {{"Option1", "Today/Next occurrence", 16},
+                       {"Option2", "Everyday", 32},
+                       {"Option3", "Other (Specify Below)", 48}};
+        for (const auto& o : options) {
+            auto* b = frame->findChild<QRadioButton*>(o.name);
+            QVERIFY2(b, o.name);
+            QCOMPARE(b->text(), o.caption);
+            QCOMPARE(b->geometry(), QRect(8, o.top, 145, 13));
+        }
+        QCOMPARE(frame->findChild<QLineEdit*>("Text2")->geometry(), QRect(8, 64, 145, 28));
+
+        // Tab order: time, the three choices, the date, then the pictures.
+        QStringList chain;
+        QWidget* w = a.timeBox;
+        for (int i = 0; i < 9; ++i, w = w->nextInFocusChain()) {
+            while (w->focusPolicy() == Qt::NoFocus || !a.isAncestorOf(w))
+                w = w->nextInFocusChain();
+            chain << w->objectName();
+        }
+        QCOMPARE(chain, (QStringList{"Text1", "Option1", "Option2", "Option3", "Text2", "Image2",
+                                     "Image1", "Image4", "Image3"}));
+    }
+
+    void opening_data() {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QString>("timeBox");
+        QTest::addColumn<QString>("dateBox");
+        QTest::newRow("no alarm") << ""
+                                  << ""
+                                  << "Option1"
+                                  << "08:15 AM"
+                                  << "12/24/96";
+        QTest::newRow("every day") << "07:00 AM"
+                                   << ""
+                                   << "Option2"
+                                   << "07:00 AM"
+                                   << "";
+        QTest::newRow("today, passed") << "07:00 AM"
+                                       << "12/24/96"
+                                       << "Option1"
+                                       << "07:00 AM"
+                                       << "12/24/96";
+        QTest::newRow("another day") << "05:30 PM"
+                                     << "1/2/97"
+                                     << "Option3"
+                                     << "05:30 PM"
+                                     << "1/2/97";
+    }
+    void opening() {
+        QFETCH(QString, time);
+        QFETCH(QString, date);
+        QFETCH(QString, checked);
+        QFETCH(QString, timeBox);
+        QFETCH(QString, dateBox);
+        Alarm& a = open({time, date});
+        QCOMPARE(a.nowLabel->text(), QString(" Now: 12/24/96 8:15:30 AM"));
+        const QList<QRadioButton*> options{a.nextOccurrenceOption, a.everydayOption,
+                                           a.otherDateOption};
+        for (QRadioButton* o : options)
+            QCOMPARE(o->isChecked(), o->objectName() == checked);
+        QCOMPARE(a.timeBox->text(), timeBox);
+        QCOMPARE(a.dateBox->text(), dateBox);
+        // "Now:" stays as it was at opening.
+        tp->clock.advance(90);
+        a.otherDateOption->click();
+        QCOMPARE(a.nowLabel->text(), QString(" Now: 12/24/96 8:15:30 AM"));
+    }
+
+    void dateChoices() {
+        Alarm& a = open({"07:00 AM", "1/2/97"});
+        a.everydayOption->click();
+        QCOMPARE(a.dateBox->text(), QString());
+        a.nextOccurrenceOption->click(); // 7:00 has passed at 8:15
+        QCOMPARE(a.dateBox->text(), QString("12/25/96"));
+        a.otherDateOption->click();
+        QCOMPARE(a.dateBox->text(), QString("12/24/96"));
+        // Exactly one choice at a time.
+        QVERIFY(a.otherDateOption->isChecked());
+        QVERIFY(!a.nextOccurrenceOption->isChecked() && !a.everydayOption->isChecked());
+        a.timeBox->setText("nonsense");
+        tp->dialogs.expectMessage(kTimeMsg, "Invalid time!");
+        a.nextOccurrenceOption->click();
+        QCOMPARE(a.dateBox->text(), QString("12/24/96")); // left alone
+    }
+
+    void nextOccurrenceFollowsTheTime_data() {
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("at 08:15 AM") << QTime(8, 15) << "12/25/96";
+        QTest::newRow("at 06:59 AM") << QTime(6, 59) << "12/24/96";
+        QTest::newRow("at 07:00:40 AM") << QTime(7, 0, 40) << "12/24/96";
+    }
+    void nextOccurrenceFollowsTheTime() {
+        QFETCH(QTime, now);
+        QFETCH(QString, date);
+        Alarm& a = open({}, now);
+        a.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        a.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a));
+        typeTime("07:00 AM");
+        QCOMPARE(a.dateBox->text(), date);
+        QVERIFY(tp->dialogs.shown().isEmpty());
+    }
+
+    void timeBoxRulesWhenLeft() {
+        Alarm& a = open();
+        a.show();
+        QVERIFY(QTest::qWaitForWindowActive(&a));
+        // Typing shows nothing until the box is left; a bad time then says so once.
+        a.timeBox->setFocus();
+        a.timeBox->selectAll();
+        QTest::keyClicks(a.timeBox, "7:0x");
+        QVERIFY(tp->dialogs.shown().isEmpty());
+        tp->dialogs.expectMessage(kTimeMsg, "Invalid time!");
+        a.everydayOption->setFocus(); // leaves the box
+        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
+        QCOMPARE(a.dateBox->text(), QString("12/24/96"));
+        // Another choice than the next occurrence: the date stays.
+        a.otherDateOption->click();
+        a.dateBox->setText("1/2/97");
+        typeTime("06:00 AM");
+        QCOMPARE(a.dateBox->text(), QString("1/2/97"));
+        // Leaving the box unchanged works nothing out again.
+        a.nextOccurrenceOption->click();
+        QCOMPARE(a.dateBox->text(), QString("12/25/96"));
+        a.dateBox->setText("12/31/96");
+        a.timeBox->setFocus();
+        a.dateBox->setFocus();
+        QCOMPARE(a.dateBox->text(), QString("12/31/96"));
+    }
+
+    void ok_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::addColumn<QString>("keptTime");
+        QTest::addColumn<QString>("keptDate");
+        QTest::newRow("today") << "Option1"
+                               << "9:30 am"
+                               << "12/24/96"
+                               << ""
+                               << "09:30 AM"
+                               << "12/24/96";
+        QTest::newRow("every day") << "Option2"
+                                   << "07:00 PM"
+                                   << ""
+                                   << ""
+                                   << "07:00 PM"
+                                   << "";
+        QTest::newRow("every day, date box ignored") << "Option2"
+                                                     << "07:00 PM"
+                                                     << "no date"
+                                                     << ""
+                                                     << "07:00 PM"
+                                                     << "";
+        QTest::newRow("other day as typed") << "Option3"
+                                            << "19:05"
+                                            << "December 31, 1996"
+                                            << ""
+                                            << "07:05 PM"
+                                            << "December 31, 1996";
+        QTest::newRow("seconds dropped") << "Option3"
+                                         << "07:00:40 AM"
+                                         << "1/2/97"
+                                         << ""
+                                         << "07:00 AM"
+                                         << "1/2/97";
+        QTest::newRow("bad date") << "Option3"
+                                  << "07:00 AM"
+                                  << "2/30/97" << kDateMsg << ""
+                                  << "";
+        QTest::newRow("no date") << "Option1"
+                                 << "07:00 AM"
+                                 << "" << kDateMsg << ""
+                                 << "";
+        QTest::newRow("bad date, today") << "Option1"
+                                         << "08:00 PM"
+                                         << "12/34/96" << kDateMsg << ""
+                                         << "";
+        QTest::newRow("bad time") << "Option3"
+                                  << "7 o'clock"
+                                  << "1/2/97" << kTimeMsg << ""
+                                  << "";
+        QTest::newRow("bad time, every day") << "Option2"
+                                             << ""
+                                             << "" << kTimeMsg << ""
+                                             << "";
+    }
+    void ok() {
+        QFETCH(QString, option);
+        QFETCH(QString, time);
+        QFETCH(QString, date);
+        QFETCH(QString, message);
+        QFETCH(QString, keptTime);
+        QFETCH(QString, keptDate);
+        Alarm& a = open();
+        a.show();
+        a.findChild<QRadioButton*>(option)->setChecked(true);
+        a.timeBox->setText(time);
+        emit a.timeBox->editingFinished(); // the box was left before the date was typed
+        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
+        a.dateBox->setText(date);
+        QSignalSpy closed(&a, &ModuleWindow::closedWith);
+        if (!message.isEmpty()) tp->dialogs.expectMessage(message, "Alarm not set yet!");
+        a.okPicture->click();
+        if (message.isEmpty()) {
+            QCOMPARE(closed.count(), 1);
+            QVERIFY(!a.isVisible());
+            QCOMPARE(answer(), (AlarmSetting{keptTime, keptDate}));
+            QCOMPARE(closed.first().first().value<AlarmSetting>(),
+                     (AlarmSetting{keptTime, keptDate}));
+        } else {
+            QCOMPARE(closed.count(), 0);
+            QVERIFY(a.isVisible());
+            QCOMPARE(answer(), AlarmSetting{}); // nothing set
+        }
+    }
+
+    void okAfterTypingATimeTakesItsNextOccurrence() {
+        Alarm& a = open({"09:00 AM", "12/24/96"});
+        a.timeBox->setText("06:00 AM"); // typed, the box not yet left
+        a.okPicture->click();
+        QCOMPARE(answer(), (AlarmSetting{"06:00 AM", "12/25/96"}));
+    }
+
+    void noAlarmExitAndFrame_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<AlarmSetting>("expected");
+        const AlarmSetting given{"07:00 AM", "1/2/97"};
+        QTest::newRow("No Alarm") << "Image1" << AlarmSetting{};
+        QTest::newRow("Exit") << "Image3" << given;
+        QTest::newRow("frame") << "frame" << given;
+        QTest::newRow("Escape") << "escape" << given;
+    }
+    void noAlarmExitAndFrame() {
+        QFETCH(QString, how);
+        QFETCH(AlarmSetting, expected);
+        Alarm& a = open({"07:00 AM", "1/2/97"});
+        a.show();
+        QVERIFY(QTest::qWaitForWindowActive(&a));
+        // Changes made in the dialog do not count unless OK takes them.
+        a.everydayOption->click();
+        a.timeBox->setText("11:00 PM");
+        if (how == "frame")
+            a.close();
+        else if (how == "escape")
+            QTest::keyClick(a.timeBox, Qt::Key_Escape);
+        else
+            a.findChild<QToolButton*>(how)->click();
+        QVERIFY(!a.isVisible());
+        QCOMPARE(answer(), expected);
+    }
+
+    void help() {
+        Alarm& a = open();
+        tp->dialogs.expectMessage(kAlarmHelpText, "Set Alarm Help", Buttons::Ok, Answer::Ok,
+                                  Icon::Information);
+        a.helpPicture->click();
+        QVERIFY(kAlarmHelpText.startsWith("Use this form to set an alarm for a memo.\r\n\r\nOK: "));
+        QVERIFY(kAlarmHelpText.contains("Set Alarm form,  no changes will be made.\r\nNow: "));
+        QVERIFY(kAlarmHelpText.endsWith("the present date will be displayed as the default.  Use "
+                                        "the same format."));
+        QCOMPARE(kAlarmHelpText.count("\r\n"), 10);
+        QVERIFY(!kAlarmHelpText.contains("\r\n\r\n\r\n"));
+    }
+};
+
+PENDRAKE_TEST_MAIN(TestAlarm)
+#include "tst_alarm.moc"
