@@ -255,9 +255,14 @@ void PendRecs::closeFiles() {
 }
 
 void PendRecs::openingSteps() {
-    bookFile.open(QStringLiteral("Book.dat"), UserRecord::kLength);
+    // A file that cannot be opened leaves its list empty; the person is told why.
+    Dialogs& d = platform().dialogs;
+    if (!bookFile.open(QStringLiteral("Book.dat"), UserRecord::kLength))
+        d.message(QStringLiteral("The users file could not be opened: ") + bookFile.errorString());
     userCount = bookFile.count();
-    phoneFile.open(QStringLiteral("Phone.dat"), AddressRecord::kLength);
+    if (!phoneFile.open(QStringLiteral("Phone.dat"), AddressRecord::kLength))
+        d.message(QStringLiteral("The address/phone records could not be opened: ") +
+                  phoneFile.errorString());
     recordCount = phoneFile.count();
     QByteArray users;
     bookFile.readAll(users);

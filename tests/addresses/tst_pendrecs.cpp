@@ -8,6 +8,12 @@
 
 #include <QMenuBar>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace pendrake;
 using namespace pendrake::test;
 
@@ -31,6 +37,32 @@ private:
     Dialogs& script_;
 };
 } // namespace
+
+// A folder that cannot be written into, whoever we are: for root a read-only
+// tmpfs mounted over it (where mounting is allowed), else plain permissions.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& name) : path_(QDir::current().absoluteFilePath(name)) {
+        QDir().mkdir(name);
+        const QByteArray p = QFile::encodeName(path_);
+        if (::geteuid() == 0)
+            mounted_ = ok_ = ::mount("tmpfs", p.constData(), "tmpfs", MS_RDONLY, "size=64k") == 0;
+        else
+            ok_ = ::chmod(p.constData(), 0500) == 0;
+    }
+    ~ReadOnlyFolder() {
+        const QByteArray p = QFile::encodeName(path_);
+        if (mounted_)
+            ::umount2(p.constData(), MNT_DETACH);
+        else
+            ::chmod(p.constData(), 0700);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    QString path_;
+    bool ok_ = false, mounted_ = false;
+};
 
 class TestPendRecs : public RecsTestCase {
     Q_OBJECT
@@ -172,6 +204,59 @@ private slots:
         QCOMPARE(f->line(), QString("No Records for All !"));
         QCOMPARE(f->bar()->minimum(), 0);
         QCOMPARE(f->bar()->maximum(), 0);
+    }
+
+    void unopenableFilesAreReported_data() {
+        QTest::addColumn<int>("setup");
+        QTest::addColumn<QStringList>("messages");
+        const QString users = "The users file could not be opened: Cannot open Book.dat: ";
+        const QString records =
+            "The address/phone records could not be opened: Cannot open Phone.dat: ";
+        QTest::newRow("users file a folder") << 0 << QStringList{users + strerror(EISDIR)};
+        QTest::newRow("records file a folder") << 1 << QStringList{records + strerror(EISDIR)};
+        QTest::newRow("records file a link to itself")
+            << 2 << QStringList{records + strerror(ELOOP)};
+        // Root may write into any folder but not onto a read-only file system.
+        const QString why = strerror(::geteuid() == 0 ? EROFS : EACCES);
+        QTest::newRow("read-only folder") << 3 << QStringList{users + why, records + why};
+    }
+    void unopenableFilesAreReported() {
+        QFETCH(int, setup);
+        QFETCH(QStringList, messages);
+        standardFiles();
+        std::unique_ptr<ReadOnlyFolder> readOnly;
+        switch (setup) {
+        case 0:
+            QVERIFY(QFile::remove("Book.dat") && QDir().mkdir("Book.dat"));
+            break;
+        case 1:
+            QVERIFY(QFile::remove("Phone.dat") && QDir().mkdir("Phone.dat"));
+            break;
+        case 2:
+            QVERIFY(QFile::remove("Phone.dat") && ::symlink("Phone.dat", "Phone.dat") == 0);
+            break;
+        default:
+            readOnly = std::make_unique<ReadOnlyFolder>("ro");
+            if (!readOnly->ok()) QSKIP("a read-only file system needs root and a tmpfs mount");
+            QDir::setCurrent("ro");
+            break;
+        }
+        for (const QString& m : messages)
+            f->dialogs().expectMessage(m);
+        f->open();
+        PENDRAKE_VERIFY_DIALOGS(f->dialogs());
+        // The window stays usable on what it could open.
+        f->click("Command2");
+        QCOMPARE(f->text("Command2"), QString("Stop View"));
+        QCOMPARE(f->combo()->itemText(0), QString("All"));
+        if (setup == 0) {
+            QCOMPARE(f->combo()->count(), 1);
+            QCOMPARE(f->text("Text1"), QString("Shared Two"));
+        } else {
+            QCOMPARE(f->text("Label6"), QString("No Address/Phone Records"));
+        }
+        f->w.reset();
+        if (readOnly) QDir::setCurrent("..");
     }
 
     void userBoxListsNamesAtFullWidth() {
