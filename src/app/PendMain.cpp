@@ -94,19 +94,11 @@ PendMain::PendMain(Platform& platform, QWidget* parent)
     addMenuSeparator(helpmnu, "hyp2");
     bhelp2 = addMenuItem(helpmnu, "bhelp2", QStringLiteral("&Basic Help"), &PendMain::bhelp2_Click);
 
-    const auto dialer = [this] {
-        openModule(QStringLiteral("Phonelst"), QStringLiteral("Phone Dialer"));
-    };
-    const auto records = [this] {
-        openModule(QStringLiteral("PendRecs"), QStringLiteral("Addresses/Phone Records"));
-    };
-    const auto memos = [this] { openModule(QStringLiteral("NotePad"), QStringLiteral("MemoPad")); };
-    const auto log = [this] {
-        openModule(QStringLiteral("PhoneLog"), QStringLiteral("Phone Log"));
-    };
-    const auto users = [this] {
-        openModule(QStringLiteral("Book"), QStringLiteral("Users Information Book"));
-    };
+    const auto dialer = [this] { openModule(QStringLiteral("Phonelst")); };
+    const auto records = [this] { openModule(QStringLiteral("PendRecs")); };
+    const auto memos = [this] { openModule(QStringLiteral("NotePad")); };
+    const auto log = [this] { openModule(QStringLiteral("PhoneLog")); };
+    const auto users = [this] { openModule(QStringLiteral("Book")); };
     connect(Command1, &QPushButton::clicked, this, dialer);
     connect(Image1, &Picture::clicked, this, dialer);
     connect(Command3, &QPushButton::clicked, this, records);
@@ -121,13 +113,7 @@ PendMain::PendMain(Platform& platform, QWidget* parent)
     connect(Command4, &QPushButton::clicked, this, &PendMain::Command4_Click);
 }
 
-void PendMain::openModule(const QString& window, const QString& module) {
-    if (!platform().windows.has(window)) {
-        platform().dialogs.message(
-            QStringLiteral("The %1 module is not part of this version of Pendrake.").arg(module),
-            module, Buttons::Ok, Icon::Information);
-        return;
-    }
+void PendMain::openModule(const QString& window) {
     platform().windows.open(window);
 }
 

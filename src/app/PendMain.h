@@ -27,7 +27,7 @@ private slots:
 
 private:
     // Opens a module window, or says it is not part of this build.
-    void openModule(const QString& window, const QString& module);
+    void openModule(const QString& window);
 
     QLabel* Label1;
     Picture* Image1;

@@ -3,6 +3,7 @@
 #include "Alarm.h"
 #include "Book.h"
 #include "Envelope.h"
+#include "NotePad.h"
 #include "PendMain.h"
 #include "PendRecs.h"
 #include "PhoneLog.h"
@@ -23,7 +24,6 @@ void add(WindowRegistry& r, Platform& p, const char* name, bool modal = false) {
 
 } // namespace
 
-// No memo pad in this build: has("NotePad") is false and the launcher says so.
 void registerWindows(WindowRegistry& registry, Platform& platform) {
     add<PendMain>(registry, platform, "PendMain");
     add<Book>(registry, platform, "Book");
@@ -32,6 +32,7 @@ void registerWindows(WindowRegistry& registry, Platform& platform) {
     add<Phonelst>(registry, platform, "Phonelst");
     add<PhoneLog>(registry, platform, "PhoneLog");
     add<Alarm>(registry, platform, "Alarm", true);
+    add<NotePad>(registry, platform, "NotePad");
     registry.setMainWindow(QStringLiteral("PendMain"));
 }
 

@@ -93,10 +93,6 @@ void Phonelst::buildControls() {
     connect(Image4, &QToolButton::clicked, this,
             [this] { openWindow(QStringLiteral("PhoneLog")); });
     Image1->setFocusPolicy(Qt::TabFocus); // no menu item opens the memo pad
-    if (!platform().windows.has(QStringLiteral("NotePad"))) {
-        Image1->setEnabled(false);
-        Image1->setToolTip(QStringLiteral("MemoPad (not part of this program)"));
-    }
 
     auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
         auto* lab = new QLabel(text);

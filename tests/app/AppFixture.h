@@ -50,6 +50,7 @@ struct LauncherModule {
 inline constexpr LauncherModule kLauncherModules[] = {
     {"Command1", "Image1", "Phonelst", "Phone Dialer"},
     {"Command3", "Image3", "PendRecs", "Addresses/Phone Records"},
+    {"Command2", "Image2", "NotePad", "MemoPad"},
     {"Command6", "Image4", "PhoneLog", "Phone Log"},
     {"Command7", "Image7", "Book", "Users Information Book"},
 };

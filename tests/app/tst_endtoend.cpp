@@ -510,7 +510,7 @@ private slots:
         call.CallNumber = "555-1";
         call.CallTime = "3/1/96 9:00:00 AM";
         writeFile("Log.dat", call.toBytes());
-        writeFile("Memos.dat", QByteArray(1080, 'm')); // no memo pad in this build
+        writeFile("Memos.dat", QByteArray(1080, 'm'));
         const QStringList data{"Memos.dat", "Phone.dat", "Book.dat", "Log.dat"};
         const QStringList bak{"Memos.bak", "Phone.bak", "Book.bak", "Log.bak"};
         for (const QString& b : bak)

@@ -44,8 +44,8 @@ private slots:
         log.clear();
         registry->registerWindow("PendMain", [this] { return new PendMain(*platform); });
         registry->setMainWindow("PendMain");
-        // Stand-ins for the module windows; this build has no memo pad.
-        for (const char* name : {"Phonelst", "PendRecs", "PhoneLog", "Book"}) {
+        // Stand-ins for the module windows.
+        for (const char* name : {"Phonelst", "PendRecs", "NotePad", "PhoneLog", "Book"}) {
             const QString n = QString::fromLatin1(name);
             registry->registerWindow(n, [this, n] { return new ProbeWindow(*platform, n, log); });
         }
@@ -194,20 +194,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(main));
         QTest::keyClick(main, Qt::Key_U, Qt::AltModifier);
         QTRY_VERIFY(registry->find("Book"));
-    }
-
-    void memoPadIsNotInThisBuild_data() {
-        QTest::addColumn<QString>("control");
-        QTest::newRow("button") << "Command2";
-        QTest::newRow("picture") << "Image2";
-    }
-    void memoPadIsNotInThisBuild() {
-        QFETCH(QString, control);
-        tp->dialogs.expectMessage("The MemoPad module is not part of this version of Pendrake.",
-                                  "MemoPad", Buttons::Ok, Answer::Ok, Icon::Information);
-        QTest::mouseClick(this->control(qPrintable(control)), Qt::LeftButton);
-        QCOMPARE(registry->find("NotePad"), nullptr);
-        QVERIFY(main->isVisible());
     }
 
     void quitCancelKeepsEverything_data() {

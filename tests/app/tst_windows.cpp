@@ -29,10 +29,9 @@ private slots:
     }
 
     void thisBuildsWindows() {
-        for (const char* w :
-             {"PendMain", "Book", "PendRecs", "Envelope", "Phonelst", "PhoneLog", "Alarm"})
+        for (const char* w : {"PendMain", "Book", "PendRecs", "Envelope", "Phonelst", "PhoneLog",
+                              "Alarm", "NotePad"})
             QVERIFY2(registry->has(w), w);
-        QVERIFY(!registry->has("NotePad"));
     }
 
     void alarmOpensModalAndHandsBackTheAlarm() {

@@ -58,7 +58,6 @@ private slots:
     void init() {
         dir = std::make_unique<WorkDir>();
         tp = std::make_unique<TestPlatform>();
-        tp->windows.missing << "NotePad";
         platform = std::make_unique<Platform>(tp->platform());
     }
     void cleanup() {
@@ -490,6 +489,8 @@ private slots:
                                   << "PendRecs";
         QTest::newRow("Image4") << "Image4"
                                 << "PhoneLog";
+        QTest::newRow("Image1") << "Image1"
+                                << "NotePad";
         QTest::newRow("VPLog") << "VPLog"
                                << "PhoneLog";
     }
@@ -504,14 +505,7 @@ private slots:
         QCOMPARE(tp->windows.opened, QStringList{window});
     }
 
-    void memoPadOnlyWhenTheProgramHasOne() {
-        open();
-        QToolButton* image1 = child<QToolButton>("Image1");
-        QVERIFY(!image1->isEnabled());
-        image1->click();
-        QVERIFY(tp->windows.opened.isEmpty());
-        w.reset();
-        tp->windows.missing.clear();
+    void memoPadPictureFromTheKeyboard() {
         open();
         QToolButton* memoPad = child<QToolButton>("Image1");
         QVERIFY(memoPad->focusPolicy() & Qt::TabFocus); // it has no menu item

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "MemoRecord.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace pendrake {
+
+class RecordFile;
+
+namespace memos {
+
+inline const QString kMemoFile = QStringLiteral("Memos.dat");
+inline const QString kMemoTemp = QStringLiteral("memo.tem");
+inline const QString kAll = QStringLiteral("All");
+
+// The memo box holds line feeds; the file holds CR LF.
+QString toBoxText(const QString& stored);
+QString toStoredText(const QString& boxText);
+// How many characters the box's text takes as stored (a line break is two).
+qsizetype storedLength(const QString& boxText);
+inline constexpr qsizetype kBoxLimit = 1000;
+
+// Reads a record file front to back in large pieces, so records asked for in
+// increasing order cost one read per piece rather than one per record.
+class RecordScanner {
+public:
+    explicit RecordScanner(const RecordFile& file, qint64 piece = 1024);
+    // Record n (from 1), or nullptr when it is not in the file or cannot be read.
+    const char* record(qint64 n);
+
+private:
+    const RecordFile& file_;
+    qint64 piece_;
+    qint64 first_ = 0; // record number of the piece's first record; 0 = none
+    qint64 have_ = 0;
+    QByteArray buffer_;
+};
+
+// Record numbers of the memos listed for a name, in file order: those to "All", and
+// unless the trimmed name is "All", those whose trimmed MemoTo is the trimmed name.
+std::vector<std::int32_t> listFor(const RecordFile& file, qint64 count, const QString& name);
+
+// Whether the trimmed search text is in MemoTo, MemoFrom, MemoStamp or MemoText of a
+// stored record (each field at its full width), ignoring letter case.
+bool contains(const char* record, const QString& searchText);
+
+// Trimmed MemoAlarmDate followed at once by trimmed MemoAlarmTime; empty without an alarm.
+QString alarmKey(const char* record);
+QString alarmKey(const MemoRecord& memo);
+
+// One entry per record of the file, entry n for record n; entry 0 holds nothing.
+class AlarmKeys {
+public:
+    // Sized to count + 1 and filled from records 1..count, in one pass.
+    void build(const RecordFile& file, qint64 count);
+    void append(const QString& key) { keys_.push_back(key); }
+    void set(qint64 n, const QString& key);
+    // Empty for an entry that does not exist.
+    QString at(qint64 n) const;
+    // Entries 1..count (entry 0 not counted).
+    qint64 count() const { return keys_.empty() ? 0 : qint64(keys_.size()) - 1; }
+    void clear() { keys_.clear(); }
+
+private:
+    std::vector<QString> keys_;
+};
+
+// "Memo No. ", the position, " 0f ", the count, " For " and the recipient box's text;
+// " (To All)" when the memo on show is not the box's own.
+QString positionLine(qint64 position, qint64 count, const QString& recipientBox, bool toAll);
+
+// The text Copy puts on the clipboard: the selection, or with nothing (or everything)
+// selected the recipient, from/about and the whole text. Texts as stored (CR LF).
+QString copyText(const QString& selected, const QString& whole, const QString& recipientBox,
+                 const QString& fromAbout);
+
+// The memo text as print pieces of at most 75 characters (76 with a hyphen). The
+// text is as stored, with CR LF line breaks.
+QStringList breakText(QString text);
+
+// Every print piece of one printed memo, in order; each is printed as a line of its own.
+QStringList printPieces(const QString& recipientBox, const QString& stamp, const QString& fromAbout,
+                        const QString& storedText, const QString& positionLine);
+
+// The recipient list in the order of a sorted list box: alphabetical, ignoring case.
+QStringList sortedNames(QStringList names);
+
+} // namespace memos
+} // namespace pendrake

@@ -1,0 +1,430 @@
+#include "NotePad.h"
+
+#include "Field.h"
+#include "MemoTextBox.h"
+#include "PasswordCheck.h"
+#include "Platform.h"
+#include "ScrollBarKeys.h"
+#include "TextForms.h"
+#include "Twips.h"
+#include "UserRecord.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+
+namespace pendrake {
+
+namespace {
+
+const QString kMakeNew = QStringLiteral("Make New Memo");
+const QString kFinishedSave = QStringLiteral("Finished/Save");
+const QString kViewMemos = QStringLiteral("View Memos");
+const QString kStopView = QStringLiteral("Stop View");
+const QString kAlarmNotSet = QStringLiteral("Alarm Not Set");
+const QString kInputText = QStringLiteral("Click 'Make New Memo' to leave a memo.\r\n"
+                                          "Click 'View Memos' to view existing memos.");
+
+template <class W> W* named(W* w, const char* name) {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+} // namespace
+
+NotePad::NotePad(Platform& platform, QWidget* parent)
+    : ModuleWindow(platform, QStringLiteral("NotePad"), parent) {
+    setWindowTitle(QStringLiteral("MemoPad"));
+    setWindowIcon(themeIcon("accessories-text-editor", QStyle::SP_FileDialogDetailedView));
+    buildControls();
+    buildMenus();
+    setInnerSize(4575, 5730);
+    move(twipsToPixels(3075), twipsToPixels(1170));
+}
+
+NotePad::~NotePad() = default;
+
+void NotePad::buildControls() {
+    pictureCaptions_ = named(new QLabel(QStringLiteral("      Update  Delete     Print      Find"
+                                                       "      Alarm     Help     Exit")),
+                             "Label2");
+    place(pictureCaptions_, 0, 0, 4575, 255);
+    auto picture = [this](const char* name, const char* word, const char* theme,
+                          QStyle::StandardPixmap fallback, int left) {
+        QToolButton* b = addToolPicture(name, QString::fromLatin1(word), themeIcon(theme, fallback),
+                                        left, 240, 375);
+        // After the boxes in the tab order: Update, Print and Alarm have no menu item.
+        b->setFocusPolicy(Qt::TabFocus);
+        return b;
+    };
+    updatePicture_ = picture("Image2", "Update", "document-save", QStyle::SP_DialogSaveButton, 360);
+    deletePicture_ = picture("Image1", "Delete", "edit-delete", QStyle::SP_TrashIcon, 960);
+    printPicture_ =
+        picture("Image5", "Print", "document-print", QStyle::SP_FileDialogDetailedView, 1560);
+    findPicture_ = picture("Image6", "Find", "edit-find", QStyle::SP_FileDialogContentsView, 2160);
+    alarmPicture_ =
+        picture("Image7", "Alarm", "appointment-soon", QStyle::SP_MessageBoxWarning, 2760);
+    helpPicture_ = picture("Image4", "Help", "help-contents", QStyle::SP_DialogHelpButton, 3360);
+    exitPicture_ =
+        picture("Image3", "Exit", "application-exit", QStyle::SP_DialogCloseButton, 3840);
+
+    makeButton_ = named(new QPushButton(kMakeNew), "Command1");
+    place(makeButton_, 360, 720, 2055, 495);
+    viewButton_ = named(new QPushButton(kViewMemos), "Command2");
+    place(viewButton_, 2520, 720, 1695, 495);
+
+    recipientCaption_ = named(new QLabel(QStringLiteral("Memo to:")), "Label3");
+    place(recipientCaption_, 360, 1320, 1335, 375);
+    recipientBox_ = named(new QComboBox, "Combo1");
+    recipientBox_->setEditable(true);
+    // Every keystroke is a choice of its own: no completion, typed names join no list.
+    recipientBox_->setCompleter(nullptr);
+    recipientBox_->setInsertPolicy(QComboBox::NoInsert);
+    place(recipientBox_, 1680, 1320, 2535, 360);
+    recipientCaption_->setBuddy(recipientBox_);
+
+    fromCaption_ = named(new QLabel(QStringLiteral("From/About:")), "Label5");
+    place(fromCaption_, 360, 1680, 1335, 375);
+    fromBox_ = named(new QLineEdit, "Text2");
+    place(fromBox_, 1680, 1680, 2535, 375);
+    fromCaption_->setBuddy(fromBox_);
+
+    stampLabel_ = named(new QLabel(QStringLiteral("Memo Time And Date")), "Label4");
+    place(stampLabel_, 360, 2040, 3855, 255);
+    memoBox_ = named(new MemoTextBox(memos::kBoxLimit), "Text1");
+    memoBox_->setAccessibleName(QStringLiteral("Memo"));
+    place(memoBox_, 360, 2280, 3855, 2535);
+    stampLabel_->setBuddy(memoBox_);
+    positionLabel_ = named(new QLabel(QStringLiteral("Add Memo Mode")), "Label1");
+    place(positionLabel_, 360, 4800, 3855, 255);
+    alarmLabel_ = named(new QLabel(kAlarmNotSet), "Label6");
+    place(alarmLabel_, 360, 5040, 3855, 255);
+
+    memoBar_ = named(new QScrollBar(Qt::Horizontal), "HScroll1");
+    memoBar_->setRange(0, 0);
+    memoBar_->setSingleStep(1);
+    memoBar_->setPageStep(1);
+    memoBar_->setAccessibleName(QStringLiteral("Memo"));
+    memoBar_->setFocusPolicy(Qt::TabFocus);
+    arrowKeysFollowDirection(memoBar_);
+    place(memoBar_, 360, 5400, 3855, 255);
+
+    // Texts from the file and the boxes show as typed, never as markup.
+    for (QLabel* l : {pictureCaptions_, recipientCaption_, fromCaption_, stampLabel_,
+                      positionLabel_, alarmLabel_})
+        l->setTextFormat(Qt::PlainText);
+    setMemoText(kInputText);
+
+    // As given: Command1, Text2, Text1, Combo1, Command2, HScroll1; then the pictures.
+    QWidget* order[] = {makeButton_,   fromBox_,       memoBox_,       recipientBox_, viewButton_,
+                        memoBar_,      updatePicture_, deletePicture_, printPicture_, findPicture_,
+                        alarmPicture_, helpPicture_,   exitPicture_};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(makeButton_, &QPushButton::clicked, this, &NotePad::MakeMemo);
+    connect(viewButton_, &QPushButton::clicked, this, &NotePad::StartViewing);
+    connect(recipientBox_, &QComboBox::editTextChanged, this, &NotePad::recipientChanged);
+    connect(memoBar_, &QScrollBar::valueChanged, this, &NotePad::scrollMemos);
+    connect(updatePicture_, &QToolButton::clicked, this, &NotePad::updateMemo);
+    connect(deletePicture_, &QToolButton::clicked, this, &NotePad::deleteMemo);
+    connect(printPicture_, &QToolButton::clicked, this, &NotePad::printMemoCopies);
+    connect(findPicture_, &QToolButton::clicked, this, &NotePad::findMemo);
+    connect(helpPicture_, &QToolButton::clicked, this, &NotePad::help);
+    connect(exitPicture_, &QToolButton::clicked, this, &NotePad::quit);
+}
+
+void NotePad::buildMenus() {
+    QMenu* file = addMenu("mnuFile", QStringLiteral("&File"));
+    printTextAction_ = addMenuItem(file, "prtmnu", QStringLiteral("&Print This Memo (Text Only)"),
+                                   &NotePad::printMemoText);
+    printGraphicAction_ = addMenuItem(
+        file, "mnuprintg", QStringLiteral("Print This Memo(&Graphic)"), &NotePad::printMemoGraphic);
+    exitAction_ = addMenuItem(file, "exitmnu", QStringLiteral("E&xit"), &NotePad::quit);
+    QMenu* edit = addMenu("editmnu", QStringLiteral("&Edit  "));
+    cutAction_ =
+        addMenuItem(edit, "mnucut", QStringLiteral("Cu&t from Memo"), &NotePad::cutFromMemo);
+    copyAction_ = addMenuItem(edit, "mnucopy", QStringLiteral("&Copy Memo"), &NotePad::copyMemo);
+    pasteAction_ =
+        addMenuItem(edit, "mnupaste", QStringLiteral("&Paste to Memo"), &NotePad::pasteToMemo);
+    QMenu* memosMenu = addMenu("mnuMemo", QStringLiteral("&Memos"));
+    makeAction_ = addMenuItem(memosMenu, "mnuadd", QStringLiteral("&Make/Finish Making New Memo"),
+                              &NotePad::MakeMemo);
+    deleteAction_ =
+        addMenuItem(memosMenu, "mnudelete", QStringLiteral("&Delete Memo"), &NotePad::deleteMemo);
+    findAction_ = addMenuItem(memosMenu, "mnufind", QStringLiteral("F&ind"), &NotePad::findMemo);
+    viewAction_ =
+        addMenuItem(memosMenu, "mnuinput", QStringLiteral("&View Memos"), &NotePad::StartViewing);
+    QMenu* helpMenu = addMenu("mnuHelp", QStringLiteral("&Help"));
+    aboutAction_ = addMenuItem(helpMenu, "mnuAbout", QStringLiteral("&About"), &NotePad::about);
+    addMenuSeparator(helpMenu, "hyp");
+    basicHelpAction_ =
+        addMenuItem(helpMenu, "bhlpmnu", QStringLiteral("&Basic Help"), &NotePad::help);
+}
+
+bool NotePad::making() const {
+    return makeButton_->text() != kMakeNew;
+}
+
+bool NotePad::viewing() const {
+    return viewButton_->text() == kStopView;
+}
+
+void NotePad::setMemoText(const QString& storedText) {
+    memoBox_->setPlainText(memos::toBoxText(storedText));
+}
+
+QString NotePad::memoText() const {
+    return memos::toStoredText(memoBox_->toPlainText());
+}
+
+void NotePad::setBar(int minimum, int value, int maximum) {
+    {
+        // A new range must not move the list by itself: only the value set next counts.
+        const QSignalBlocker block(memoBar_);
+        memoBar_->setRange(minimum, maximum);
+    }
+    memoBar_->setValue(value);
+}
+
+void NotePad::showAlarmLine() {
+    if (!(aldate + altime).isEmpty())
+        alarmLabel_->setText(QStringLiteral("Alarm: ") + aldate + QStringLiteral("  ") + altime);
+    else
+        alarmLabel_->setText(kAlarmNotSet);
+}
+
+// --- Load and Reload ---
+
+void NotePad::load() {
+    loadSteps();
+}
+
+void NotePad::activated() {
+    // A memo being made is saved for the recipient it was typed for before the
+    // box goes back to "All".
+    if (making()) MakeMemo();
+    closeFiles();
+    {
+        const QSignalBlocker block(recipientBox_);
+        recipientBox_->clear();
+    }
+    loadSteps();
+}
+
+void NotePad::closeFiles() {
+    memoFile_.close();
+    userFile_.close();
+}
+
+void NotePad::loadSteps() {
+    // A step that fails is passed over; the window still opens.
+    viewPos_ = 0;
+    NewMemos = 0;
+    viewCount_ = 0;
+    addrec = 0;
+    userFile_.open(QStringLiteral("Book.dat"), UserRecord::kLength);
+    userCount_ = userFile_.count();
+    QStringList names{memos::kAll};
+    userFile_.scan([&names](qint64, const char* r) {
+        names << field::get(r, 0, UserRecord::kNameWidth);
+        return true;
+    });
+    memoFile_.open(memos::kMemoFile, MemoRecord::kLength);
+    memoCount_ = memoFile_.count();
+    alarmKeys_.build(memoFile_, memoCount_);
+    {
+        // Filling the list and putting "All" back is no choice of the person's; the
+        // Input mode entered next lists nothing.
+        const QSignalBlocker block(recipientBox_);
+        recipientBox_->clear();
+        recipientBox_->addItems(memos::sortedNames(names));
+        recipientBox_->setEditText(memos::kAll);
+    }
+    stopViewing();
+}
+
+// --- modes ---
+
+void NotePad::StartViewing() {
+    if (making()) MakeMemo();
+    if (viewButton_->text() == kViewMemos) {
+        altime.clear();
+        aldate.clear();
+        NewMemos = 0;
+        recipientBox_->setEditText(memos::kAll); // outside Viewing this lists nothing
+        viewButton_->setText(kStopView);
+        FillViewList();
+    } else {
+        stopViewing();
+    }
+}
+
+void NotePad::stopViewing() {
+    viewButton_->setText(kViewMemos);
+    recipientBox_->setEditText(memos::kAll);
+    viewList_.clear();
+    viewCount_ = 0;
+    viewPos_ = 0;
+    addrec = 0;
+    setBar(0, 0, 0);
+    positionLabel_->setText(QStringLiteral("Add Memo Mode"));
+    stampLabel_->setText(QStringLiteral("Memo Time And Date"));
+    alarmLabel_->setText(kAlarmNotSet);
+    fromBox_->clear();
+    setMemoText(kInputText);
+}
+
+void NotePad::MakeMemo() {
+    if (makeButton_->text() == kMakeNew) {
+        ++NewMemos;
+        if (viewing()) stopViewing();
+        makeButton_->setText(kFinishedSave);
+        addrec = 1;
+        altime.clear();
+        aldate.clear();
+        memoBox_->clear();
+        fromBox_->clear();
+        stampLabel_->setText(text::generalDate(platform().clock.now()));
+        positionLabel_->setText(QStringLiteral("Adding New Memo Number ") +
+                                QString::number(NewMemos) + QLatin1Char('!'));
+        alarmLabel_->setText(QStringLiteral("Click 'Alarm' to set an alarm for this Memo"));
+        return;
+    }
+    makeButton_->setText(kMakeNew);
+    SaveNewMemo();
+    addrec = 0;
+    setMemoText(kInputText);
+    fromBox_->clear();
+    positionLabel_->setText(QString::number(NewMemos) + QStringLiteral(" New Memos!"));
+    alarmLabel_->setText(kAlarmNotSet);
+}
+
+void NotePad::SaveNewMemo() {
+    if (memoBox_->toPlainText().isEmpty() && fromBox_->text().isEmpty()) {
+        platform().dialogs.message(
+            QStringLiteral("Insufficient information in the present Memo, it will not be saved"));
+        addrec = 0;
+        memoBox_->clear();
+        fromBox_->clear();
+        stampLabel_->setText(QStringLiteral("Memo Time and Date"));
+        alarmLabel_->setText(kAlarmNotSet);
+        return;
+    }
+    MemoRecord m;
+    m.MemoTo = text::trimBlanks(recipientBox_->currentText());
+    m.MemoFrom = text::trimBlanks(fromBox_->text());
+    m.MemoStamp = text::trimBlanks(stampLabel_->text());
+    m.MemoText = text::trimBlanks(memoText());
+    m.MemoAlarmDate = aldate;
+    m.MemoAlarmTime = altime;
+    memo_ = m;
+    const QByteArray bytes = m.toBytes();
+    // The count and the alarm list grow only with a record that is in the file: a
+    // failed append leaves the file, the count and the list as they were.
+    if (memoFile_.write(memoCount_ + 1, bytes)) {
+        ++memoCount_;
+        alarmKeys_.set(memoCount_, memos::alarmKey(bytes.constData()));
+    } else {
+        memoCount_ = memoFile_.count();
+        platform().dialogs.message(QStringLiteral("The most recent 'Add' record failed"));
+    }
+    addrec = 0;
+}
+
+// --- choosing and showing ---
+
+void NotePad::recipientChanged() {
+    SelectUser();
+}
+
+void NotePad::SelectUser() {
+    const QString chosen = recipientBox_->currentText();
+    if (chosen.isEmpty() || addrec == 1 || !viewing()) return;
+    if (chosen == memos::kAll) {
+        FillViewList();
+        return;
+    }
+    const Access access = checkPassword(platform().dialogs, userFile_, chosen,
+                                        passwordPromptFor(chosen), PasswordMatch::FirstRecord);
+    if (access == Access::Refused) {
+        recipientBox_->setEditText(memos::kAll); // lists the memos to "All"
+        return;
+    }
+    FillViewList();
+}
+
+void NotePad::FillViewList() {
+    if (making()) return;
+    viewList_.clear();
+    viewCount_ = 0;
+    viewPos_ = 0;
+    if (memoCount_ == 0) {
+        ShowMemo();
+        return;
+    }
+    viewList_ = memos::listFor(memoFile_, memoCount_, recipientBox_->currentText());
+    viewCount_ = qint64(viewList_.size());
+    viewPos_ = viewCount_;
+    ShowMemo();
+}
+
+void NotePad::ShowMemo() {
+    if (making()) return;
+    if (viewCount_ > 0 && viewPos_ >= 1 && viewPos_ <= viewCount_) {
+        QByteArray bytes;
+        // A record gone since the list was made shows as an empty memo.
+        if (!memoFile_.read(viewList_[std::size_t(viewPos_ - 1)], bytes))
+            bytes = QByteArray(MemoRecord::kLength, ' ');
+        memo_ = MemoRecord::fromBytes(bytes);
+        setMemoText(text::trimBlanks(memo_.MemoText));
+        fromBox_->setText(text::trimBlanks(memo_.MemoFrom));
+        altime = text::trimBlanks(memo_.MemoAlarmTime);
+        aldate = text::trimBlanks(memo_.MemoAlarmDate);
+        stampLabel_->setText(memo_.MemoStamp);
+        showAlarmLine();
+    } else {
+        memoBox_->clear();
+        fromBox_->clear();
+        stampLabel_->setText(QStringLiteral("Memo Time and Date"));
+        alarmLabel_->setText(kAlarmNotSet);
+    }
+    ShowMemoPosition();
+}
+
+void NotePad::ShowMemoPosition() {
+    if (!viewing()) return;
+    if (viewCount_ > 0) {
+        setBar(1, int(viewPos_), int(viewCount_));
+        const QString box = recipientBox_->currentText();
+        positionLabel_->setText(memos::positionLine(
+            viewPos_, viewCount_, box, text::trimBlanks(memo_.MemoTo) != text::trimBlanks(box)));
+        return;
+    }
+    setBar(0, 0, 0);
+    setMemoText(QStringLiteral("No Memos to this user!"));
+    fromBox_->clear();
+    stampLabel_->setText(QStringLiteral("Message Time And Date"));
+    positionLabel_->setText(QStringLiteral("No Memos Yet"));
+}
+
+void NotePad::scrollMemos(int value) {
+    if (value == viewPos_ || value < 1 || value > viewCount_) return;
+    viewPos_ = value;
+    ShowMemo();
+}
+
+void NotePad::closeEvent(QCloseEvent* e) {
+    // Closing by the frame asks nothing: a memo being made is lost.
+    closeFiles();
+    ModuleWindow::closeEvent(e);
+}
+
+} // namespace pendrake

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "MemoLogic.h"
+#include "MemoRecord.h"
+#include "ModuleWindow.h"
+#include "RecordFile.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+
+namespace pendrake {
+
+class MemoTextBox;
+
+// The memo pad: memos from one user to another or to "All", made, viewed per
+// user, found, printed, updated and deleted. Its mode is read from the two big
+// buttons' captions.
+class NotePad : public ModuleWindow {
+    Q_OBJECT
+    // The alarm of the memo being made or shown, which the alarm dialog reads and sets.
+    Q_PROPERTY(QString altime MEMBER altime)
+    Q_PROPERTY(QString aldate MEMBER aldate)
+public:
+    explicit NotePad(Platform& platform, QWidget* parent = nullptr);
+    ~NotePad() override;
+
+    void load() override;      // Load
+    void activated() override; // Reload
+
+    // Both empty: no alarm.
+    QString altime;
+    QString aldate;
+    // 1 while a memo is being made, else 0.
+    int addrec = 0;
+    // Memos begun since the window was loaded or Viewing last started.
+    int NewMemos = 0;
+
+    // The window's operations, used by several commands (and the alarm check).
+    void StartViewing();
+    void MakeMemo();
+    void SaveNewMemo();
+    void SelectUser();
+    void FillViewList();
+    void ShowMemo();
+    void ShowMemoPosition();
+    void SaveMemoChanges();
+
+    bool making() const;
+    bool viewing() const;
+
+public slots:
+    // Commands, named as the person's operations.
+    void updateMemo();
+    void deleteMemo();
+    void findMemo();
+    void printMemoCopies();
+    void printMemoText();
+    void printMemoGraphic();
+    void cutFromMemo();
+    void copyMemo();
+    void pasteToMemo();
+    void help();
+    void about();
+    void quit();
+
+private slots:
+    void recipientChanged();
+    void scrollMemos(int value);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+    // Controls, by role; each carries its given name as objectName.
+    QLabel* pictureCaptions_;
+    QToolButton *updatePicture_, *deletePicture_, *printPicture_, *findPicture_, *alarmPicture_,
+        *helpPicture_, *exitPicture_;
+    QPushButton *makeButton_, *viewButton_;
+    QLabel *recipientCaption_, *fromCaption_;
+    QComboBox* recipientBox_;
+    QLineEdit* fromBox_;
+    QLabel *stampLabel_, *positionLabel_, *alarmLabel_;
+    MemoTextBox* memoBox_;
+    QScrollBar* memoBar_;
+    QAction *printTextAction_, *printGraphicAction_, *exitAction_, *cutAction_, *copyAction_,
+        *pasteAction_, *makeAction_, *deleteAction_, *findAction_, *viewAction_, *aboutAction_,
+        *basicHelpAction_;
+
+    // The window's own handles and what it keeps beside them.
+    RecordFile memoFile_;
+    qint64 memoCount_ = 0;
+    memos::AlarmKeys alarmKeys_;
+    RecordFile userFile_;
+    qint64 userCount_ = 0;
+    // The memo on show (or last read), whole.
+    MemoRecord memo_;
+    // Record numbers of the memos listed for the chosen name, in file order.
+    std::vector<std::int32_t> viewList_;
+    qint64 viewCount_ = 0;
+    qint64 viewPos_ = 0; // 1..viewCount_, 0 when none
+
+private:
+    void buildControls();
+    void buildMenus();
+    void loadSteps();
+    void closeFiles();
+    void stopViewing();
+    void setBar(int minimum, int value, int maximum);
+    void setMemoText(const QString& storedText);
+    QString memoText() const; // as stored, CR LF
+    bool printDocument();
+    // The Input-mode and alarm lines.
+    void showAlarmLine();
+};
+
+} // namespace pendrake

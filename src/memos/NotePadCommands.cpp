@@ -1,0 +1,303 @@
+// The memo pad's commands on the memo on show: Update, Delete, Find, the prints,
+// the Edit menu, help and Quit.
+#include "NotePad.h"
+
+#include "HelpBox.h"
+#include "MemoTextBox.h"
+#include "Platform.h"
+#include "TextForms.h"
+#include "Twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include <utility>
+#include <vector>
+
+namespace pendrake {
+
+namespace {
+
+const QString kHelpText = QStringLiteral(
+    "MemoPad: A powerful memo/note system. Displayed user is shown in the 'User/Memo to:' box.\r\n"
+    "Update: Updates changes to the present memo during viewing.\r\n"
+    "Delete: Remove the current memo.\r\n"
+    "Print: Prints the current memo in text form.\r\n"
+    "Find: Search for specified text within the memos.\r\n"
+    "Alarm: Attach an alarm to the shown Memo.\r\n"
+    "Exit: Quit MemoPad.\r\n"
+    "Make New Memo: Set MemoPad to receive a new memo.\r\n"
+    "Finished Save: Saved the New Memo from above.\r\n"
+    "View Memos: Enter Memo Viewing mode.\r\n"
+    "Stop View: Leave Memo Viewing mode.\r\n"
+    "User/Memo to: The drop down list is supplied by the presently saved users.\r\n"
+    "From/About: Optional additional information for the memo.\r\n"
+    "The scroll bar at the bottom moves through the displayed user's memos while viewing.\r\n"
+    "Menu Options:\r\n"
+    "File: Text and full graphic {Print Memo(Graphic)} printing of memo.\r\n"
+    "Edit: Standard edit commands.\r\n"
+    "Memos: Menu versions of memo operations.\r\n"
+    "More help available in main help or 'MemoPad.txt'.");
+
+// Runs its step when the scope ends, however it ends.
+template <class F> struct OnExit {
+    F step;
+    ~OnExit() { step(); }
+};
+
+} // namespace
+
+// --- Update and Delete ---
+
+void NotePad::updateMemo() {
+    if (!viewing() || making()) {
+        platform().dialogs.message(
+            QStringLiteral("Update cancelled, only possible while Viewing Memos"));
+        return;
+    }
+    SaveMemoChanges();
+}
+
+void NotePad::SaveMemoChanges() {
+    Dialogs& d = platform().dialogs;
+    if (memoCount_ == 0) return;
+    if (memoBox_->toPlainText().isEmpty() && fromBox_->text().isEmpty()) {
+        d.message(
+            QStringLiteral("Insufficient information in the present record, it will not be saved"));
+        return;
+    }
+    const QString failed = QStringLiteral("The most recent change record failed");
+    // Nothing listed for the chosen name: there is no record to write.
+    if (viewCount_ < 1 || viewPos_ < 1 || viewPos_ > viewCount_) {
+        d.message(failed);
+        return;
+    }
+    const qint64 n = viewList_[std::size_t(viewPos_ - 1)];
+    MemoRecord changed = memo_; // the recipient stays the memo's own
+    changed.MemoFrom = text::trimBlanks(fromBox_->text());
+    changed.MemoStamp = text::trimBlanks(stampLabel_->text());
+    changed.MemoText = text::trimBlanks(memoText());
+    changed.MemoAlarmDate = aldate;
+    changed.MemoAlarmTime = altime;
+    const QByteArray bytes = changed.toBytes();
+    QByteArray before;
+    const bool haveBefore = memoFile_.read(n, before);
+    if (!memoFile_.write(n, bytes)) {
+        // Put back what was there, so no half-written memo stays behind.
+        if (haveBefore) memoFile_.write(n, before);
+        d.message(failed);
+        return;
+    }
+    memo_ = changed;
+    alarmKeys_.set(n, memos::alarmKey(bytes.constData()));
+    d.message(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
+    ShowMemo();
+}
+
+void NotePad::deleteMemo() {
+    Dialogs& d = platform().dialogs;
+    if (makeButton_->text() != QLatin1String("Make New Memo")) {
+        // Both boxes empty: finishing the memo drops it, with its message.
+        memoBox_->clear();
+        fromBox_->clear();
+        MakeMemo();
+        return;
+    }
+    if (!viewing()) {
+        d.message(QStringLiteral("Can't delete unless Viewing Memos"));
+        return;
+    }
+    if (d.message(QStringLiteral("Are you sure you wish to delete this memo?"),
+                  QStringLiteral("Delete?"), Buttons::YesNo) != Answer::Yes)
+        return;
+    if (memoCount_ == 0) {
+        d.message(QStringLiteral("No Memos yet, so no Delete!"), QStringLiteral("No Memos"));
+        return;
+    }
+    if (viewCount_ == 0 || viewPos_ < 1 || viewPos_ > viewCount_) return;
+    const QString shown = text::trimBlanks(recipientBox_->currentText());
+    if (text::trimBlanks(memo_.MemoTo) != shown) {
+        if (d.message(QStringLiteral("This memo was left to 'All' users, not '") + shown +
+                          QStringLiteral("', delete it anyway?"),
+                      QStringLiteral("Not Your Memo, Delete Anyway?"),
+                      Buttons::OkCancel) != Answer::Ok)
+            return;
+    }
+    const qint64 n = viewList_[std::size_t(viewPos_ - 1)];
+    const bool deleted = memoFile_.deleteRecord(n, memos::kMemoTemp);
+    if (!memoFile_.isOpen()) memoFile_.open(memos::kMemoFile, MemoRecord::kLength);
+    memoCount_ = memoFile_.count();
+    alarmKeys_.build(memoFile_, memoCount_);
+    if (!deleted)
+        d.message(QStringLiteral("The memo could not be deleted: ") + memoFile_.errorString());
+    const qint64 position = deleted ? (viewPos_ > 1 ? viewPos_ - 1 : 1) : viewPos_;
+    FillViewList();
+    viewPos_ = std::min(position, viewCount_);
+    ShowMemo();
+}
+
+// --- Find ---
+
+void NotePad::findMemo() {
+    Dialogs& d = platform().dialogs;
+    if (making()) MakeMemo();
+    if (!viewing()) {
+        d.message(QStringLiteral("Can only 'Find' while Viewing Memos"));
+        return;
+    }
+    if (memoCount_ == 0) {
+        d.message(QStringLiteral("No Memos"));
+        return;
+    }
+    const QString search =
+        text::trimBlanks(d.input(QStringLiteral("Enter Text for which to search."),
+                                 QStringLiteral("Enter Text for search")));
+    if (search.isEmpty()) return;
+    int found = 0;
+    // The listed memos are in file order: one pass through the file reads them all.
+    memos::RecordScanner scan(memoFile_);
+    const std::vector<std::int32_t> list = viewList_;
+    for (qint64 i = 1; i <= qint64(list.size()); ++i) {
+        const char* r = scan.record(list[std::size_t(i - 1)]);
+        if (!r || !memos::contains(r, search)) continue;
+        ++found;
+        viewPos_ = i;
+        ShowMemo();
+        const QString question = QStringLiteral("Displayed is Memo number ") +
+                                 text::number(qint64(found)) +
+                                 QStringLiteral(" containing the Text '") + search +
+                                 QStringLiteral("'\n\rWould you like to find the next memo "
+                                                "containing this Text?");
+        if (d.message(question, QStringLiteral("Memo found,  Find next?"), Buttons::YesNo) ==
+            Answer::No)
+            return; // the memo buffer holds the memo on show
+    }
+    if (found == 0)
+        d.message(QStringLiteral("No records found containing the Text '") + search +
+                      QLatin1Char('\''),
+                  QStringLiteral("No Records Found."));
+    else
+        d.message(QStringLiteral("No further memos found containing the Text '") + search +
+                      QLatin1Char('\''),
+                  QStringLiteral("No Further Memos Found."));
+}
+
+// --- printing ---
+
+bool NotePad::printDocument() {
+    Printer& printer = platform().printer;
+    const QStringList pieces =
+        memos::printPieces(recipientBox_->currentText(), stampLabel_->text(), fromBox_->text(),
+                           memoText(), positionLabel_->text());
+    for (const QString& piece : pieces)
+        printer.print(piece);
+    return printer.endDoc();
+}
+
+void NotePad::printMemoText() {
+    // A printer that fails has already said why; the window stays as it was.
+    printDocument();
+}
+
+void NotePad::printMemoCopies() {
+    const QString answer =
+        platform().dialogs.input(QStringLiteral("How many copies do you want to print?"),
+                                 QStringLiteral("Print"), QStringLiteral("1"));
+    if (answer.isEmpty()) return;
+    // Not a number gives 0; 0 or fewer print nothing.
+    const double value = text::readsAsNumber(answer) ? text::numberValue(answer) : 0;
+    const double copies = text::roundHalfEven(value);
+    if (!(copies >= 1)) return;
+    // A copy count beyond what a whole number holds is as many as it can hold.
+    const int n = copies > 32767 ? 32767 : int(copies);
+    for (int i = 0; i < n; ++i)
+        if (!printDocument()) return; // a failing printer is passed over
+}
+
+void NotePad::printMemoGraphic() {
+    QWidget* const hidden[] = {deletePicture_, updatePicture_, exitPicture_,  helpPicture_,
+                               printPicture_,  findPicture_,   alarmPicture_, pictureCaptions_,
+                               positionLabel_, alarmLabel_,    makeButton_,   viewButton_,
+                               memoBar_};
+    QWidget* const moved[] = {recipientCaption_, recipientBox_, fromCaption_,
+                              fromBox_,          stampLabel_,   memoBox_};
+    std::vector<bool> wasShown;
+    for (QWidget* w : hidden)
+        wasShown.push_back(!w->isHidden());
+    std::vector<QRect> wasAt;
+    for (QWidget* w : moved)
+        wasAt.push_back(w->geometry());
+    // Every control goes back where it was, whatever the printer does.
+    const OnExit restore{[&] {
+        for (std::size_t i = 0; i < std::size(moved); ++i)
+            moved[i]->setGeometry(wasAt[i]);
+        for (std::size_t i = 0; i < std::size(hidden); ++i)
+            hidden[i]->setVisible(wasShown[i]);
+    }};
+    for (QWidget* w : hidden)
+        w->hide();
+    const auto moveTo = [](QWidget* w, int top) { w->move(w->x(), twipsToPixels(top)); };
+    moveTo(recipientCaption_, 480);
+    moveTo(recipientBox_, 480);
+    moveTo(fromCaption_, 840);
+    moveTo(fromBox_, 840);
+    moveTo(stampLabel_, 1200);
+    memoBox_->setGeometry(memoBox_->x(), twipsToPixels(1440), twipsToPixels(4095),
+                          twipsToPixels(3870));
+    Printer& printer = platform().printer;
+    printer.printImage(area()->grab().toImage());
+    printer.endDoc();
+}
+
+// --- the Edit menu ---
+
+void NotePad::cutFromMemo() {
+    memoBox_->textCursor().removeSelectedText();
+}
+
+void NotePad::copyMemo() {
+    const QString selected = memos::toStoredText(
+        memoBox_->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    const QString text =
+        memos::copyText(selected, memoText(), recipientBox_->currentText(), fromBox_->text());
+    Clipboard& clip = platform().clipboard;
+    clip.clear();
+    clip.setText(text);
+}
+
+void NotePad::pasteToMemo() {
+    memoBox_->insertLimited(platform().clipboard.text());
+}
+
+// --- help and leaving ---
+
+void NotePad::help() {
+    showHelp(platform().dialogs, kHelpText, QStringLiteral("MemoPad Help"));
+}
+
+void NotePad::about() {
+    showAbout(platform().dialogs);
+}
+
+void NotePad::quit() {
+    Dialogs& d = platform().dialogs;
+    if (d.message(QStringLiteral("Do you wish to quit MemoPad"), QStringLiteral("Quitting MemoPad"),
+                  Buttons::OkCancel) != Answer::Ok)
+        return;
+    if (makeButton_->text() != QLatin1String("Make New Memo")) {
+        const Answer a =
+            d.message(QStringLiteral("New Memo is being added, do you wish to save it?"),
+                      QStringLiteral("Adding Memo?"), Buttons::YesNoCancel);
+        if (a == Answer::Cancel) return;
+        if (a == Answer::Yes) MakeMemo();
+    }
+    closeFiles();
+    close();
+}
+
+} // namespace pendrake

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Fakes.h"
+#include "MemoRecord.h"
+#include "TestFiles.h"
+#include "TestMain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QByteArray>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include <memory>
+
+namespace pendrake::test {
+
+// A memo as the file holds it; text with CR LF line breaks.
+inline MemoRecord memo(const QString& to, const QString& from, const QString& text,
+                       const QString& stamp = QStringLiteral("3/1/96 9:00:00 AM"),
+                       const QString& alarmDate = QString(), const QString& alarmTime = QString()) {
+    MemoRecord m;
+    m.MemoTo = to;
+    m.MemoFrom = from;
+    m.MemoStamp = stamp;
+    m.MemoText = text;
+    m.MemoAlarmDate = alarmDate;
+    m.MemoAlarmTime = alarmTime;
+    return m;
+}
+
+inline QByteArray memoBytes(const QList<MemoRecord>& memos) {
+    QByteArray all;
+    for (const MemoRecord& m : memos)
+        all += m.toBytes();
+    return all;
+}
+
+inline QList<MemoRecord> storedMemos() {
+    const QByteArray all = readFile(QStringLiteral("Memos.dat"));
+    QList<MemoRecord> out;
+    for (qsizetype at = 0; at + MemoRecord::kLength <= all.size(); at += MemoRecord::kLength)
+        out << MemoRecord::fromBytes(all.constData() + at);
+    return out;
+}
+
+inline void writeMemos(const QList<MemoRecord>& memos) {
+    writeFile(QStringLiteral("Memos.dat"), memoBytes(memos));
+}
+
+} // namespace pendrake::test
