@@ -88,6 +88,19 @@ std::vector<qint64> ownedRecords(const QByteArray& allRecords, const QString& us
     return list;
 }
 
+std::vector<qint64> recordsOwnedBy(const QByteArray& allRecords, const QString& user) {
+    const Owner owner = ownerBytes(user);
+    std::vector<qint64> list;
+    if (!owner.valid) return list;
+    const qsizetype n = allRecords.size() / kLen;
+    const char* p = allRecords.constData();
+    for (qsizetype i = 0; i < n; ++i, p += kLen)
+        if (trimmedBlanks(p + AddressRecord::kOwnerOffset, AddressRecord::kOwnerWidth) ==
+            QByteArrayView(owner.bytes))
+            list.push_back(i + 1);
+    return list;
+}
+
 bool ownedBy(const char* record, const QString& user) {
     return owns(record, ownerBytes(user));
 }

@@ -15,6 +15,9 @@ namespace pendrake {
 // only the shared records. Compared exactly on the stored bytes.
 std::vector<qint64> ownedRecords(const QByteArray& allRecords, const QString& user);
 
+// Record numbers of the records owned by exactly this user (for "All", the shared ones).
+std::vector<qint64> recordsOwnedBy(const QByteArray& allRecords, const QString& user);
+
 // Whether one record belongs to the user's list, by the same rule.
 bool ownedBy(const char* record, const QString& user);
 

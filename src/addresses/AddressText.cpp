@@ -20,6 +20,13 @@ bool isValidPhoneNumber(const QString& number) {
     return true;
 }
 
+const QString kEnterPhonePrompt = QStringLiteral("Click here to enter phone number");
+
+bool isEnterPhonePrompt(const QString& storedPhone) {
+    return storedPhone == kEnterPhonePrompt ||
+           storedPhone == kEnterPhonePrompt.left(AddressRecord::kPhoneWidth);
+}
+
 bool addressContains(const char* record, const QString& text) {
     const AddressRecord r = AddressRecord::fromBytes(record);
     for (const QString* f :

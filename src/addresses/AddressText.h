@@ -11,6 +11,12 @@ namespace pendrake {
 // Digits, blanks, "-", "(" and ")" only; the empty text is handled by the caller.
 bool isValidPhoneNumber(const QString& number);
 
+// The phone label's text while a record has no number yet. A record stored
+// with it (an imported card without a number) holds it cut to the field.
+extern const QString kEnterPhonePrompt;
+// Whether a stored number, trimmed, is that prompt.
+bool isEnterPhonePrompt(const QString& storedPhone);
+
 // Whether the text occurs, ignoring case, in the name, phone, rate, street,
 // country or city of the record, each taken at full width with its blanks.
 bool addressContains(const char* record, const QString& text);

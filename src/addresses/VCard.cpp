@@ -1,0 +1,818 @@
+#include "VCard.h"
+
+#include "AddressRecord.h"
+#include "AddressText.h"
+#include "Ansi.h"
+#include "TextForms.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace pendrake::vcard {
+
+namespace {
+
+using std::string_view;
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+bool equalsNoCase(string_view a, string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+bool startsNoCase(string_view s, string_view prefix) {
+    return s.size() >= prefix.size() && equalsNoCase(s.substr(0, prefix.size()), prefix);
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+string_view trimBlanks(string_view s) {
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+string_view trimEnd(string_view s) {
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Physical lines: LF, CR LF and a lone CR each end one.
+class Lines {
+public:
+    Lines(const char* data, qsizetype size) : p_(data), end_(data + size) {}
+    bool next(string_view& line) {
+        if (p_ >= end_) return false;
+        const char* s = p_;
+        const char* e = s;
+        while (e < end_ && *e != '\n' && *e != '\r')
+            ++e;
+        line = string_view(s, static_cast<std::size_t>(e - s));
+        if (e < end_ && *e++ == '\r' && e < end_ && *e == '\n') ++e;
+        p_ = e;
+        return true;
+    }
+
+private:
+    const char* p_;
+    const char* end_;
+};
+
+// Where the value begins: the first colon outside a quoted parameter value.
+std::size_t colonAt(string_view line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == ':' && !quoted)
+            return i;
+    }
+    return string_view::npos;
+}
+
+// The property name without its group ("item1.TEL" is TEL).
+string_view propertyName(string_view head) {
+    const std::size_t semi = head.find(';');
+    string_view name = head.substr(0, semi);
+    if (const std::size_t dot = name.rfind('.'); dot != string_view::npos)
+        name.remove_prefix(dot + 1);
+    return trimBlanks(name);
+}
+
+std::vector<string_view> splitOutsideQuotes(string_view s, char sep) {
+    std::vector<string_view> out;
+    bool quoted = false;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '"')
+            quoted = !quoted;
+        else if (s[i] == sep && !quoted) {
+            out.push_back(s.substr(from, i - from));
+            from = i + 1;
+        }
+    }
+    out.push_back(s.substr(from));
+    return out;
+}
+
+string_view unquote(string_view s) {
+    s = trimBlanks(s);
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+    return s;
+}
+
+enum class Encoding { Plain, QuotedPrintable, Base64 };
+
+constexpr int kNotPreferred = 1000;
+
+struct Params {
+    Encoding encoding = Encoding::Plain;
+    std::string charset;
+    int pref = kNotPreferred; // lower is more preferred
+    bool typed = false;       // some TYPE other than pref was given
+    bool voice = false;
+};
+
+void addType(Params& p, string_view type) {
+    type = unquote(type);
+    if (type.empty()) return;
+    if (equalsNoCase(type, "pref")) {
+        p.pref = std::min(p.pref, 1);
+        return;
+    }
+    p.typed = true;
+    if (equalsNoCase(type, "voice")) p.voice = true;
+}
+
+Encoding encodingNamed(string_view v, Encoding otherwise) {
+    if (equalsNoCase(v, "quoted-printable")) return Encoding::QuotedPrintable;
+    if (equalsNoCase(v, "b") || equalsNoCase(v, "base64")) return Encoding::Base64;
+    if (equalsNoCase(v, "8bit") || equalsNoCase(v, "7bit")) return Encoding::Plain;
+    return otherwise;
+}
+
+// The parameters after the name: "KEY=value,value" of 3.0 and 4.0 and the bare
+// values of 2.1 ("TEL;HOME;PREF;QUOTED-PRINTABLE").
+Params parseParams(string_view head) {
+    Params p;
+    const std::vector<string_view> parts = splitOutsideQuotes(head, ';');
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const string_view part = trimBlanks(parts[i]);
+        const std::size_t eq = part.find('=');
+        if (eq == string_view::npos) {
+            const Encoding e = encodingNamed(part, Encoding::Plain);
+            if (e != Encoding::Plain || equalsNoCase(part, "8bit") || equalsNoCase(part, "7bit"))
+                p.encoding = e;
+            else
+                addType(p, part);
+            continue;
+        }
+        const string_view key = trimBlanks(part.substr(0, eq));
+        const string_view value = part.substr(eq + 1);
+        if (equalsNoCase(key, "encoding")) {
+            p.encoding = encodingNamed(unquote(value), p.encoding);
+        } else if (equalsNoCase(key, "charset")) {
+            p.charset = std::string(unquote(value));
+        } else if (equalsNoCase(key, "type")) {
+            for (string_view t : splitOutsideQuotes(unquote(value), ','))
+                addType(p, t);
+        } else if (equalsNoCase(key, "pref")) {
+            const string_view v = unquote(value);
+            int n = 0;
+            bool digits = !v.empty() && v.size() < 4;
+            for (char c : v) {
+                if (c < '0' || c > '9')
+                    digits = false;
+                else
+                    n = n * 10 + (c - '0');
+            }
+            if (digits) p.pref = std::min(p.pref, n);
+        }
+    }
+    return p;
+}
+
+bool isQuotedPrintable(string_view line) {
+    const std::size_t colon = colonAt(line);
+    if (colon == string_view::npos) return false;
+    return parseParams(line.substr(0, colon)).encoding == Encoding::QuotedPrintable;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = lower(c);
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Quoted-printable, leniently: an "=" not followed by two hex digits stays as
+// it is, as most readers keep it, so a damaged card still gives its text.
+std::string decodeQuotedPrintable(string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '=') {
+            out += s[i];
+            continue;
+        }
+        if (i + 1 == s.size()) break; // a soft break at the very end
+        const int hi = i + 2 < s.size() ? hexValue(s[i + 1]) : -1;
+        const int lo = hi >= 0 ? hexValue(s[i + 2]) : -1;
+        if (lo < 0) {
+            out += '=';
+            continue;
+        }
+        out += static_cast<char>(hi * 16 + lo);
+        i += 2;
+    }
+    return out;
+}
+
+bool isAscii(string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Turns the bytes of one value into text: by the card's CHARSET when it names
+// one the system knows, else as UTF-8; bytes that are not UTF-8 are read as
+// Windows-1252, which is what old exporters without a CHARSET wrote.
+class Decoder {
+public:
+    QString text(string_view bytes, const std::string& charset) {
+        if (isAscii(bytes)) return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+        const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
+        if (!charset.empty() && !equalsNoCase(charset, "utf-8") && !equalsNoCase(charset, "utf8")) {
+            QStringDecoder& d = named(charset);
+            if (d.isValid()) {
+                d.resetState();
+                QString s = d.decode(view);
+                if (!d.hasError()) return s;
+            }
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString s = utf8.decode(view);
+        if (!utf8.hasError()) return s;
+        return fromAnsi(bytes.data(), qsizetype(bytes.size()));
+    }
+
+private:
+    QStringDecoder& named(const std::string& charset) {
+        auto it = decoders_.find(charset);
+        if (it == decoders_.end())
+            it = decoders_
+                     .emplace(charset, std::make_unique<QStringDecoder>(
+                                           charset.c_str(), QStringDecoder::Flag::Stateless))
+                     .first;
+        return *it->second;
+    }
+    std::map<std::string, std::unique_ptr<QStringDecoder>> decoders_;
+};
+
+// Backslash escapes; 2.1 knows only "\;". Line breaks and other control
+// characters become blanks: a field holds one line.
+QString unescape(const QString& s, bool v21) {
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        QChar c = s.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < s.size()) {
+            const QChar n = s.at(i + 1);
+            if (n == QLatin1Char(';')) {
+                out += n;
+                ++i;
+                continue;
+            }
+            if (!v21) {
+                if (n == QLatin1Char('n') || n == QLatin1Char('N')) {
+                    out += QLatin1Char(' ');
+                    ++i;
+                    continue;
+                }
+                if (n == QLatin1Char('\\') || n == QLatin1Char(',') || n == QLatin1Char(':')) {
+                    out += n;
+                    ++i;
+                    continue;
+                }
+            }
+        }
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char(' ');
+        out += c;
+    }
+    return out;
+}
+
+QString trimmedText(const QString& s) {
+    return text::trimBlanks(s);
+}
+
+struct Candidate {
+    int pref = kNotPreferred;
+    int voice = 1; // 0 for a voice number
+    bool set = false;
+    bool betterThan(const Candidate& other) const {
+        if (!other.set) return true;
+        if (pref != other.pref) return pref < other.pref;
+        return voice < other.voice;
+    }
+};
+
+// One card being read.
+class CardReader {
+public:
+    CardReader(Decoder& decoder, bool v21) : decoder_(decoder), v21_(v21) {}
+
+    void property(string_view line) {
+        const std::size_t colon = colonAt(line);
+        if (colon == string_view::npos) return;
+        const string_view head = line.substr(0, colon);
+        const string_view value = line.substr(colon + 1);
+        const string_view name = propertyName(head);
+        enum { FN, N, ORG, TEL, ADR, RATE } kind;
+        if (equalsNoCase(name, "FN"))
+            kind = FN;
+        else if (equalsNoCase(name, "N"))
+            kind = N;
+        else if (equalsNoCase(name, "ORG"))
+            kind = ORG;
+        else if (equalsNoCase(name, "TEL"))
+            kind = TEL;
+        else if (equalsNoCase(name, "ADR"))
+            kind = ADR;
+        else if (equalsNoCase(name, kRateProperty))
+            kind = RATE;
+        else
+            return;
+        const Params params = parseParams(head);
+        const std::vector<QString> parts = components(value, params);
+        auto part = [&parts](std::size_t i) { return i < parts.size() ? parts[i] : QString(); };
+        Candidate c;
+        c.pref = params.pref;
+        c.set = true;
+        switch (kind) {
+        case FN:
+            if (const QString fn = trimmedText(joinAll(parts));
+                !fn.isEmpty() && c.betterThan(fn_)) {
+                fn_ = c;
+                contact_.name = fn;
+            }
+            break;
+        case N:
+            if (nameFromN_.isEmpty()) {
+                // prefix, given, additional names, family name, suffix
+                nameFromN_ = joinWords({part(3), part(1), part(2), part(0), part(4)});
+            }
+            break;
+        case ORG:
+            if (org_.isEmpty()) org_ = trimmedText(part(0));
+            break;
+        case TEL: {
+            // A number without a type is a voice number, the default of 2.1 and 3.0.
+            c.voice = params.voice || !params.typed ? 0 : 1;
+            const QString number = reducePhone(joinAll(parts));
+            if (std::any_of(number.begin(), number.end(), [](QChar ch) { return ch.isDigit(); }) &&
+                c.betterThan(tel_)) {
+                tel_ = c;
+                contact_.phone = number;
+            }
+            break;
+        }
+        case ADR: {
+            QString street = trimmedText(part(2));
+            const QString extended = trimmedText(part(1));
+            if (!extended.isEmpty())
+                street = street.isEmpty() ? extended : street + QStringLiteral(", ") + extended;
+            if (street.isEmpty()) street = trimmedText(part(0));
+            QString city = trimmedText(part(3));
+            if (const QString region = trimmedText(part(4)); !region.isEmpty())
+                city = city.isEmpty() ? region : city + QStringLiteral(", ") + region;
+            if (const QString code = trimmedText(part(5)); !code.isEmpty())
+                city = city.isEmpty() ? code : city + QLatin1Char(' ') + code;
+            const QString country = trimmedText(part(6));
+            if ((street.isEmpty() && city.isEmpty() && country.isEmpty()) || !c.betterThan(adr_))
+                break;
+            adr_ = c;
+            contact_.street = street;
+            contact_.city = city;
+            contact_.country = country;
+            break;
+        }
+        case RATE:
+            if (contact_.rate.isEmpty()) {
+                const QString rate = trimmedText(part(0));
+                if (!text::readsAsNumber(rate)) break;
+                contact_.rate = rate;
+                const QString period = trimmedText(part(1));
+                const bool hourly =
+                    period.compare(QLatin1String("hour"), Qt::CaseInsensitive) == 0 ||
+                    period == QLatin1String("1");
+                contact_.ratePeriod = hourly ? QStringLiteral("1") : QStringLiteral("0");
+            }
+            break;
+        }
+    }
+
+    Contact take() {
+        if (contact_.name.isEmpty()) contact_.name = nameFromN_;
+        if (contact_.name.isEmpty()) contact_.name = org_;
+        return std::move(contact_);
+    }
+
+private:
+    static QString joinAll(const std::vector<QString>& parts) {
+        if (parts.size() == 1) return parts.front();
+        QString out;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (i) out += QLatin1Char(';');
+            out += parts[i];
+        }
+        return out;
+    }
+    static QString joinWords(std::initializer_list<QString> words) {
+        QString out;
+        for (const QString& w : words) {
+            const QString t = trimmedText(w);
+            if (t.isEmpty()) continue;
+            if (!out.isEmpty()) out += QLatin1Char(' ');
+            out += t;
+        }
+        return out;
+    }
+
+    // The value's components, split at the semicolons that are not escaped,
+    // each decoded from its transfer encoding and character set.
+    std::vector<QString> components(string_view value, const Params& params) {
+        std::string decoded;
+        if (params.encoding == Encoding::Base64) {
+            decoded = QByteArray::fromBase64(QByteArray(value.data(), qsizetype(value.size())))
+                          .toStdString();
+            value = decoded;
+        }
+        std::vector<QString> out;
+        std::size_t from = 0;
+        auto add = [&](std::size_t to) {
+            string_view raw = value.substr(from, to - from);
+            std::string qp;
+            if (params.encoding == Encoding::QuotedPrintable) {
+                qp = decodeQuotedPrintable(raw);
+                raw = qp;
+            }
+            out.push_back(unescape(decoder_.text(raw, params.charset), v21_));
+        };
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (value[i] == '\\') {
+                ++i;
+            } else if (value[i] == ';') {
+                add(i);
+                from = i + 1;
+            }
+        }
+        add(value.size());
+        return out;
+    }
+
+    Decoder& decoder_;
+    bool v21_;
+    Contact contact_;
+    Candidate fn_, tel_, adr_;
+    QString nameFromN_, org_;
+};
+
+bool isVersion21(const std::vector<string_view>& lines) {
+    for (string_view l : lines) {
+        if (l.empty() || isBlank(l.front()) || !startsNoCase(l, "VERSION:")) continue;
+        const string_view v = trimBlanks(l.substr(8));
+        return v == "2.1" || v == "2.0" || v == "1.0";
+    }
+    return false;
+}
+
+Contact readCard(const std::vector<string_view>& lines, Decoder& decoder) {
+    const bool v21 = isVersion21(lines);
+    CardReader card(decoder, v21);
+    std::string line;
+    for (std::size_t i = 0; i < lines.size();) {
+        const string_view first = lines[i++];
+        // Blank lines end 2.1's base64 values; a stray continuation has no property.
+        if (first.empty() || isBlank(first.front())) continue;
+        line.assign(first);
+        for (;;) {
+            if (i < lines.size() && !lines[i].empty() && isBlank(lines[i].front())) {
+                // 2.1 folds before white space and keeps it; 3.0 and 4.0 insert one.
+                const string_view more = lines[i++];
+                line.append(v21 ? more : more.substr(1));
+                continue;
+            }
+            if (i < lines.size() && !line.empty() && line.back() == '=' &&
+                isQuotedPrintable(line)) {
+                line.pop_back(); // a soft line break
+                line.append(lines[i++]);
+                continue;
+            }
+            break;
+        }
+        card.property(line);
+    }
+    return card.take();
+}
+
+// "AGENT:" with an empty value: 2.1 writes the agent's own card on the lines after it.
+bool opensAgentCard(string_view line) {
+    const std::size_t colon = colonAt(line);
+    return colon != string_view::npos && trimBlanks(line.substr(colon + 1)).empty() &&
+           equalsNoCase(propertyName(line.substr(0, colon)), "AGENT");
+}
+
+ReadResult readUtf8(const char* data, qsizetype size) {
+    ReadResult r;
+    if (size >= 3 && std::string_view(data, 3) == "\xEF\xBB\xBF") {
+        data += 3;
+        size -= 3;
+    }
+    Decoder decoder;
+    Lines lines(data, size);
+    std::vector<string_view> card;
+    bool inCard = false;
+    int nested = 0;
+    string_view line;
+    while (lines.next(line)) {
+        const string_view t = trimEnd(line);
+        if (equalsNoCase(t, "BEGIN:VCARD")) {
+            if (inCard && (nested > 0 || (!card.empty() && opensAgentCard(card.back())))) {
+                ++nested;
+                continue;
+            }
+            if (inCard) ++r.incomplete; // begun again before its end
+            inCard = true;
+            card.clear();
+            ++r.cards;
+            continue;
+        }
+        if (!inCard) continue;
+        if (equalsNoCase(t, "END:VCARD")) {
+            if (nested > 0) {
+                --nested;
+                continue;
+            }
+            r.contacts.push_back(readCard(card, decoder));
+            inCard = false;
+            continue;
+        }
+        if (nested == 0) card.push_back(line);
+    }
+    if (inCard) ++r.incomplete;
+    return r;
+}
+
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// --- writing ---
+
+constexpr int kFold = 75;
+
+// Appends one content line, folded so that no line exceeds 75 octets and no
+// UTF-8 sequence is split.
+void appendLine(QByteArray& out, const QByteArray& line) {
+    qsizetype at = 0;
+    qsizetype room = kFold;
+    while (line.size() - at > room) {
+        qsizetype cut = at + room;
+        while (cut > at && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+            --cut;
+        out.append(line.constData() + at, cut - at);
+        out.append("\r\n ", 3);
+        at = cut;
+        room = kFold - 1;
+    }
+    out.append(line.constData() + at, line.size() - at);
+    out.append("\r\n", 2);
+}
+
+void appendEscaped(QByteArray& out, const QString& value) {
+    const QByteArray utf8 = value.toUtf8();
+    for (char c : utf8) {
+        switch (c) {
+        case '\\':
+            out.append("\\\\", 2);
+            break;
+        case ',':
+            out.append("\\,", 2);
+            break;
+        case ';':
+            out.append("\\;", 2);
+            break;
+        case '\r':
+        case '\n':
+            out.append("\\n", 2);
+            break;
+        default:
+            out.append(c);
+        }
+    }
+}
+
+QString fieldText(const char* record, int offset, int width) {
+    return text::trimBlanks(fromAnsi(record + offset, width));
+}
+
+void appendCard(QByteArray& out, const char* rec) {
+    const QString name = fieldText(rec, 0, AddressRecord::kNameWidth);
+    const QString phone = fieldText(rec, 25, AddressRecord::kPhoneWidth);
+    const QString rate = fieldText(rec, 50, AddressRecord::kRateWidth);
+    const bool hourly = rec[59] == '1';
+    const QString street = fieldText(rec, 60, AddressRecord::kStreetWidth);
+    const QString city = fieldText(rec, 85, AddressRecord::kCityWidth);
+    const QString country = fieldText(rec, 115, AddressRecord::kCountryWidth);
+
+    out.append("BEGIN:VCARD\r\nVERSION:4.0\r\n");
+    QByteArray line("FN:");
+    appendEscaped(line, name);
+    appendLine(out, line);
+
+    // The family name is the last word of the name; the words before it are given names.
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    line = "N:";
+    if (!words.isEmpty()) appendEscaped(line, words.back());
+    line += ';';
+    appendEscaped(line, words.mid(0, words.size() - 1).join(QLatin1Char(' ')));
+    line += ";;;";
+    appendLine(out, line);
+
+    if (!phone.isEmpty() && !isEnterPhonePrompt(phone)) {
+        line = "TEL;VALUE=text:";
+        appendEscaped(line, phone);
+        appendLine(out, line);
+    }
+    if (!street.isEmpty() || !city.isEmpty() || !country.isEmpty()) {
+        line = "ADR:;;";
+        appendEscaped(line, street);
+        line += ';';
+        appendEscaped(line, city);
+        line += ";;;";
+        appendEscaped(line, country);
+        appendLine(out, line);
+    }
+    line = kRateProperty;
+    line += ':';
+    appendEscaped(line, rate);
+    line += hourly ? ";hour" : ";minute";
+    appendLine(out, line);
+    out.append("END:VCARD\r\n");
+}
+
+} // namespace
+
+ReadResult read(const char* data, qsizetype size) {
+    // A UTF-16 file (some Windows exporters write one) is read as its UTF-8 form.
+    if (size >= 2) {
+        const auto b0 = static_cast<unsigned char>(data[0]);
+        const auto b1 = static_cast<unsigned char>(data[1]);
+        if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) {
+            QStringDecoder utf16(b0 == 0xFF ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+            const QByteArray utf8 =
+                QString(utf16.decode(QByteArrayView(data + 2, size - 2))).toUtf8();
+            return readUtf8(utf8.constData(), utf8.size());
+        }
+    }
+    return readUtf8(data, size);
+}
+
+QString reducePhone(const QString& number) {
+    QString n = text::trimBlanks(number);
+    if (n.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive)) {
+        n = n.mid(4);
+        if (const qsizetype semi = n.indexOf(QLatin1Char(';')); semi >= 0) n.truncate(semi);
+    }
+    QString out;
+    out.reserve(n.size());
+    for (QChar c : n)
+        if (isDigit(c) || c == QLatin1Char(' ') || c == QLatin1Char('(') || c == QLatin1Char(')') ||
+            c == QLatin1Char('-'))
+            out += c;
+    return text::trimBlanks(out);
+}
+
+Records toRecords(const std::vector<Contact>& contacts, const QString& owner) {
+    Records r;
+    r.bytes.reserve(qsizetype(contacts.size()) * AddressRecord::kLength);
+    auto tooLong = [](const QString& value, int width) { return toAnsi(value).size() > width; };
+    for (const Contact& c : contacts) {
+        AddressRecord rec;
+        rec.AddrName = text::trimBlanks(c.name);
+        rec.AddrStreet = text::trimBlanks(c.street);
+        rec.AddrCity = text::trimBlanks(c.city);
+        rec.AddrCountry = text::trimBlanks(c.country);
+        rec.AddrPhone = text::trimBlanks(c.phone);
+        if (rec.AddrName.isEmpty() && rec.AddrStreet.isEmpty() && rec.AddrCity.isEmpty() &&
+            rec.AddrCountry.isEmpty() && rec.AddrPhone.isEmpty()) {
+            ++r.empty;
+            continue;
+        }
+        if (tooLong(rec.AddrName, AddressRecord::kNameWidth) ||
+            tooLong(rec.AddrStreet, AddressRecord::kStreetWidth) ||
+            tooLong(rec.AddrCity, AddressRecord::kCityWidth) ||
+            tooLong(rec.AddrCountry, AddressRecord::kCountryWidth) ||
+            tooLong(rec.AddrPhone, AddressRecord::kPhoneWidth))
+            ++r.cut;
+        if (rec.AddrPhone.isEmpty()) {
+            rec.AddrPhone = kEnterPhonePrompt;
+            ++r.withoutNumber;
+        }
+        rec.AddrRate = c.rate.isEmpty() ? QStringLiteral("0.10") : c.rate;
+        rec.AddrRatePeriod = c.ratePeriod.isEmpty() ? QStringLiteral("0") : c.ratePeriod;
+        rec.AddrOwner = text::trimBlanks(owner);
+        r.bytes += rec.toBytes();
+        ++r.added;
+    }
+    return r;
+}
+
+QByteArray write(const QByteArray& allRecords, const std::vector<qint64>& numbers) {
+    QByteArray out;
+    out.reserve(qsizetype(numbers.size()) * 200);
+    const qint64 inFile = allRecords.size() / AddressRecord::kLength;
+    for (qint64 n : numbers)
+        if (n >= 1 && n <= inFile)
+            appendCard(out, allRecords.constData() + (n - 1) * AddressRecord::kLength);
+    return out;
+}
+
+bool readFile(const QString& path, ReadResult& result, QString* error) {
+    result = ReadResult();
+    const QFileInfo info(path);
+    const QString shown = info.fileName();
+    // Only a plain file: a device or a pipe could be read for ever.
+    if (!info.isFile()) {
+        *error = QStringLiteral("'%1' is not a file that can be read.").arg(shown);
+        return false;
+    }
+    if (info.size() > kLargestFile) {
+        *error = QStringLiteral("'%1' is too large to be a file of vCards (%2 MB).")
+                     .arg(shown)
+                     .arg(info.size() >> 20);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("'%1' could not be opened: %2").arg(shown, file.errorString());
+        return false;
+    }
+    const qint64 size = file.size();
+    if (size == 0) return true;
+    // Mapped rather than copied: a large file of photos costs no second copy.
+    if (const uchar* mapped = file.map(0, size)) {
+        result = read(reinterpret_cast<const char*>(mapped), size);
+        file.unmap(const_cast<uchar*>(mapped));
+        return true;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("'%1' could not be read: %2").arg(shown, file.errorString());
+        return false;
+    }
+    result = read(bytes);
+    return true;
+}
+
+bool writeFile(const QString& path, const QByteArray& cards, QString* error) {
+    QSaveFile file(path);
+    const QString shown = QFileInfo(path).fileName();
+    if (!file.open(QIODevice::WriteOnly) || file.write(cards) != cards.size() || !file.commit()) {
+        *error = QStringLiteral("The vCards could not be written to '%1': %2")
+                     .arg(shown, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+namespace {
+QString count(int n, const char* one, const char* many) {
+    return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
+}
+} // namespace
+
+QString importMessage(const ReadResult& read, const Records& records, const QString& owner) {
+    QStringList lines;
+    lines << count(records.added, "Address/Phone Record", "Address/Phone Records") +
+                 QStringLiteral(" added for '") + text::trimBlanks(owner) + QStringLiteral("'.");
+    if (records.cut > 0)
+        lines << (records.cut == 1
+                      ? QStringLiteral("In 1 of them a name, address or number was too long "
+                                       "and has been cut.")
+                      : QStringLiteral("In %1 of them a name, address or number was too long "
+                                       "and has been cut.")
+                            .arg(records.cut));
+    if (records.withoutNumber > 0)
+        lines << count(records.withoutNumber, "card", "cards") +
+                     QStringLiteral(" had no phone number; Update asks for one.");
+    if (read.incomplete > 0)
+        lines << count(read.incomplete, "card", "cards") +
+                     QStringLiteral(" without END:VCARD left out.");
+    if (records.empty > 0)
+        lines << count(records.empty, "card", "cards") +
+                     QStringLiteral(" without a name, address or number left out.");
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace pendrake::vcard

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace pendrake::vcard {
+
+// Address records to and from vCard files (2.1, 3.0 and 4.0 read; 4.0 written).
+
+// One contact as a card gives it, decoded to text and not yet cut to a record's widths.
+struct Contact {
+    QString name;   // FN, else put together from N, else the organisation
+    QString phone;  // the chosen TEL reduced to what a record accepts; empty when none
+    QString street; // street, then the extended address
+    QString city;   // locality, region and postal code on one line
+    QString country;
+    QString rate;       // from the rate property; empty when the card has none
+    QString ratePeriod; // "0" per minute, "1" per hour; empty when the card has none
+};
+
+struct ReadResult {
+    std::vector<Contact> contacts;
+    int cards = 0;      // cards begun
+    int incomplete = 0; // of those, cards that stop before END:VCARD: left out
+};
+
+// Every complete card of the text, in order. Never fails: what cannot be read
+// is left out, and a text without cards gives none.
+ReadResult read(const char* data, qsizetype size);
+inline ReadResult read(const QByteArray& data) {
+    return read(data.constData(), data.size());
+}
+
+// The digits, blanks, brackets and dashes of a number, blank-trimmed; a "tel:"
+// URI first loses its scheme and parameters.
+QString reducePhone(const QString& number);
+
+// Contacts made into records of "Phone.dat" for one owner.
+struct Records {
+    QByteArray bytes; // whole records, in card order
+    int added = 0;
+    int cut = 0;           // records whose name, address or number did not fit its field
+    int withoutNumber = 0; // records that ask for a number, as a record being added does
+    int empty = 0;         // contacts with nothing to store: left out
+};
+Records toRecords(const std::vector<Contact>& contacts, const QString& owner);
+
+// The records (numbers from 1 into the concatenated records) as vCard 4.0 in UTF-8,
+// lines folded at 75 octets and ended by CR LF.
+QByteArray write(const QByteArray& allRecords, const std::vector<qint64>& numbers);
+
+// Reads a whole vCard file. False, with the reason in the person's words, when
+// the file cannot be read or is far too large for an address book.
+bool readFile(const QString& path, ReadResult& result, QString* error);
+// Writes the cards to the file in one step: it holds either all of them or, on
+// failure, what it held before.
+bool writeFile(const QString& path, const QByteArray& cards, QString* error);
+
+// The closing message of an import of the file's cards as records for the owner.
+QString importMessage(const ReadResult& read, const Records& records, const QString& owner);
+
+// The largest file read; a vCard file of photos from a phone stays far below it.
+inline constexpr qint64 kLargestFile = qint64(256) << 20;
+
+// The name of the property that carries the rate and its period.
+inline constexpr char kRateProperty[] = "X-PENDRAKE-RATE";
+
+} // namespace pendrake::vcard
