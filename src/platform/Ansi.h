@@ -9,6 +9,8 @@ namespace pendrake {
 // cannot hold are written as "?".
 QByteArray toAnsi(const QString& text);
 QString fromAnsi(const char* bytes, qsizetype size);
-inline QString fromAnsi(const QByteArray& bytes) { return fromAnsi(bytes.constData(), bytes.size()); }
+inline QString fromAnsi(const QByteArray& bytes) {
+    return fromAnsi(bytes.constData(), bytes.size());
+}
 
 } // namespace pendrake

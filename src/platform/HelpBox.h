@@ -13,6 +13,8 @@ inline const QString kAboutText =
 inline void showHelp(Dialogs& dialogs, const QString& text, const QString& title) {
     dialogs.message(text, title, Buttons::Ok, Icon::Information);
 }
-inline void showAbout(Dialogs& dialogs) { showHelp(dialogs, kAboutText, kAboutTitle); }
+inline void showAbout(Dialogs& dialogs) {
+    showHelp(dialogs, kAboutText, kAboutTitle);
+}
 
 } // namespace pendrake

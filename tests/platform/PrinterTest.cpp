@@ -238,7 +238,8 @@ void PrinterTest::noPrinterWritesPdfAndSaysWhere() {
     QCOMPARE(failures.size(), 1); // only the text differed from the placeholder
     QVERIFY2(failures.first().contains("No printer is set up on this computer, so the document "
                                        "was saved as a PDF file:\\r\\n" +
-                                       path + "\\r\\nLater documents are saved in the same folder."),
+                                       path +
+                                       "\\r\\nLater documents are saved in the same folder."),
              qPrintable(failures.first()));
     QCOMPARE(lines(path), QStringList{"no printer here"});
     // A second document does not overwrite the first, and brings no second box.

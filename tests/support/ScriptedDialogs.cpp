@@ -5,15 +5,20 @@ namespace pendrake::test {
 namespace {
 QString show(const QString& s) {
     QString out = s;
-    out.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    out.replace(QLatin1Char('\r'), QLatin1String("\\r"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"));
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 QString buttonsName(Buttons b) {
     switch (b) {
-    case Buttons::Ok: return "Ok";
-    case Buttons::OkCancel: return "OkCancel";
-    case Buttons::YesNo: return "YesNo";
-    case Buttons::YesNoCancel: return "YesNoCancel";
+    case Buttons::Ok:
+        return "Ok";
+    case Buttons::OkCancel:
+        return "OkCancel";
+    case Buttons::YesNo:
+        return "YesNo";
+    case Buttons::YesNoCancel:
+        return "YesNoCancel";
     }
     return "?";
 }
@@ -39,8 +44,9 @@ Answer ScriptedDialogs::message(const QString& text, const QString& title, Butto
     shown_ << "message|" + text + "|" + title;
     if (script_.empty() || script_.front().isInput) {
         failures_ << "unexpected message box " + show(text) + " title " + show(title) +
-                         (script_.empty() ? QString(" (none expected)")
-                                          : " (expected input box " + show(script_.front().text) + ")");
+                         (script_.empty()
+                              ? QString(" (none expected)")
+                              : " (expected input box " + show(script_.front().text) + ")");
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }
     const Box box = script_.front();
@@ -48,7 +54,8 @@ Answer ScriptedDialogs::message(const QString& text, const QString& title, Butto
     if (box.text != text)
         failures_ << "message text " + show(text) + ", expected " + show(box.text);
     if (box.title != title)
-        failures_ << "message " + show(text) + " title " + show(title) + ", expected " + show(box.title);
+        failures_ << "message " + show(text) + " title " + show(title) + ", expected " +
+                         show(box.title);
     if (box.buttons != buttons)
         failures_ << "message " + show(text) + " buttons " + buttonsName(buttons) + ", expected " +
                          buttonsName(box.buttons);
@@ -62,8 +69,9 @@ QString ScriptedDialogs::input(const QString& prompt, const QString& title,
     shown_ << "input|" + prompt + "|" + title;
     if (script_.empty() || !script_.front().isInput) {
         failures_ << "unexpected input box " + show(prompt) + " title " + show(title) +
-                         (script_.empty() ? QString(" (none expected)")
-                                          : " (expected message box " + show(script_.front().text) + ")");
+                         (script_.empty()
+                              ? QString(" (none expected)")
+                              : " (expected message box " + show(script_.front().text) + ")");
         return QString();
     }
     const Box box = script_.front();
@@ -71,7 +79,8 @@ QString ScriptedDialogs::input(const QString& prompt, const QString& title,
     if (box.text != prompt)
         failures_ << "input prompt " + show(prompt) + ", expected " + show(box.text);
     if (box.title != title)
-        failures_ << "input " + show(prompt) + " title " + show(title) + ", expected " + show(box.title);
+        failures_ << "input " + show(prompt) + " title " + show(title) + ", expected " +
+                         show(box.title);
     if (box.hidden != hidden)
         failures_ << "input " + show(prompt) + (hidden ? " hides" : " does not hide") + " its echo";
     if (box.defaultText != defaultText)
@@ -83,8 +92,8 @@ QString ScriptedDialogs::input(const QString& prompt, const QString& title,
 QStringList ScriptedDialogs::takeFailures() {
     QStringList out = failures_;
     for (const Box& box : script_)
-        out << QString("expected %1 %2 never came").arg(box.isInput ? "input box" : "message box",
-                                                        show(box.text));
+        out << QString("expected %1 %2 never came")
+                   .arg(box.isInput ? "input box" : "message box", show(box.text));
     reset();
     return out;
 }

@@ -26,8 +26,7 @@ public:
         return expectInput(prompt, answer, kDefaultTitle, true);
     }
 
-    Answer message(const QString& text, const QString& title, Buttons buttons,
-                   Icon icon) override;
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     QString input(const QString& prompt, const QString& title, const QString& defaultText,
                   bool hidden) override;
 

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Formats every C++ source with the root .clang-format; with --check, changes nothing
+# and fails when a file is not formatted.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+mapfile -d '' files < <(find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+if [[ "${1:-}" == "--check" ]]; then
+  clang-format --dry-run -Werror "${files[@]}"
+else
+  clang-format -i "${files[@]}"
+fi
