@@ -15,7 +15,6 @@
 using namespace pendrake;
 using namespace pendrake::test;
 
-
 namespace {
 const QString kTimeMsg = "Invalid time setting, try again!";
 const QString kDateMsg = "Invalid date setting, try again!";
