@@ -3,6 +3,7 @@
 #include "AddressList.h"
 #include "AddressText.h"
 #include "Dialogs.h"
+#include "EnvelopeAddresses.h"
 #include "Field.h"
 #include "HelpBox.h"
 #include "PasswordCheck.h"
@@ -436,18 +437,12 @@ void PendRecs::HScroll1_Change(int value) {
 // --- small commands ---
 
 void PendRecs::Command3_Click() {
-    platform().windows.open(QStringLiteral("Book"));
+    platform().windows.open(windows::kBook);
 }
 
 void PendRecs::Envelope_Click() {
-    msm1 = Text1->text();
-    msm2 = Text2->text();
-    msm3 = Text3->text();
-    msm4 = Text4->text();
-    msr1.clear();
-    msr2.clear();
-    msr3.clear();
-    msr4.clear();
+    EnvelopeAddresses addresses;
+    addresses.mailingAddress = {Text1->text(), Text2->text(), Text3->text(), Text4->text()};
     const QString shown = Combo1->currentText();
     if (shown != kAll) {
         QByteArray users;
@@ -455,15 +450,12 @@ void PendRecs::Envelope_Click() {
         const qsizetype n = std::min<qsizetype>(users.size() / UserRecord::kLength, userCount);
         for (qsizetype i = 0; i < n; ++i) {
             user = UserRecord::fromBytes(users.constData() + i * UserRecord::kLength);
-            if (user.UserName == shown) {
-                msr1 = user.UserName;
-                msr2 = user.UserAddress;
-                msr3 = user.UserCity;
-                msr4 = user.UserCountry;
-            }
+            if (user.UserName == shown)
+                addresses.returnAddress = {user.UserName, user.UserAddress, user.UserCity,
+                                           user.UserCountry};
         }
     }
-    platform().windows.open(QStringLiteral("Envelope"));
+    platform().windows.open(windows::kEnvelope, QVariant::fromValue(addresses));
 }
 
 void PendRecs::Help_Click() {

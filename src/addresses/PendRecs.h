@@ -32,10 +32,6 @@ public:
     void load() override;      // the opening steps
     void activated() override; // the activation steps
 
-    // Filled by the Envelope command, read by the envelope window.
-    QString msr1, msr2, msr3, msr4; // return address
-    QString msm1, msm2, msm3, msm4; // mailing address
-
     // Toolbar
     QToolButton *Image7, *Image3, *Image5, *Image6, *Image4, *Image1, *Picture2, *Picture1;
     QLabel* Label10;

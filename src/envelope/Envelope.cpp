@@ -2,7 +2,6 @@
 
 #include "Dialogs.h"
 #include "HelpBox.h"
-#include "PendRecs.h"
 #include "Platform.h"
 #include "Printer.h"
 #include "TextForms.h"
@@ -28,17 +27,6 @@ template <class W> W* named(W* w, const char* name) {
 
 } // namespace
 
-QStringList envelopeLines(const QStringList& ret, const QStringList& mail, bool business) {
-    auto line = [](const QStringList& l, int i) { return i < l.size() ? l[i] : QString(); };
-    QStringList items;
-    items << kCrLf + kCrLf + line(ret, 0) << line(ret, 1) << line(ret, 2)
-          << line(ret, 3) + kCrLf + kCrLf + kCrLf;
-    const QString tabs(business ? 5 : 3, QLatin1Char('\t'));
-    items << (business ? kCrLf + kCrLf : QString()) + tabs + line(mail, 0) << tabs + line(mail, 1)
-          << tabs + line(mail, 2) << tabs + line(mail, 3);
-    return items;
-}
-
 const QString kEnvelopeHelpTitle = QStringLiteral("Print Envelope Help");
 const QString kEnvelopeHelpText =
     QStringLiteral("Return Address: The return address for the envelope/s. Supplied by the "
@@ -55,7 +43,7 @@ const QString kEnvelopeHelpText =
                    "Cancel: Exits.\r\n");
 
 Envelope::Envelope(Platform& platform, QWidget* parent)
-    : ModuleWindow(platform, QStringLiteral("Envelope"), parent) {
+    : ModuleWindow(platform, windows::kEnvelope, parent) {
     setWindowTitle(QStringLiteral("Print Envelope"));
     setWindowModality(Qt::ApplicationModal);
 
@@ -128,16 +116,16 @@ Envelope::Envelope(Platform& platform, QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &Envelope::Command3_Click);
 }
 
+void Envelope::take(const QVariant& value) {
+    addresses_ = value.value<EnvelopeAddresses>();
+}
+
 void Envelope::load() {
-    QString r[4], m[4];
-    if (auto* recs = qobject_cast<PendRecs*>(platform().windows.find(QStringLiteral("PendRecs")))) {
-        r[0] = recs->msr1, r[1] = recs->msr2, r[2] = recs->msr3, r[3] = recs->msr4;
-        m[0] = recs->msm1, m[1] = recs->msm2, m[2] = recs->msm3, m[3] = recs->msm4;
-    }
+    const auto line = [](const QStringList& l, int i) { return i < l.size() ? l[i] : QString(); };
     QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};
     for (int i = 0; i < 4; ++i) {
-        boxes[i]->setText(text::trimBlanks(r[i]));
-        boxes[i + 4]->setText(text::trimBlanks(m[i]));
+        boxes[i]->setText(text::trimBlanks(line(addresses_.returnAddress, i)));
+        boxes[i + 4]->setText(text::trimBlanks(line(addresses_.mailingAddress, i)));
     }
 }
 

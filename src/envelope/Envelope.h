@@ -1,8 +1,7 @@
 #pragma once
 
+#include "EnvelopeAddresses.h"
 #include "ModuleWindow.h"
-
-#include <QStringList>
 
 class QGroupBox;
 class QLabel;
@@ -13,21 +12,17 @@ class QScrollBar;
 
 namespace pendrake {
 
-// The print items of one envelope, one Printer::print call each: the return
-// address, then the mailing address after five (business) or three (personal) tabs.
-QStringList envelopeLines(const QStringList& returnAddress, const QStringList& mailingAddress,
-                          bool business);
-
 extern const QString kEnvelopeHelpTitle;
 extern const QString kEnvelopeHelpText;
 
-// The modal envelope window, opened by the records window.
+// The modal envelope window, opened by the records window with the EnvelopeAddresses.
 class Envelope : public ModuleWindow {
     Q_OBJECT
 public:
     explicit Envelope(Platform& platform, QWidget* parent = nullptr);
 
-    // Takes the addresses from the open records window.
+    // The addresses it is opened with (EnvelopeAddresses), shown by load().
+    void take(const QVariant& value) override;
     void load() override;
 
     QGroupBox* Frame1;
@@ -36,6 +31,9 @@ public:
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8;
     QScrollBar* VScroll1;
     QPushButton *Command1, *Command2, *Command3;
+
+private:
+    EnvelopeAddresses addresses_;
 
 private slots:
     void VScroll1_Change(int value);

@@ -7,8 +7,24 @@ class QWidget;
 
 namespace pendrake {
 
-// How one window opens another without knowing its class: by its name
-// ("Book", "PendRecs", "Phonelst", "PhoneLog", "NotePad", "Envelope", "Alarm").
+// The program's windows by name, as open() and the registry know them.
+namespace windows {
+inline const QString kPendMain = QStringLiteral("PendMain");
+inline const QString kBook = QStringLiteral("Book");
+inline const QString kPendRecs = QStringLiteral("PendRecs");
+inline const QString kEnvelope = QStringLiteral("Envelope");
+inline const QString kPhonelst = QStringLiteral("Phonelst");
+inline const QString kPhoneLog = QStringLiteral("PhoneLog");
+inline const QString kNotePad = QStringLiteral("NotePad");
+inline const QString kAlarm = QStringLiteral("Alarm");
+} // namespace windows
+
+// How one window opens another without knowing its class: by its name.
+//
+// What one window hands another travels as a value, never as a member read through a
+// cast: the opener wraps a plain type that the opened window's core library defines
+// (QVariant::fromValue(EnvelopeAddresses{...})), the window unwraps it in its take(),
+// and a modal window's answer() comes back as open()'s result once it has closed.
 class WindowOpener {
 public:
     virtual ~WindowOpener() = default;

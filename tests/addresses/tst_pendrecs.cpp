@@ -3,6 +3,7 @@
 #include "RecsFixture.h"
 
 #include "AddressText.h"
+#include "EnvelopeAddresses.h"
 #include "HelpBox.h"
 #include "Twips.h"
 
@@ -493,31 +494,27 @@ private slots:
 
     void envelopeWithAllHasNoReturnAddress() {
         standardFiles();
-        PendRecs& w = f->open();
+        f->open();
         f->click("Command2");
-        bool opened = false;
-        f->tp->windows.handlers["Envelope"] = [&] {
-            opened = true;
-            QCOMPARE(w.msr1, QString());
-            QCOMPARE(w.msr4, QString());
-            QCOMPARE(w.msm1, QString("Shared Two"));
-            QCOMPARE(w.msm2, QString(""));
-        };
         f->click("Image1");
-        QVERIFY(opened);
+        QCOMPARE(f->tp->windows.opened, QStringList({"Envelope"}));
+        const auto sent = f->tp->windows.values.value(0).value<EnvelopeAddresses>();
+        QCOMPARE(sent.returnAddress, QStringList());
+        QCOMPARE(sent.mailingAddress.value(0), QString("Shared Two"));
+        QCOMPARE(sent.mailingAddress.value(1), QString(""));
     }
 
     void envelopeReturnAddress_data() {
         QTest::addColumn<bool>("picked");
-        QTest::addColumn<QString>("msr1");
+        QTest::addColumn<QString>("firstLine");
         QTest::newRow("picked from the list") << true << QString("Ann").leftJustified(25);
         QTest::newRow("typed without blanks") << false << QString();
     }
     void envelopeReturnAddress() {
         QFETCH(bool, picked);
-        QFETCH(QString, msr1);
+        QFETCH(QString, firstLine);
         standardFiles();
-        PendRecs& w = f->open();
+        f->open();
         if (picked)
             f->pick("Ann");
         else
@@ -525,11 +522,15 @@ private slots:
         f->setText("Text1", "  Typed Name ");
         f->trigger("prtenv");
         QCOMPARE(f->tp->windows.opened, QStringList({"Envelope"}));
-        QCOMPARE(w.msr1, msr1);
-        QCOMPARE(w.msr2, picked ? QString("1 Ann St").leftJustified(25) : QString());
-        QCOMPARE(w.msr3, picked ? QString("Annville").leftJustified(30) : QString());
-        QCOMPARE(w.msr4, picked ? QString("Annland").leftJustified(20) : QString());
-        QCOMPARE(w.msm1, QString("  Typed Name "));
+        const auto sent = f->tp->windows.values.value(0).value<EnvelopeAddresses>();
+        QCOMPARE(sent.returnAddress.value(0), firstLine);
+        QCOMPARE(sent.returnAddress.value(1),
+                 picked ? QString("1 Ann St").leftJustified(25) : QString());
+        QCOMPARE(sent.returnAddress.value(2),
+                 picked ? QString("Annville").leftJustified(30) : QString());
+        QCOMPARE(sent.returnAddress.value(3),
+                 picked ? QString("Annland").leftJustified(20) : QString());
+        QCOMPARE(sent.mailingAddress.value(0), QString("  Typed Name "));
     }
 
     void changeUserInfoOpensTheBook() {

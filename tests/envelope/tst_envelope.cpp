@@ -41,9 +41,9 @@ class TestEnvelope : public QObject {
         f->open();
         f->click("Command2");
         if (pickAnn) f->pick("Ann");
-        f->tp->windows.windows["PendRecs"] = f->w.get();
         f->tp->windows.handlers["Envelope"] = [this] {
             env = std::make_unique<Envelope>(*f->platform);
+            env->take(f->tp->windows.values.last());
             env->load();
         };
         f->click("Image1");
@@ -174,6 +174,7 @@ private slots:
                       printer,           f->tp->clipboard, f->tp->beeper,
                       f->tp->nullSerial, f->tp->windows,   f->tp->activation};
         Envelope e(real);
+        e.take(f->tp->windows.values.last());
         e.load();
         f->dialogs().expectMessage(printQuestion(1), "Print?", Buttons::OkCancel, Answer::Ok);
         e.findChild<QPushButton*>("Command1")->click();
