@@ -57,6 +57,9 @@ public:
 
     bool making() const;
     bool viewing() const;
+    // Entry n for record n of "Memos.dat", as the alarm check reads them.
+    const memos::AlarmKeys& alarmKeys() const { return alarmKeys_; }
+    qint64 memoCount() const { return memoCount_; }
 
 public slots:
     // Commands, named as the person's operations.

@@ -4,6 +4,7 @@
 #include "AppFixture.h"
 #include "CallRecord.h"
 #include "Grid.h"
+#include "MemoRecord.h"
 #include "PtyModem.h"
 #include "QtSerialPort.h"
 #include "RecordFile.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -566,6 +568,73 @@ private slots:
         // The restored users book is what the windows now read.
         launch("Command3", "PendRecs");
         QCOMPARE(userBoxItems("PendRecs"), (QStringList{"All", pad("Ann", 25)}));
+    }
+
+    // The memo pad holds Memos.dat: backup and restore refuse while it is open, and
+    // work once its Quit has closed it.
+    void backupAndRestoreAroundTheMemoPad() {
+        for (const char* f :
+             {"Book.dat", "Phone.dat", "Log.dat", "Memos.bak", "Phone.bak", "Book.bak", "Log.bak"})
+            writeFile(f, QByteArray());
+        QAction* backup = control<QAction>("PendMain", "backmnu");
+        QAction* restore = control<QAction>("PendMain", "restoremnu");
+        QWidget* memos = launch("Command2", "NotePad");
+        QVERIFY(OpenFiles::isOpen("Memos.dat"));
+        script().expectMessage(kBackupInUse, "Backup Cancelled");
+        backup->trigger();
+        script().expectMessage("File restore cancelled because one or more of the data files are "
+                               "in use.  Close all Pendrake modules, then try again.",
+                               "Restore Cancelled");
+        restore->trigger();
+        memos->activateWindow();
+        settle(memos);
+        script().expectMessage("Do you wish to quit MemoPad", "Quitting MemoPad", Buttons::OkCancel,
+                               Answer::Ok);
+        click("NotePad", "Image3");
+        flushDeletes();
+        QCOMPARE(registry->find("NotePad"), nullptr);
+        script().expectMessage("BackUp Successful", "BackUp Complete");
+        backup->trigger();
+        QVERIFY(QFile::exists("Memos.bak"));
+        script().expectMessage("Restore Successful", "Restore Complete");
+        restore->trigger();
+    }
+
+    // In a fresh data directory each window, opened once, makes its files, so that
+    // Back Up then finds all four.
+    void backupInAFreshDirectoryAfterEachWindowOpenedOnce() {
+        const std::pair<const char*, const char*> modules[] = {{"Command7", "Book"},
+                                                               {"Command3", "PendRecs"},
+                                                               {"Command1", "Phonelst"},
+                                                               {"Command6", "PhoneLog"},
+                                                               {"Command2", "NotePad"}};
+        for (const auto& [button, window] : modules) {
+            QWidget* w = launch(button, window);
+            QVERIFY(w->close());
+            flushDeletes();
+            focusBack(registry->find("PendMain"));
+        }
+        for (const char* f : {"Book.dat", "Phone.dat", "Log.dat", "Memos.dat"})
+            QVERIFY2(QFile::exists(f), f);
+        script().expectMessage("BackUp Successful", "BackUp Complete");
+        control<QAction>("PendMain", "backmnu")->trigger();
+    }
+
+    // The dialer's memo picture opens the memo pad, which lists the memos to "All".
+    void memoPadFromTheDialer() {
+        MemoRecord m;
+        m.MemoTo = "All";
+        m.MemoFrom = "Office";
+        m.MemoText = "Call the plumber";
+        writeFile("Memos.dat", m.toBytes());
+        launch("Command1", "Phonelst");
+        click("Phonelst", "Image1");
+        QWidget* memos = registry->find("NotePad");
+        settle(memos);
+        click("NotePad", "Command2");
+        QCOMPARE(text("NotePad", "Label1"), QString("Memo No.  1 0f  1 For All"));
+        QCOMPARE(control<QPlainTextEdit>("NotePad", "Text1")->toPlainText(),
+                 QString("Call the plumber"));
     }
 
     // Ending the program while a dial waits on the line: the wait ends, the modem is
