@@ -2,21 +2,28 @@
 
 #include "ActivationTracker.h"
 #include "LauncherControls.h"
+#include "PhoneLink.h"
+#include "Phonelst.h"
 #include "Platform.h"
 #include "QtSerialPort.h"
 #include "QtServices.h"
+#include "SingleInstance.h"
 #include "WindowRegistry.h"
 #include "Windows.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace pendrake {
 
@@ -61,6 +68,8 @@ StartOptions parseArguments(const QStringList& args) {
             o.help = true;
         } else if (a == QLatin1String("--version")) {
             o.version = true;
+        } else if (a == QLatin1String("--user-data")) {
+            o.userData = true;
         } else if (a == QLatin1String("--exit-when-shown")) {
             o.exitWhenShown = true;
         } else if (a == QLatin1String("--data-dir")) {
@@ -78,27 +87,37 @@ StartOptions parseArguments(const QStringList& args) {
         } else if (a.startsWith(QLatin1String("--"))) {
             o.error = QStringLiteral("unknown option %1").arg(a);
             return o;
+        } else if (isPhoneLink(a)) {
+            o.phoneLink = a;
         }
         // Anything else (-platform, -style ...) is Qt's.
     }
+    if (o.userData && o.dataDir)
+        o.error = QStringLiteral("--data-dir and --user-data name two places for the files");
     return o;
 }
 
 QString usageText() {
     return QStringLiteral(
-               "Usage: pendrake [--data-dir DIR] [Qt options]\n"
+               "Usage: pendrake [--data-dir DIR | --user-data] [tel:NUMBER] [Qt options]\n"
                "Pendrake %1, a personal organiser: users, addresses, a phone dialer, a call log.\n"
                "The data files (Book.dat, Phone.dat, Log.dat, Memos.dat) live in the working "
                "directory.\n"
+               "One Pendrake runs per data directory: a second start hands its arguments to it.\n"
                "\n"
                "  --data-dir DIR     use DIR for the data files (created if missing)\n"
+               "  --user-data        use the user's data directory for the data files,\n"
+               "                     %2 (created, private, if missing);\n"
+               "                     the menu entry starts Pendrake so\n"
+               "  tel:NUMBER         open the dialer with NUMBER in its number box (also\n"
+               "                     callto:NUMBER, as phone links in browsers give it)\n"
                "  --help             show this text\n"
                "  --version          show the version\n"
                "  --exit-when-shown  quit as soon as the main window is shown (for timing "
                "start-up)\n"
                "\n"
                "Without a display, run it as: xvfb-run pendrake")
-        .arg(QLatin1String(kVersion));
+        .arg(QLatin1String(kVersion), QDir::toNativeSeparators(userDataDir()));
 }
 
 bool haveDisplay(const QStringList& args) {
@@ -110,14 +129,81 @@ bool haveDisplay(const QStringList& args) {
     return false;
 }
 
-std::optional<QString> enterDataDir(const QString& dir) {
+QString userDataDir() {
+    // $XDG_DATA_HOME counts only when it is an absolute path, as the XDG base
+    // directory rules say.
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(base + QStringLiteral("/Pendrake"));
+}
+
+std::optional<QString> enterDataDir(const QString& dir, bool privateDir) {
     namespace fs = std::filesystem;
-    const fs::path path(dir.toStdString());
+    const fs::path path(QFile::encodeName(dir).toStdString());
     std::error_code ec;
-    fs::create_directories(path, ec);
+    if (privateDir && !fs::exists(path, ec)) {
+        if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+        // Made private at once, never readable by others for a moment.
+        if (!ec && ::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+            ec = std::error_code(errno, std::generic_category());
+    }
+    if (!ec) fs::create_directories(path, ec);
     if (!ec) fs::current_path(path, ec);
     if (ec) return QString::fromLocal8Bit(ec.message().c_str());
     return std::nullopt;
+}
+
+std::optional<int> settleStart(const StartOptions& options, const QStringList& arguments,
+                               SingleInstance& instance, Dialogs& dialogs,
+                               const std::function<void(const QString&)>& sayError,
+                               QString* number) {
+    if (options.phoneLink) {
+        const PhoneLinkNumber link = phoneLinkNumber(*options.phoneLink);
+        if (!link.error.isEmpty()) {
+            sayError(link.error);
+            dialogs.message(link.error, kDefaultTitle, Buttons::Ok, Icon::Warning);
+            return 1;
+        }
+        *number = link.number;
+    }
+    switch (instance.start(arguments)) {
+    case SingleInstance::Role::First:
+        return std::nullopt;
+    case SingleInstance::Role::HandedOver:
+        return 0;
+    case SingleInstance::Role::Unguarded:
+        // A read-only directory: nothing can be written to it, so two programs on it
+        // cannot harm each other's files.
+        sayError(instance.why());
+        return std::nullopt;
+    case SingleInstance::Role::Unreachable:
+        break;
+    }
+    sayError(instance.why());
+    dialogs.message(instance.why() + QLatin1Char('.'), kDefaultTitle, Buttons::Ok, Icon::Critical);
+    return 1;
+}
+
+void openDialerWith(WindowOpener& windows, const QString& number) {
+    windows.open(QStringLiteral("Phonelst"));
+    if (auto* dialer = qobject_cast<Phonelst*>(windows.find(QStringLiteral("Phonelst"))))
+        dialer->setNumberToDial(number);
+}
+
+void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const QStringList& arguments) {
+    const StartOptions o = parseArguments(QStringList{QStringLiteral("pendrake")} + arguments);
+    QString number;
+    if (o.phoneLink) {
+        const PhoneLinkNumber link = phoneLinkNumber(*o.phoneLink);
+        if (!link.error.isEmpty()) {
+            dialogs.message(link.error, kDefaultTitle, Buttons::Ok, Icon::Warning);
+            return;
+        }
+        number = link.number;
+    }
+    windows.open(QStringLiteral("PendMain"));
+    if (!number.isEmpty()) openDialerWith(windows, number);
 }
 
 int runPendrake(int argc, char** argv) {
@@ -138,10 +224,11 @@ int runPendrake(int argc, char** argv) {
         say(stdout, QLatin1String(kVersion));
         return 0;
     }
-    if (o.dataDir) {
-        if (const auto why = enterDataDir(*o.dataDir)) {
+    const std::optional<QString> dataDir = o.userData ? userDataDir() : o.dataDir;
+    if (dataDir) {
+        if (const auto why = enterDataDir(*dataDir, o.userData)) {
             say(stderr, QStringLiteral("pendrake: cannot use the data directory \"%1\": %2")
-                            .arg(*o.dataDir, *why));
+                            .arg(*dataDir, *why));
             return 1;
         }
     }
@@ -156,9 +243,19 @@ int runPendrake(int argc, char** argv) {
     QApplication::setStyle(new StartupStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("Pendrake"));
     QApplication::setApplicationVersion(QStringLiteral("1.5"));
+    QApplication::setDesktopFileName(QStringLiteral("org.pendrake.Pendrake"));
     QLocale::setDefault(QLocale::system());
 
     QtDialogs dialogs;
+    // Outlives the windows, so the lock is let go only after every file is closed.
+    SingleInstance instance(QDir::currentPath());
+    QString number;
+    const auto sayError = [](const QString& line) {
+        say(stderr, QStringLiteral("pendrake: ") + line);
+    };
+    if (const auto end = settleStart(o, args.mid(1), instance, dialogs, sayError, &number))
+        return *end;
+
     SystemClock clock;
     QtSettingsStore settings;
     QtPrinter printer(dialogs);
@@ -178,6 +275,11 @@ int runPendrake(int argc, char** argv) {
     if (o.exitWhenShown)
         if (QWidget* main = registry.find(QStringLiteral("PendMain")))
             main->installEventFilter(&exitWhenShown);
+    if (!number.isEmpty()) openDialerWith(registry, number);
+    QObject::connect(&instance, &SingleInstance::argumentsReceived, &registry,
+                     [&registry, &dialogs](const QStringList& handed) {
+                         takeHandedArguments(registry, dialogs, handed);
+                     });
     return QApplication::exec();
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace pendrake {
@@ -15,6 +16,10 @@ struct StartOptions {
     // For timing start-up: leave as soon as the launcher has been painted.
     bool exitWhenShown = false;
     std::optional<QString> dataDir;
+    // The files go to the user's data directory (the menu entry starts it so).
+    bool userData = false;
+    // The last tel: or callto: link given: the dialer opens with its number.
+    std::optional<QString> phoneLink;
     QString error; // a bad command line, said in one line
 };
 
@@ -27,9 +32,30 @@ QString usageText();
 // QT_QPA_PLATFORM or a -platform argument.
 bool haveDisplay(const QStringList& args);
 
-// Creates the directory if needed and makes it the working directory; the
-// reason when it cannot.
-std::optional<QString> enterDataDir(const QString& dir);
+// $XDG_DATA_HOME/Pendrake, normally ~/.local/share/Pendrake.
+QString userDataDir();
+
+// Creates the directory if needed (0700 when private) and makes it the working
+// directory; the reason when it cannot.
+std::optional<QString> enterDataDir(const QString& dir, bool privateDir = false);
+
+class Dialogs;
+class SingleInstance;
+class WindowOpener;
+
+// The start-up steps between Qt and the windows: the phone link is checked and the
+// data directory's running program, if any, takes the arguments. The exit status
+// to end with, or nullopt to go on as the running program (with the link's number).
+std::optional<int> settleStart(const StartOptions& options, const QStringList& arguments,
+                               SingleInstance& instance, Dialogs& dialogs,
+                               const std::function<void(const QString&)>& sayError,
+                               QString* number);
+
+// Opens the dialer with a number in its number box, ready to Dial.
+void openDialerWith(WindowOpener& windows, const QString& number);
+
+// What the running program does with the arguments a later start handed over.
+void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const QStringList& arguments);
 
 // The whole program; main() only calls this.
 int runPendrake(int argc, char** argv);

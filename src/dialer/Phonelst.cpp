@@ -1,5 +1,6 @@
 #include "Phonelst.h"
 
+#include "ActivationTracker.h"
 #include "AddressRecord.h"
 #include "ClickLabel.h"
 #include "DialerList.h"
@@ -240,6 +241,15 @@ void Phonelst::load() {
 }
 void Phonelst::activated() {
     reload();
+    if (!numberToKeep_.isNull()) {
+        Text5->setText(numberToKeep_);
+        numberToKeep_ = QString();
+    }
+}
+
+void Phonelst::setNumberToDial(const QString& number) {
+    Text5->setText(number);
+    numberToKeep_ = platform().activation.stepsDue(this) ? number : QString();
 }
 
 void Phonelst::closeFiles() {

@@ -41,6 +41,9 @@ public:
     void DialB();
     // One tick of Timer1: the dial time-out, then the call timer.
     void tick();
+    // Puts a number into Text5, ready to Dial; the reload of the activation that
+    // usually follows keeps it there.
+    void setNumberToDial(const QString& number);
 
     int gridRows() const { return gridRows_; }
     int selectedRow() const { return selectedRow_; }
@@ -111,6 +114,7 @@ private:
     CallTimer timer_;
     int dialDepth_ = 0;
     bool closeAfterDial_ = false;
+    QString numberToKeep_;
 };
 
 } // namespace pendrake

@@ -20,6 +20,9 @@ public:
     void windowActivated(ModuleWindow* window);
     // Called when a window closes, so reopening it counts as a first showing.
     void windowClosed(ModuleWindow* window);
+    // Whether the window's activation steps are still to come: queued, or due at its
+    // next activation because another window (or none yet) was active last.
+    bool stepsDue(const ModuleWindow* window) const;
 
 private:
     void schedule(int delayMs);

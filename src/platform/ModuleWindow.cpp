@@ -150,6 +150,13 @@ void ActivationTracker::windowClosed(ModuleWindow* window) {
     if (last_ == window) last_ = nullptr;
 }
 
+bool ActivationTracker::stepsDue(const ModuleWindow* window) const {
+    if (last_ != window) return true;
+    for (const QPointer<ModuleWindow>& w : pending_)
+        if (w == window) return true;
+    return false;
+}
+
 void ActivationTracker::schedule(int delayMs) {
     if (scheduled_) return;
     scheduled_ = true;

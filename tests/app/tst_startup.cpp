@@ -1,5 +1,7 @@
 #include "AppFixture.h"
 #include "LauncherControls.h"
+#include "PendrakeExe.h"
+#include "PhoneLink.h"
 #include "Startup.h"
 #include "TestMain.h"
 
@@ -7,49 +9,16 @@
 #include <QProcess>
 #include <QStyleFactory>
 
+#include <sys/stat.h>
+
 using namespace pendrake;
 using namespace pendrake::test;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    QString out, err;
-};
-
-// Runs the built program with the display variables given (all others removed).
-Run runPendrakeExe(const QStringList& args, const QStringList& display = {}) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(v);
-    for (const QString& kv : display)
-        env.insert(kv.section('=', 0, 0), kv.section('=', 1));
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PENDRAKE_EXE), args);
-    Run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = "did not finish";
-        return r;
-    }
-    r.exitCode = p.exitCode();
-    r.status = p.exitStatus();
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
-
-const QStringList kOffscreen{"QT_QPA_PLATFORM=offscreen"};
-
-// Qt's own chatter on stderr (offscreen plugin notes) is not the program's.
-QStringList ownLines(const QString& err) {
-    QStringList out;
-    for (const QString& l : err.split('\n', Qt::SkipEmptyParts))
-        if (l.startsWith("pendrake:")) out << l;
-    return out;
+int modeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 } // namespace
@@ -190,6 +159,8 @@ private slots:
         QTest::newRow("empty dir") << QStringList{"--data-dir="} << false << false << "" << true;
         QTest::newRow("unknown") << QStringList{"--nope"} << false << false << "" << true;
         QTest::newRow("help") << QStringList{"-h"} << true << false << "" << false;
+        QTest::newRow("two places")
+            << QStringList{"--user-data", "--data-dir", "d"} << false << false << "" << true;
     }
     void arguments() {
         QFETCH(QStringList, args);
@@ -202,6 +173,107 @@ private slots:
         QCOMPARE(o.version, version);
         QCOMPARE(!o.error.isEmpty(), bad);
         if (!bad) QCOMPARE(o.dataDir.value_or(QString()), dataDir);
+    }
+
+    void userDataAndLinksAreRead() {
+        const StartOptions o = parseArguments(
+            {"pendrake", "--user-data", "tel:1", "-platform", "offscreen", "CALLTO:2"});
+        QVERIFY(o.error.isEmpty());
+        QVERIFY(o.userData);
+        QCOMPARE(o.phoneLink.value_or(QString()), QString("CALLTO:2")); // the last one
+        QVERIFY(!parseArguments({"pendrake", "telephone"}).phoneLink);
+    }
+
+    // The menu entry's start: the files go to the user's data directory, made private.
+    void userDataDirIsTheXdgOne_data() {
+        QTest::addColumn<QString>("xdgDataHome");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("XDG_DATA_HOME") << "xdg"
+                                       << "xdg/Pendrake";
+        QTest::newRow("unset") << ""
+                               << "home/.local/share/Pendrake";
+        QTest::newRow("relative, so unset") << "rel"
+                                            << "home/.local/share/Pendrake";
+    }
+    void userDataDirIsTheXdgOne() {
+        QFETCH(QString, xdgDataHome);
+        QFETCH(QString, expected);
+        const QString home = dir->file("home");
+        QString xdg = xdgDataHome;
+        if (xdg == "xdg") xdg = dir->file("xdg");
+        const Run r =
+            runPendrakeExe({"--user-data", "--exit-when-shown"},
+                           kOffscreen + QStringList{"HOME=" + home, "XDG_DATA_HOME=" + xdg});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QFileInfo made(dir->file(expected));
+        QVERIFY2(made.isDir(), qPrintable(made.filePath()));
+        QCOMPARE(modeOf(made.filePath()), 0700);
+        // An existing directory is left as its owner set it.
+        QCOMPARE(::chmod(QFile::encodeName(made.filePath()).constData(), 0750), 0);
+        QCOMPARE(runPendrakeExe({"--user-data", "--exit-when-shown"},
+                                kOffscreen + QStringList{"HOME=" + home, "XDG_DATA_HOME=" + xdg})
+                     .exitCode,
+                 0);
+        QCOMPARE(modeOf(made.filePath()), 0750);
+        // And --help names it.
+        const Run help =
+            runPendrakeExe({"--help"}, QStringList{"HOME=" + home, "XDG_DATA_HOME=" + xdg});
+        QVERIFY2(help.out.contains(made.absoluteFilePath()), qPrintable(help.out));
+    }
+
+    void phoneLinkNumbers_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("error");
+        const QString none = "holds no number to dial";
+        const QString notDigit = "is not a digit, and the dialer takes only digits, blanks, "
+                                 "brackets and dashes";
+        QTest::newRow("global") << "tel:+1-555-123-4567"
+                                << "1-555-123-4567"
+                                << "";
+        QTest::newRow("dots dropped") << "tel:555.123.4567"
+                                      << "5551234567"
+                                      << "";
+        QTest::newRow("parameters ignored") << "tel:7042;phone-context=example.com;ext=12"
+                                            << "7042"
+                                            << "";
+        QTest::newRow("percent-encoded") << "tel:%2B44%20(20)%207946-0018"
+                                         << "44 (20) 7946-0018"
+                                         << "";
+        QTest::newRow("callto, any case") << "CallTo://+49 30 1234"
+                                          << "49 30 1234"
+                                          << "";
+        QTest::newRow("query dropped") << "callto:5551234?call"
+                                       << "5551234"
+                                       << "";
+        QTest::newRow("outer blanks") << "tel:%20555%20"
+                                      << "555"
+                                      << "";
+        QTest::newRow("empty") << "tel:"
+                               << "" << none;
+        QTest::newRow("parameters only") << "tel:;isub=1"
+                                         << "" << none;
+        QTest::newRow("separators only") << "tel:-.()-"
+                                         << "" << none;
+        QTest::newRow("letters") << "tel:1-800-FLOWERS"
+                                 << "" << notDigit;
+        QTest::newRow("star code") << "tel:*70"
+                                   << "" << notDigit;
+        QTest::newRow("plus inside") << "tel:555+1234"
+                                     << "" << notDigit;
+        QTest::newRow("a name") << "callto:someone"
+                                << "" << notDigit;
+    }
+    void phoneLinkNumbers() {
+        QFETCH(QString, link);
+        QFETCH(QString, number);
+        QFETCH(QString, error);
+        QVERIFY(isPhoneLink(link));
+        const PhoneLinkNumber n = phoneLinkNumber(link);
+        QCOMPARE(n.number, number);
+        QVERIFY2(error.isEmpty() ? n.error.isEmpty() : n.error.contains(error),
+                 qPrintable(n.error));
+        if (!error.isEmpty()) QVERIFY(n.error.contains("\"" + link + "\""));
     }
 };
 

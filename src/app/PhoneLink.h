@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace pendrake {
+
+// Whether a command-line argument is a tel: or callto: link (as a browser or mail
+// program passes one).
+bool isPhoneLink(const QString& argument);
+
+// The number of a phone link as the dialer takes it (digits, blanks, brackets,
+// dashes), or why the link has none.
+struct PhoneLinkNumber {
+    QString number;
+    QString error; // the message to show; empty when there is a number
+};
+PhoneLinkNumber phoneLinkNumber(const QString& link);
+
+} // namespace pendrake

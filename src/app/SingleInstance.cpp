@@ -1,0 +1,189 @@
+#include "SingleInstance.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pendrake {
+
+namespace {
+
+// A command line is a few hundred bytes; anything far larger is not one.
+constexpr qint64 kMaxMessage = 64 * 1024;
+constexpr int kPeerPatienceMs = 5000;
+const QByteArray kAccepted = QByteArrayLiteral("ok\n");
+
+// Named by the directory's device and inode, so every path to it (links, bind
+// mounts) meets the same program.
+QString socketPathFor(const QString& dir) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(dir).constData(), &st) != 0) return QString();
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty()) return QString();
+    return QDir(runtime).filePath(QStringLiteral("pendrake-%1-%2.socket")
+                                      .arg(quint64(st.st_dev), 0, 16)
+                                      .arg(quint64(st.st_ino), 0, 16));
+}
+
+// Only this user's own processes may hand anything over.
+bool peerIsThisUser(const QLocalSocket* socket) {
+    ucred cred{};
+    socklen_t len = sizeof cred;
+    if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
+        return false;
+    return cred.uid == ::getuid();
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString& dir, QObject* parent)
+    : QObject(parent), dir_(QDir(dir).absolutePath()), socketPath_(socketPathFor(dir_)),
+      lock_(QDir(dir_).filePath(kLockName)) {
+    // The program runs for days: only a dead owner makes a lock stale, never its age.
+    lock_.setStaleLockTime(0);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* s = server_.nextPendingConnection())
+            serve(s);
+    });
+}
+
+SingleInstance::~SingleInstance() {
+    // The socket goes before the lock, so a start in between finds neither half alive.
+    server_.close();
+    lock_.unlock();
+}
+
+QString SingleInstance::lockPath() const {
+    return lock_.fileName();
+}
+
+QString SingleInstance::holder() const {
+    qint64 pid = 0;
+    QString host, app;
+    if (!lock_.getLockInfo(&pid, &host, &app)) return QStringLiteral("another Pendrake");
+    if (host.isEmpty() || host == QSysInfo::machineHostName())
+        return QStringLiteral("Pendrake (process %1)").arg(pid);
+    return QStringLiteral("Pendrake (process %1 on %2)").arg(pid).arg(host);
+}
+
+SingleInstance::Role SingleInstance::start(const QStringList& arguments) {
+    why_.clear();
+    const QDeadlineTimer deadline(patienceMs_);
+    QString lastWhy;
+    for (;;) {
+        if (lock_.tryLock(0)) {
+            listen();
+            return Role::First;
+        }
+        switch (lock_.error()) {
+        case QLockFile::LockFailedError:
+            break;
+        case QLockFile::PermissionError:
+            why_ = QStringLiteral("no lock file can be made in \"%1\" (permission denied), so a "
+                                  "second Pendrake on it would not be noticed")
+                       .arg(QDir::toNativeSeparators(dir_));
+            return Role::Unguarded;
+        default:
+            why_ = QStringLiteral("no lock file can be made in \"%1\", so a second Pendrake on "
+                                  "it would not be noticed")
+                       .arg(QDir::toNativeSeparators(dir_));
+            return Role::Unguarded;
+        }
+        if (handOver(arguments, &lastWhy)) return Role::HandedOver;
+        // The holder may be starting up and not listening yet.
+        if (deadline.hasExpired()) break;
+        QThread::msleep(100);
+    }
+    why_ = QStringLiteral("%1 is already running on the data directory \"%2\", but it cannot "
+                          "be reached: %3")
+               .arg(holder(), QDir::toNativeSeparators(dir_), lastWhy);
+    return Role::Unreachable;
+}
+
+bool SingleInstance::handOver(const QStringList& arguments, QString* why) {
+    if (socketPath_.isEmpty()) {
+        *why = QStringLiteral("there is no runtime directory (XDG_RUNTIME_DIR) to meet it in");
+        return false;
+    }
+    QLocalSocket s;
+    s.connectToServer(socketPath_);
+    if (!s.waitForConnected(1000)) {
+        const QString socket = QDir::toNativeSeparators(socketPath_);
+        switch (s.error()) {
+        case QLocalSocket::ServerNotFoundError:
+            *why = QStringLiteral("its socket \"%1\" is missing").arg(socket);
+            break;
+        case QLocalSocket::ConnectionRefusedError:
+            *why = QStringLiteral("its socket \"%1\" refuses the connection").arg(socket);
+            break;
+        case QLocalSocket::SocketAccessError:
+            *why = QStringLiteral("its socket \"%1\" is not open to this user").arg(socket);
+            break;
+        default:
+            *why = s.errorString();
+        }
+        return false;
+    }
+    const QByteArray message =
+        QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n';
+    s.write(message);
+    const QDeadlineTimer deadline(kPeerPatienceMs);
+    while (s.bytesToWrite() > 0)
+        if (!s.waitForBytesWritten(int(deadline.remainingTime()))) break;
+    while (!s.canReadLine() && s.state() == QLocalSocket::ConnectedState)
+        if (!s.waitForReadyRead(int(deadline.remainingTime()))) break;
+    if (s.readLine(kAccepted.size() + 1) == kAccepted) return true;
+    *why = QStringLiteral("it did not answer");
+    return false;
+}
+
+void SingleInstance::listen() {
+    if (socketPath_.isEmpty()) return;
+    // The lock is ours, so a socket file left there belongs to a program that died.
+    QLocalServer::removeServer(socketPath_);
+    server_.listen(socketPath_);
+}
+
+void SingleInstance::serve(QLocalSocket* s) {
+    connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+    if (!peerIsThisUser(s)) {
+        s->abort();
+        return;
+    }
+    // A peer that connects and says nothing is let go.
+    QTimer::singleShot(kPeerPatienceMs, s, [s] { s->abort(); });
+    auto read = [this, s] {
+        if (!s->canReadLine()) {
+            if (s->bytesAvailable() > kMaxMessage) s->abort();
+            return;
+        }
+        const QJsonDocument doc = QJsonDocument::fromJson(s->readLine(kMaxMessage + 1));
+        if (!doc.isArray()) {
+            s->abort();
+            return;
+        }
+        QStringList arguments;
+        for (const QJsonValue& v : doc.array())
+            arguments << v.toString();
+        s->write(kAccepted);
+        s->flush();
+        s->disconnectFromServer();
+        // After the answer, so a box the arguments bring up does not keep the peer waiting.
+        QMetaObject::invokeMethod(
+            this, [this, arguments] { emit argumentsReceived(arguments); }, Qt::QueuedConnection);
+    };
+    connect(s, &QLocalSocket::readyRead, this, read);
+    if (s->bytesAvailable() > 0) read();
+}
+
+} // namespace pendrake

@@ -1,0 +1,264 @@
+#include "AddressRecord.h"
+#include "AppFixture.h"
+#include "PendrakeExe.h"
+#include "SingleInstance.h"
+#include "Startup.h"
+#include "TestFiles.h"
+#include "TestMain.h"
+#include "Windows.h"
+
+#include <QLineEdit>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QSignalSpy>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <utime.h>
+
+using namespace pendrake;
+using namespace pendrake::test;
+
+namespace {
+
+// A program that runs on a data directory until the test ends it.
+class RunningPendrake {
+public:
+    explicit RunningPendrake(const QString& dir) : dir_(dir) {
+        startPendrakeExe(p_, {"--data-dir", dir}, kOffscreen);
+    }
+    ~RunningPendrake() { kill(); }
+    // Waits until it holds the lock and listens.
+    bool ready() {
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired() && p_.state() != QProcess::NotRunning) {
+            // The program makes the directory.
+            SingleInstance probe(dir_);
+            if (QFile::exists(probe.lockPath()) && QFile::exists(probe.socketPath())) return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+    bool running() const { return p_.state() == QProcess::Running; }
+    // As a crash or a power cut would: the lock and the socket stay behind.
+    void kill() {
+        if (p_.state() == QProcess::NotRunning) return;
+        ::kill(pid_t(p_.processId()), SIGKILL);
+        p_.waitForFinished();
+    }
+    QString err() { return QString::fromLocal8Bit(p_.readAllStandardError()); }
+
+private:
+    QString dir_;
+    QProcess p_;
+};
+
+QString dataFile(const QString& dir, const char* name) {
+    return QDir(dir).filePath(QLatin1String(name));
+}
+
+} // namespace
+
+class TestInstance : public QObject, AppFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testRuntimeDir(); }
+    void init() { start(); }
+    void cleanup() {
+        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
+        finish();
+    }
+
+    // Two real programs on one directory: the second hands its link over and ends.
+    void secondStartHandsOverAndEnds() {
+        const QString data = dir->file("data");
+        RunningPendrake first(data);
+        QVERIFY(first.ready());
+
+        const Run second =
+            runPendrakeExe({"--data-dir", data, "tel:+1-555-123.4567;ext=22"}, kOffscreen);
+        QCOMPARE(second.status, QProcess::NormalExit);
+        QVERIFY2(second.exitCode == 0, qPrintable(second.err));
+        QCOMPARE(ownLines(second.err), QStringList());
+        // The first one opened its dialer, which opens both of its files.
+        QTRY_VERIFY(QFile::exists(dataFile(data, "Phone.dat")));
+        QVERIFY(QFile::exists(dataFile(data, "Book.dat")));
+        QVERIFY(first.running());
+
+        // Neither --help nor --version asks for the lock.
+        QCOMPARE(runPendrakeExe({"--data-dir", data, "--version"}, kOffscreen).out,
+                 QString("v1.5\n"));
+        QVERIFY(runPendrakeExe({"--data-dir", data, "--help"}, kOffscreen)
+                    .out.startsWith("Usage: pendrake"));
+        // Another directory is another program's.
+        const Run other =
+            runPendrakeExe({"--data-dir", dir->file("other"), "--exit-when-shown"}, kOffscreen);
+        QVERIFY2(other.exitCode == 0, qPrintable(other.err));
+    }
+
+    // The program runs for days: an old lock whose owner lives is not stale.
+    void oldLockOfALiveProgramHolds() {
+        const QString data = dir->file("data");
+        RunningPendrake first(data);
+        QVERIFY(first.ready());
+        const QString lock = dataFile(data, ".pendrake.lock");
+        utimbuf old{};
+        old.actime = old.modtime = time(nullptr) - 7 * 24 * 3600;
+        QCOMPARE(::utime(QFile::encodeName(lock).constData(), &old), 0);
+
+        const Run second = runPendrakeExe({"--data-dir", data, "--exit-when-shown"}, kOffscreen);
+        QVERIFY2(second.exitCode == 0, qPrintable(second.err));
+        QVERIFY(first.running());
+        QVERIFY(QFile::exists(lock)); // still the first one's
+    }
+
+    void staleLockOfADeadProgramIsTakenOver() {
+        const QString data = dir->file("data");
+        RunningPendrake first(data);
+        QVERIFY(first.ready());
+        SingleInstance probe(data);
+        first.kill();
+        QVERIFY(QFile::exists(probe.lockPath()));
+        QVERIFY(QFile::exists(probe.socketPath()));
+
+        const Run next = runPendrakeExe({"--data-dir", data, "--exit-when-shown"}, kOffscreen);
+        QCOMPARE(next.status, QProcess::NormalExit);
+        QVERIFY2(next.exitCode == 0, qPrintable(next.err));
+        QCOMPARE(ownLines(next.err), QStringList());
+        // It let go of both when it ended.
+        QVERIFY(!QFile::exists(probe.lockPath()));
+        QVERIFY(!QFile::exists(probe.socketPath()));
+    }
+
+    // This test process is the running program; the second is the real one.
+    void runningProgramTakesTheLinkAndComesToTheFront() {
+        writeFile("Phone.dat", [] {
+            AddressRecord r;
+            r.AddrName = "Ann";
+            r.AddrPhone = "555-0000";
+            r.AddrRate = "0.10";
+            r.AddrRatePeriod = "0";
+            r.AddrOwner = "All";
+            return r.toBytes();
+        }());
+        registerWindows(*registry, *platform);
+        SingleInstance instance(QDir::currentPath());
+        QCOMPARE(instance.start({}), SingleInstance::Role::First);
+        connect(
+            &instance, &SingleInstance::argumentsReceived, this,
+            [this](const QStringList& args) { takeHandedArguments(*registry, tp->dialogs, args); });
+        registry->open("PendMain");
+        QWidget* main = registry->find("PendMain");
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        registry->open("Book");
+        QVERIFY(QTest::qWaitForWindowActive(registry->find("Book")));
+
+        // No link: only the launcher comes to the front.
+        QProcess plain;
+        startPendrakeExe(plain, {"--data-dir", QDir::currentPath()}, kOffscreen);
+        QTRY_COMPARE_WITH_TIMEOUT(plain.state(), QProcess::NotRunning, 30000);
+        QCOMPARE(plain.exitCode(), 0);
+        QTRY_VERIFY(main->isActiveWindow());
+        QVERIFY(!registry->find("Phonelst"));
+
+        // A link: the dialer opens with its number, and keeps it through the reload
+        // that its activation brings (which would show Ann's number).
+        QProcess link;
+        startPendrakeExe(link, {"tel:%2B44%20(20)%207946-0018;phone-context=x"}, kOffscreen);
+        QTRY_COMPARE_WITH_TIMEOUT(link.state(), QProcess::NotRunning, 30000);
+        QCOMPARE(link.exitCode(), 0);
+        QTRY_VERIFY(registry->find("Phonelst"));
+        QWidget* dialer = registry->find("Phonelst");
+        QVERIFY(QTest::qWaitForWindowActive(dialer));
+        QCoreApplication::processEvents();
+        auto* number = dialer->findChild<QLineEdit*>("Text5");
+        QCOMPARE(number->text(), QString("44 (20) 7946-0018"));
+        QCOMPARE(dialer->findChild<QLineEdit*>("Text1")->text().trimmed(), QString("Ann"));
+        // Nothing was dialed.
+        QCOMPARE(platform->serial.isOpen(), false);
+
+        // Back from another window, the dialer reloads as it always does.
+        registry->open("Book");
+        QVERIFY(QTest::qWaitForWindowActive(registry->find("Book")));
+        registry->open("Phonelst");
+        QVERIFY(QTest::qWaitForWindowActive(dialer));
+        QTRY_COMPARE(number->text().trimmed(), QString("555-0000"));
+    }
+
+    void aLinkWithNothingToDialIsRefusedBeforeTheLock() {
+        SingleInstance instance(QDir::currentPath());
+        StartOptions o;
+        o.phoneLink = "tel:;ext=1";
+        QStringList said;
+        QString number;
+        const QString text = "The phone link \"tel:;ext=1\" holds no number to dial.";
+        tp->dialogs.expectMessage(text, kDefaultTitle, Buttons::Ok, Answer::Ok, Icon::Warning);
+        QCOMPARE(settleStart(
+                     o, {"tel:;ext=1"}, instance, tp->dialogs, [&](const QString& l) { said << l; },
+                     &number),
+                 std::optional<int>(1));
+        QCOMPARE(said, QStringList{text});
+        QVERIFY(!QFile::exists(instance.lockPath()));
+    }
+
+    // Locked by a live program that does not listen (another user's, or its socket
+    // removed): one line, one box, a failing exit.
+    void unreachableProgramIsReportedOnce() {
+        QLockFile held(QDir::current().filePath(SingleInstance::kLockName));
+        QVERIFY(held.tryLock(0));
+        SingleInstance instance(QDir::currentPath());
+        instance.setPatience(300);
+        QStringList said;
+        QString number;
+        const QString why =
+            QString("Pendrake (process %1) is already running on the data directory \"%2\", but "
+                    "it cannot be reached: its socket \"%3\" is missing")
+                .arg(QCoreApplication::applicationPid())
+                .arg(QDir::currentPath(), instance.socketPath());
+        tp->dialogs.expectMessage(why + ".", kDefaultTitle, Buttons::Ok, Answer::Ok,
+                                  Icon::Critical);
+        QCOMPARE(settleStart(
+                     StartOptions{}, {}, instance, tp->dialogs,
+                     [&](const QString& l) { said << l; }, &number),
+                 std::optional<int>(1));
+        QCOMPARE(said, QStringList{why});
+        QVERIFY(!instance.listening());
+    }
+
+    void readOnlyDirectoryRunsUnguarded() {
+        if (::geteuid() == 0) QSKIP("root writes into read-only directories");
+        QDir().mkdir("ro");
+        QFile::setPermissions("ro", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        SingleInstance instance(QDir::current().filePath("ro"));
+        QCOMPARE(instance.start({}), SingleInstance::Role::Unguarded);
+        QVERIFY2(instance.why().contains("permission denied"), qPrintable(instance.why()));
+        QFile::setPermissions("ro", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ExeOwner);
+    }
+
+    // Whatever reaches the socket, only a command line in one short line is taken.
+    void garbageOnTheSocketIsDropped_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not JSON") << QByteArray("hello\n");
+        QTest::newRow("an object") << QByteArray("{\"a\":1}\n");
+        QTest::newRow("endless") << QByteArray(70 * 1024, 'x');
+    }
+    void garbageOnTheSocketIsDropped() {
+        QFETCH(QByteArray, bytes);
+        SingleInstance instance(QDir::currentPath());
+        QCOMPARE(instance.start({}), SingleInstance::Role::First);
+        QSignalSpy received(&instance, &SingleInstance::argumentsReceived);
+        QLocalSocket s;
+        s.connectToServer(instance.socketPath());
+        QVERIFY(s.waitForConnected(1000));
+        s.write(bytes);
+        QTRY_COMPARE(s.state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(s.readAll(), QByteArray());
+        QCoreApplication::processEvents();
+        QCOMPARE(received.count(), 0);
+    }
+};
+
+PENDRAKE_TEST_MAIN(TestInstance)
+#include "tst_instance.moc"
