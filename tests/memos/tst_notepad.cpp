@@ -34,8 +34,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("twips");
         QTest::addColumn<QString>("caption");
-        auto row = [](const char* n, int l, int t, int w, int h, const QString& c = QString()) {
-            QTest::newRow(n) << QString(n) << QRect(l, t, w, h) << c;
+        auto row = [](const char* n, int l, int t, int width, int h, const QString& c = QString()) {
+            QTest::newRow(n) << QString(n) << QRect(l, t, width, h) << c;
         };
         row("Label2", 0, 0, 4575, 255,
             "      Update  Delete     Print      Find      Alarm     Help     Exit");
