@@ -23,6 +23,23 @@ public:
     // Returns the empty text when the box is cancelled. Hidden echoes asterisks.
     virtual QString input(const QString& prompt, const QString& title = kDefaultTitle,
                           const QString& defaultText = QString(), bool hidden = false) = 0;
+
+    // File choosers: the chosen file as an absolute path, or the empty text when
+    // cancelled. `filter` is in QFileDialog's form ("vCard files (*.vcf)"). The
+    // save box offers `suggestedName` and asks before an existing file is
+    // replaced. A service without files answers as cancelled.
+    virtual QString openFileName(const QString& title, const QString& filter) {
+        Q_UNUSED(title);
+        Q_UNUSED(filter);
+        return QString();
+    }
+    virtual QString saveFileName(const QString& title, const QString& suggestedName,
+                                 const QString& filter) {
+        Q_UNUSED(title);
+        Q_UNUSED(suggestedName);
+        Q_UNUSED(filter);
+        return QString();
+    }
 };
 
 } // namespace pendrake

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -121,6 +122,36 @@ QString QtDialogs::input(const QString& prompt, const QString& title, const QStr
         label->setTextFormat(Qt::PlainText);
     if (box.exec() != QDialog::Accepted) return QString();
     return box.textValue();
+}
+
+QString QtDialogs::startDirectory() const {
+    if (!lastDirectory_.isEmpty() && QFileInfo(lastDirectory_).isDir()) return lastDirectory_;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString QtDialogs::openFileName(const QString& title, const QString& filter) {
+    QFileDialog box(QApplication::activeWindow(), title, startDirectory(), filter);
+    box.setAcceptMode(QFileDialog::AcceptOpen);
+    box.setFileMode(QFileDialog::ExistingFile);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return QString();
+    const QString chosen = QFileInfo(box.selectedFiles().constFirst()).absoluteFilePath();
+    lastDirectory_ = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+QString QtDialogs::saveFileName(const QString& title, const QString& suggestedName,
+                                const QString& filter) {
+    QFileDialog box(QApplication::activeWindow(), title, startDirectory(), filter);
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setFileMode(QFileDialog::AnyFile);
+    // A name typed without its extension gets the suggested one.
+    box.setDefaultSuffix(QFileInfo(suggestedName).suffix());
+    box.selectFile(suggestedName);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return QString();
+    const QString chosen = QFileInfo(box.selectedFiles().constFirst()).absoluteFilePath();
+    lastDirectory_ = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 // ---- QtSettingsStore ----

@@ -25,9 +25,18 @@ public:
                    Buttons buttons = Buttons::Ok, Icon icon = Icon::None) override;
     QString input(const QString& prompt, const QString& title = kDefaultTitle,
                   const QString& defaultText = QString(), bool hidden = false) override;
+    // QFileDialog, starting where the last file was chosen (at first the
+    // documents folder), never in the data files' working directory by chance.
+    QString openFileName(const QString& title, const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& suggestedName,
+                         const QString& filter) override;
 
     // The text as a box shows it.
     static QString lineBreaks(const QString& text);
+
+private:
+    QString startDirectory() const;
+    QString lastDirectory_;
 };
 
 // QSettings in INI format, one file per application ("<app>.ini") in the user's

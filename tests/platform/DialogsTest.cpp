@@ -1,6 +1,8 @@
 #include "QtServices.h"
 #include "TestMain.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +46,7 @@ private slots:
     void inputAnswers_data();
     void inputAnswers();
     void hiddenInputEchoesNothingReadable();
+    void fileBoxes();
 
 private:
     std::unique_ptr<test::WorkDir> work_;
@@ -236,6 +239,45 @@ void DialogsTest::hiddenInputEchoesNothingReadable() {
     });
     QCOMPARE(dialogs.input("Name?"), QString());
     QCOMPARE(mode, QLineEdit::Normal);
+}
+
+void DialogsTest::fileBoxes() {
+    const QString filter = QStringLiteral("vCard files (*.vcf *.vcard);;All files (*)");
+    {
+        QFile cards(work_->file("cards.vcf"));
+        QVERIFY(cards.open(QIODevice::WriteOnly));
+    }
+    QtDialogs dialogs;
+    QStringList seen;
+    whenUp<QFileDialog>([&](QFileDialog* box) {
+        seen << box->windowTitle() << box->nameFilters();
+        QCOMPARE(box->acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(box->fileMode(), QFileDialog::ExistingFile);
+        box->setDirectory(work_->path());
+        box->selectFile(QStringLiteral("cards.vcf"));
+        static_cast<QDialog*>(box)->accept(); // as the Open or Save button does
+    });
+    QCOMPARE(dialogs.openFileName(QStringLiteral("Import vCards"), filter),
+             work_->file("cards.vcf"));
+    QCOMPARE(seen, (QStringList{"Import vCards", "vCard files (*.vcf *.vcard)", "All files (*)"}));
+
+    // The next box starts where the last file was chosen, offers the name and
+    // gives a name typed without one its extension.
+    QString start;
+    whenUp<QFileDialog>([&](QFileDialog* box) {
+        start = box->directory().absolutePath();
+        QCOMPARE(box->acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(box->selectedFiles().value(0).endsWith(QStringLiteral("/Ann.vcf")));
+        box->selectFile(QStringLiteral("export"));
+        static_cast<QDialog*>(box)->accept(); // as the Open or Save button does
+    });
+    QCOMPARE(
+        dialogs.saveFileName(QStringLiteral("Export vCards"), QStringLiteral("Ann.vcf"), filter),
+        work_->file("export.vcf"));
+    QCOMPARE(start, work_->path());
+
+    whenUp<QFileDialog>([](QFileDialog* box) { box->reject(); });
+    QCOMPARE(dialogs.openFileName(QStringLiteral("Import vCards"), filter), QString());
 }
 
 PENDRAKE_TEST_MAIN(DialogsTest)

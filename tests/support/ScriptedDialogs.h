@@ -21,6 +21,10 @@ public:
     ScriptedDialogs& expectInput(const QString& prompt, const QString& answer,
                                  const QString& title = kDefaultTitle, bool hidden = false,
                                  const QString& defaultText = QString());
+    // A file chooser, answered with a file name (empty: cancelled).
+    ScriptedDialogs& expectOpenFile(const QString& title, const QString& answer);
+    ScriptedDialogs& expectSaveFile(const QString& title, const QString& suggestedName,
+                                    const QString& answer);
     // Shortcut for a hidden password prompt.
     ScriptedDialogs& expectPassword(const QString& prompt, const QString& answer) {
         return expectInput(prompt, answer, kDefaultTitle, true);
@@ -29,17 +33,22 @@ public:
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     QString input(const QString& prompt, const QString& title, const QString& defaultText,
                   bool hidden) override;
+    QString openFileName(const QString& title, const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& suggestedName,
+                         const QString& filter) override;
 
     // Mismatches so far, plus one line per expected box that never came; clears all.
     QStringList takeFailures();
     bool pending() const { return !script_.empty(); }
-    // Every box shown, as "message|text|title" or "input|prompt|title".
+    // Every box shown, as "message|text|title", "input|prompt|title", "open|title"
+    // or "save|title".
     const QStringList& shown() const { return shown_; }
     void reset();
 
 private:
+    enum class Kind { Message, Input, OpenFile, SaveFile };
     struct Box {
-        bool isInput;
+        Kind kind;
         QString text, title;
         Buttons buttons;
         Answer answer;
@@ -47,6 +56,8 @@ private:
         QString inputAnswer, defaultText;
         bool hidden;
     };
+    QString expected() const; // what the script waits for, for a failure line
+    QString fileAnswer(Kind kind, const QString& title, const QString& suggestedName);
     std::deque<Box> script_;
     QStringList failures_, shown_;
 };
