@@ -2,6 +2,7 @@
 
 #include "AddressRecord.h"
 #include "Ansi.h"
+#include "RecordFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -99,6 +100,18 @@ std::vector<qint64> recordsOwnedBy(const QByteArray& allRecords, const QString& 
             QByteArrayView(owner.bytes))
             list.push_back(i + 1);
     return list;
+}
+
+bool ownedRecords(const RecordFile& file, const QString& user, qint64 last,
+                  std::vector<qint64>& list) {
+    const Owner owner = ownerBytes(user);
+    list.clear();
+    return file.scan(
+        [&](qint64 n, const char* r) {
+            if (owns(r, owner)) list.push_back(n);
+            return true;
+        },
+        1, last);
 }
 
 bool ownedBy(const char* record, const QString& user) {

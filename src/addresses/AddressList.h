@@ -7,6 +7,8 @@
 
 namespace pendrake {
 
+class RecordFile;
+
 // The plain work on "Phone.dat" contents that the records window and the dialer share.
 // `allRecords` is the file's whole records, concatenated (RecordFile::readAll).
 
@@ -17,6 +19,11 @@ std::vector<qint64> ownedRecords(const QByteArray& allRecords, const QString& us
 
 // Record numbers of the records owned by exactly this user (for "All", the shared ones).
 std::vector<qint64> recordsOwnedBy(const QByteArray& allRecords, const QString& user);
+
+// The same, read from the file's records 1..last a block at a time, so that no
+// file is held in memory. False when the file cannot be read.
+bool ownedRecords(const RecordFile& file, const QString& user, qint64 last,
+                  std::vector<qint64>& list);
 
 // Whether one record belongs to the user's list, by the same rule.
 bool ownedBy(const char* record, const QString& user);

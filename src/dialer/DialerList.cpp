@@ -15,11 +15,14 @@ QString periodName(const QString& ratePeriod) {
     return ratePeriod == QLatin1String("0") ? QStringLiteral("Minute") : QStringLiteral("Hour");
 }
 
-QString gridEntry(qint64 position, const char* record) {
+QStringList gridCells(qint64 position, const char* record) {
     const AddressRecord r = AddressRecord::fromBytes(record);
-    const QChar tab = QLatin1Char('\t');
-    return QString::number(position) + tab + r.AddrName + tab + r.AddrPhone + tab + r.AddrRate +
-           tab + periodName(r.AddrRatePeriod) + tab + r.AddrOwner;
+    return {QString::number(position),    r.AddrName, r.AddrPhone, r.AddrRate,
+            periodName(r.AddrRatePeriod), r.AddrOwner};
+}
+
+QString gridEntry(qint64 position, const char* record) {
+    return gridCells(position, record).join(QLatin1Char('\t'));
 }
 
 QStringList gridEntries(const QByteArray& allRecords, qint64 count, const QString& user) {

@@ -16,6 +16,8 @@ QStringList gridHeaders();
 // "Minute" for period "0", "Hour" otherwise.
 QString periodName(const QString& ratePeriod);
 
+// One grid entry's cells: position, name, phone, rate, period, owner.
+QStringList gridCells(qint64 position, const char* record);
 // One grid entry as tab-separated cells: position, name, phone, rate, period, owner.
 QString gridEntry(qint64 position, const char* record);
 

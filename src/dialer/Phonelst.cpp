@@ -1,10 +1,12 @@
 #include "Phonelst.h"
 
 #include "ActivationTracker.h"
+#include "AddressList.h"
 #include "AddressRecord.h"
 #include "ClickLabel.h"
 #include "DialerList.h"
 #include "DialerSettings.h"
+#include "Field.h"
 #include "Grid.h"
 #include "PasswordCheck.h"
 #include "Platform.h"
@@ -34,6 +36,8 @@ namespace {
 const QString kBookFile = QStringLiteral("Book.dat");
 const QString kPhoneFile = QStringLiteral("Phone.dat");
 const QString kAll = QStringLiteral("All");
+// What the user box lists at most: the users book holds no more.
+constexpr qint64 kMaxUserNames = 32767;
 
 } // namespace
 
@@ -238,6 +242,8 @@ void Phonelst::openWindow(const QString& name) {
 
 void Phonelst::load() {
     reload();
+    loadedBook_ = stampOf(kBookFile);
+    loadedPhone_ = stampOf(kPhoneFile);
 }
 void Phonelst::activated() {
     reload();
@@ -250,6 +256,10 @@ void Phonelst::activated() {
 void Phonelst::setNumberToDial(const QString& number) {
     Text5->setText(number);
     numberToKeep_ = platform().activation.stepsDue(this) ? number : QString();
+}
+void Phonelst::firstActivated() {
+    // Straight after the load, which ran these same steps: again only if a file changed since.
+    if (stampOf(kBookFile) != loadedBook_ || stampOf(kPhoneFile) != loadedPhone_) reload();
 }
 
 void Phonelst::closeFiles() {
@@ -279,11 +289,6 @@ void Phonelst::reload() {
         Grid1->addItem(QString()); // the empty row that always stays last
         gridRows_ = 0;
     }
-    {
-        // Emptying the list is not a user choice.
-        const QSignalBlocker quiet(Combo1);
-        Combo1->clear();
-    }
     modem_.loadMethod();
     showMethod();
     setWindowTitle(CallTimer::kCaption);
@@ -295,17 +300,7 @@ void Phonelst::reload() {
     }
     for (const QString& error : openFiles())
         platform().dialogs.message(error);
-    {
-        const QSignalBlocker quiet(Combo1);
-        QStringList names{kAll};
-        QByteArray users;
-        if (bookFile_.readAll(users))
-            for (qsizetype at = 0; at + UserRecord::kLength <= users.size();
-                 at += UserRecord::kLength)
-                names << UserRecord::fromBytes(users.constData() + at).UserName;
-        Combo1->addItems(names);
-        Combo1->setEditText(QString());
-    }
+    listUsers();
     Combo1->setEditText(kAll); // runs the user choice, which fills the grid
     selectedRow_ = Grid1->selStartRow();
     if (selectedRow_ > 0) Fillboxes();
@@ -322,36 +317,97 @@ void Phonelst::userChoice(const QString& text) {
     gridfill();
 }
 
+void Phonelst::listUsers() {
+    QByteArray names;
+    const qint64 last = std::min<qint64>(userCount_, kMaxUserNames);
+    bookFile_.scan(
+        [&names](qint64, const char* r) {
+            names.append(r, UserRecord::kNameWidth);
+            return true;
+        },
+        1, last);
+    const QSignalBlocker quiet(Combo1);
+    // The same names as last time: the list stands (a long list is slow to build).
+    if (names != listedNames_ || Combo1->count() == 0) {
+        Combo1->clear();
+        QStringList items{kAll};
+        items.reserve(names.size() / UserRecord::kNameWidth + 1);
+        for (qsizetype at = 0; at < names.size(); at += UserRecord::kNameWidth)
+            items << field::get(names.constData() + at, 0, UserRecord::kNameWidth);
+        Combo1->addItems(items);
+        listedNames_ = names;
+    }
+    Combo1->setEditText(QString());
+    if (userCount_ > kMaxUserNames && !toldManyUsers_) {
+        toldManyUsers_ = true;
+        platform().dialogs.message(
+            QStringLiteral("Book.dat holds %1 users; the user box lists the first %2.")
+                .arg(userCount_)
+                .arg(kMaxUserNames));
+    }
+}
+
 void Phonelst::gridfill() {
     Grid1->removeAllItems();
     Grid1->addItem(QString());
     gridRows_ = 0;
+    cachedIndex_ = -1;
     if (recordCount_ == 0) {
         selectedRow_ = 0;
         return;
     }
-    QByteArray all;
-    if (!phoneFile_.readAll(all)) {
-        // The handles went bad (a file replaced under them): open both again, once.
-        closeFiles();
-        openFiles();
-        if (!phoneFile_.readAll(all)) {
-            selectedRow_ = 0;
-            platform().dialogs.message(QStringLiteral("The phone records could not be read: ") +
-                                       phoneFile_.errorString());
-            return;
+    const QString user = Combo1->currentText();
+    const qint64 limit = std::min(recordCount_, RecordFile::kListLimit);
+    const FileStamp stamp = stampOf(kPhoneFile);
+    // The file unchanged since the same list was made: it holds as it is.
+    if (stamp != listedStamp_ || user != listedUser_ || limit != listedLimit_) {
+        listedLimit_ = -1;
+        if (!ownedRecords(phoneFile_, user, limit, listed_)) {
+            // The handles went bad (a file replaced under them): open both again, once.
+            closeFiles();
+            openFiles();
+            if (!ownedRecords(phoneFile_, user, limit, listed_)) {
+                listed_.clear();
+                selectedRow_ = 0;
+                platform().dialogs.message(QStringLiteral("The phone records could not be read: ") +
+                                           phoneFile_.errorString());
+                return;
+            }
         }
+        listedStamp_ = stamp;
+        listedUser_ = user;
+        listedLimit_ = limit;
     }
-    const QStringList entries = dialer::gridEntries(all, recordCount_, Combo1->currentText());
-    Grid1->setUpdatesEnabled(false);
-    for (const QString& entry : entries) {
-        ++gridRows_;
-        Grid1->addItem(entry, gridRows_);
+    if (recordCount_ > limit && !toldTooMany_) {
+        toldTooMany_ = true;
+        platform().dialogs.message(
+            QStringLiteral("Phone.dat holds %1 records; the dialer lists those among the first %2.")
+                .arg(recordCount_)
+                .arg(limit));
     }
-    Grid1->setUpdatesEnabled(true);
+    gridRows_ = static_cast<int>(listed_.size());
+    Grid1->setRowSource(gridRows_, [this](int index, int col) { return entryCell(index, col); },
+                        {QString()});
     selectedRow_ = gridRows_;
+    if (selectedRow_ < 1) return;
     Grid1->setSelection(selectedRow_, 0, selectedRow_, dialer::kGridCols - 1);
     Fillboxes();
+}
+
+QString Phonelst::entryCell(int index, int col) const {
+    if (index < 0 || index >= static_cast<int>(listed_.size())) return {};
+    if (index != cachedIndex_) {
+        QByteArray bytes;
+        // A record changed by another window since the list was made shows empty
+        // rather than someone else's entry.
+        if (phoneFile_.read(listed_[std::size_t(index)], bytes) &&
+            ownedBy(bytes.constData(), listedUser_))
+            cachedCells_ = dialer::gridCells(index + 1, bytes.constData());
+        else
+            cachedCells_ = QStringList{QString::number(index + 1)};
+        cachedIndex_ = index;
+    }
+    return cachedCells_.value(col);
 }
 
 void Phonelst::Fillboxes() {

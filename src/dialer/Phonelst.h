@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -32,6 +34,7 @@ public:
 
     void load() override;
     void activated() override;
+    void firstActivated() override;
 
     // Refills the grid for the user in Combo1.
     void gridfill();
@@ -64,6 +67,10 @@ private:
     // Opens and counts both files; the reasons of any that failed.
     QStringList openFiles();
     void showMethod();
+    // The user box's list from "Book.dat"; left as it is when the names are unchanged.
+    void listUsers();
+    // A grid cell of entry `index`, read from the file when it is drawn.
+    QString entryCell(int index, int col) const;
     void userChoice(const QString& text);
     void selectWholeRow();
     void logCall();
@@ -107,6 +114,18 @@ private:
 
     RecordFile bookFile_, phoneFile_;
     qint64 userCount_ = 0, recordCount_ = 0;
+    // The files as the load found them.
+    FileStamp loadedBook_, loadedPhone_;
+    // The user box's names as stored, to tell when it must be built again.
+    QByteArray listedNames_;
+    // The grid's entries as record numbers, for whom and from which file state.
+    std::vector<qint64> listed_;
+    QString listedUser_;
+    FileStamp listedStamp_;
+    qint64 listedLimit_ = -1;
+    bool toldTooMany_ = false, toldManyUsers_ = false;
+    mutable int cachedIndex_ = -1;
+    mutable QStringList cachedCells_;
     int gridRows_ = 0;
     int selectedRow_ = 0;
 

@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace pendrake {
@@ -24,7 +25,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(rows.size()) - 1;
+        return parent.isValid() ? 0 : total() - 1;
     }
     int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : cols;
@@ -46,13 +47,21 @@ public:
     // Smaller than the view's font when the header texts would not fit their columns.
     std::optional<QFont> headerFont;
 
+    // Rows in all: the stored ones and the block read on demand.
+    int total() const { return static_cast<int>(rows.size()) + sourceCount; }
+    bool inSource(int row) const { return row >= 1 && row <= sourceCount; }
+    // The stored row a grid row is, outside the block.
+    int stored(int row) const { return row > sourceCount ? row - sourceCount : row; }
+
     QString cell(int row, int col) const {
-        if (row < 0 || row >= static_cast<int>(rows.size()) || col < 0 || col >= cols) return {};
-        return rows[row].value(col);
+        if (row < 0 || row >= total() || col < 0 || col >= cols) return {};
+        if (inSource(row)) return source(row - 1, col);
+        return rows[stored(row)].value(col);
     }
 
     void setCell(int row, int col, const QString& text) {
-        QStringList& r = rows[row];
+        if (inSource(row)) materialize();
+        QStringList& r = rows[stored(row)];
         while (r.size() <= col)
             r.append(QString());
         r[col] = text;
@@ -63,30 +72,58 @@ public:
     }
 
     void insert(int row, QStringList cells) {
+        if (row <= sourceCount) materialize();
         beginInsertRows({}, row - 1, row - 1);
-        rows.insert(rows.begin() + row, std::move(cells));
+        rows.insert(rows.begin() + stored(row), std::move(cells));
         endInsertRows();
     }
 
     void insertMany(int row, std::vector<QStringList>&& many) {
         if (many.empty()) return;
+        if (row <= sourceCount) materialize();
         beginInsertRows({}, row - 1, row - 1 + static_cast<int>(many.size()) - 1);
-        rows.insert(rows.begin() + row, std::make_move_iterator(many.begin()),
+        rows.insert(rows.begin() + stored(row), std::make_move_iterator(many.begin()),
                     std::make_move_iterator(many.end()));
         endInsertRows();
     }
 
     void remove(int row) {
+        if (inSource(row)) materialize();
         beginRemoveRows({}, row - 1, row - 1);
-        rows.erase(rows.begin() + row);
+        rows.erase(rows.begin() + stored(row));
         endRemoveRows();
     }
 
     void removeAllBelowHeader() {
-        if (rows.size() <= 1) return;
-        beginRemoveRows({}, 0, static_cast<int>(rows.size()) - 2);
+        if (total() <= 1) return;
+        beginRemoveRows({}, 0, total() - 2);
         rows.resize(1);
+        sourceCount = 0;
+        source = nullptr;
         endRemoveRows();
+    }
+
+    // Rows 1..count read on demand, before the stored rows below the header.
+    void setSource(int count, std::function<QString(int index, int col)> cells) {
+        beginResetModel();
+        rows.resize(1);
+        sourceCount = count;
+        source = std::move(cells);
+        endResetModel();
+    }
+
+    // An edit inside the block: its rows become stored ones (the block is
+    // meant for long lists that are only read).
+    void materialize() {
+        if (sourceCount == 0) return;
+        std::vector<QStringList> block(static_cast<std::size_t>(sourceCount));
+        for (int r = 0; r < sourceCount; ++r)
+            for (int c = 0; c < cols; ++c)
+                block[std::size_t(r)] << source(r, c);
+        rows.insert(rows.begin() + 1, std::make_move_iterator(block.begin()),
+                    std::make_move_iterator(block.end()));
+        sourceCount = 0;
+        source = nullptr;
     }
 
     void setCols(int n) {
@@ -104,6 +141,8 @@ public:
 
     std::vector<QStringList> rows{QStringList(), QStringList()};
     int cols = 2;
+    int sourceCount = 0;
+    std::function<QString(int index, int col)> source;
 };
 
 Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
@@ -130,7 +169,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
 Grid::~Grid() = default;
 
 int Grid::rows() const {
-    return static_cast<int>(model_->rows.size());
+    return model_->total();
 }
 int Grid::cols() const {
     return model_->cols;
@@ -228,6 +267,15 @@ void Grid::addRows(std::vector<QStringList> rows, int index) {
     if (index < 1 || index > this->rows()) index = this->rows();
     model_->insertMany(index, std::move(rows));
     scheduleSync();
+}
+
+void Grid::setRowSource(int count, std::function<QString(int index, int col)> cells,
+                        const QStringList& after) {
+    model_->setSource(std::max(0, count), std::move(cells));
+    for (const QString& row : after)
+        model_->insert(rows(), row.split(QLatin1Char('\t')));
+    clampState();
+    syncView();
 }
 
 void Grid::removeItem(int row) {

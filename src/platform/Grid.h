@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <functional>
 #include <vector>
 
 namespace pendrake {
@@ -48,6 +49,13 @@ public:
     // Many rows in one step, each a list of cell texts, before row `index` (at the
     // end when -1): what adding them one by one gives, without a notice per row.
     void addRows(std::vector<QStringList> rows, int index = -1);
+    // Every row below the header becomes `count` rows whose cells are read on
+    // demand from cells(index, col), index from 0, followed by the stored rows
+    // `after` (tab-separated texts). Nothing is held per row, so a list of a
+    // million records costs what its record numbers cost. Editing a row of the
+    // block turns the block into stored rows.
+    void setRowSource(int count, std::function<QString(int index, int col)> cells,
+                      const QStringList& after = {});
     void removeItem(int row);
     // Drops every row below the header in one step (what removing them one by one ends in).
     void removeAllItems();

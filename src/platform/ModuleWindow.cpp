@@ -131,6 +131,15 @@ bool ModuleWindow::event(QEvent* e) {
     return handled;
 }
 
+void ModuleWindow::runActivation() {
+    if (activatedBefore_) {
+        activated();
+        return;
+    }
+    activatedBefore_ = true;
+    firstActivated();
+}
+
 void ModuleWindow::closeEvent(QCloseEvent* e) {
     QMainWindow::closeEvent(e);
 }
@@ -200,7 +209,7 @@ void ActivationTracker::drain() {
         // One window's steps (which may ask for a password) end before the
         // next window's begin.
         const QPointer<ModuleWindow> target = pending_.takeFirst();
-        target->activated();
+        target->runActivation();
     }
 }
 

@@ -23,6 +23,11 @@ public:
     virtual void load() {}
     // The window's steps for becoming the active window (see ActivationTracker).
     virtual void activated() {}
+    // The steps of the first activation, which comes straight after load(): a
+    // window whose load did the same work may leave out what is still current.
+    virtual void firstActivated() { activated(); }
+    // What the tracker runs: the first activation, or a later one.
+    void runActivation();
     // The value its opener hands over (WindowOpener::open), given before load().
     virtual void take(const QVariant& value) { Q_UNUSED(value) }
     // What the window hands back to its opener when it closes.
@@ -70,6 +75,7 @@ private:
 
     Platform& platform_;
     bool captionsFitted_ = false;
+    bool activatedBefore_ = false;
     QWidget* area_;
 };
 

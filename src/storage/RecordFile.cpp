@@ -41,6 +41,16 @@ QHash<QString, QList<RecordFile*>>& table() {
     return t;
 }
 
+// Writes made through any handle, by absolute path: a list read before a write
+// is stale even when the file's times cannot show it.
+QHash<QString, quint64>& writes() {
+    static QHash<QString, quint64> w;
+    return w;
+}
+void wrote(const QString& path) {
+    ++writes()[path];
+}
+
 void enter(RecordFile* f, const QString& path) {
     table()[path].append(f);
 }
@@ -343,7 +353,9 @@ bool RecordFile::write(qint64 n, const QByteArray& record) {
                         .arg(total),
                     0);
     const off_t offset = static_cast<off_t>((n - 1) * length_);
-    if (writeFully(fd_, record.constData(), length_, offset)) return true;
+    const bool ok = writeFully(fd_, record.constData(), length_, offset);
+    wrote(path_);
+    if (ok) return true;
     const int err = errno;
     // A part-written new record must not count: cut the file back to whole records.
     if (offset + length_ > oldSize) {
@@ -405,7 +417,9 @@ bool RecordFile::checkTempName(const QString& tempName) const {
 bool RecordFile::replaceWith(const std::function<bool(int fd, int* err)>& fill,
                              const QString& tempName) {
     QString error;
-    if (!replaceThroughTemp(path_, tempName, fill, &error)) return fail(error, 0);
+    const bool replaced = replaceThroughTemp(path_, tempName, fill, &error);
+    wrote(path_);
+    if (!replaced) return fail(error, 0);
     // Every handle on the file, this one too, still holds the old contents.
     bool ok = true;
     const QList<RecordFile*> handles = table().value(path_);
@@ -493,6 +507,20 @@ bool RecordFile::reopen() {
     return true;
 }
 
+FileStamp stampOf(const QString& name) {
+    FileStamp s;
+    const QString path = absoluteName(name);
+    s.writes = writes().value(path);
+    struct stat st;
+    if (::stat(native(path).constData(), &st) != 0) return s;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return s;
+}
+
 namespace OpenFiles {
 int handles(const QString& name) {
     if (name.isEmpty()) return 0;
@@ -539,6 +567,7 @@ bool copyFileReplacing(const QString& from, const QString& to, QString* error) {
         },
         &err);
     ::close(in);
+    wrote(absoluteName(to));
     if (!ok && readFailed) err = QStringLiteral("Cannot read %1: %2").arg(from, err);
     return ok;
 }

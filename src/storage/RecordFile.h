@@ -7,6 +7,19 @@
 
 namespace pendrake {
 
+// What a file is now, to tell whether a list read from it still holds: which
+// file a name leads to, its size and times, and how many writes this program
+// made to it. Equal stamps mean the same contents.
+struct FileStamp {
+    quint64 device = 0, inode = 0;
+    qint64 size = -1, modifiedNs = 0, changedNs = 0;
+    quint64 writes = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of a file by name (in the working directory); size -1 when it
+// cannot be looked at.
+FileStamp stampOf(const QString& name);
+
 // A handle on one data file of fixed-length records in the working directory.
 // Records are numbered from 1. Each handle is entered in the table of open files.
 // Every operation that can fail returns false and leaves errorString() set; the
