@@ -253,13 +253,18 @@ void Phonelst::activated() {
     }
 }
 
+void Phonelst::firstActivated() {
+    // Straight after the load, which ran these same steps: again only if a file changed since.
+    if (stampOf(kBookFile) != loadedBook_ || stampOf(kPhoneFile) != loadedPhone_) {
+        activated();
+        return;
+    }
+    numberToKeep_ = QString(); // the boxes stand as they are
+}
+
 void Phonelst::setNumberToDial(const QString& number) {
     Text5->setText(number);
     numberToKeep_ = platform().activation.stepsDue(this) ? number : QString();
-}
-void Phonelst::firstActivated() {
-    // Straight after the load, which ran these same steps: again only if a file changed since.
-    if (stampOf(kBookFile) != loadedBook_ || stampOf(kPhoneFile) != loadedPhone_) reload();
 }
 
 void Phonelst::closeFiles() {
