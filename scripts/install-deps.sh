@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   socat poppler-utils xvfb xauth fonts-dejavu-core
   clang-format
+  desktop-file-utils appstream dpkg-dev file
 )
 
 # Names that installed packages provide (libqt6serialport6-dev comes with qt6-serialport-dev).
