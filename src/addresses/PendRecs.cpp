@@ -191,6 +191,10 @@ void PendRecs::buildMenu() {
                           &PendRecs::PrintUser_Click);
     prtenv =
         addMenuItem(file, "prtenv", QStringLiteral("Print an Envelope"), &PendRecs::Envelope_Click);
+    impvcards = addMenuItem(file, "impvcards", QStringLiteral("&Import vCards..."),
+                            &PendRecs::ImportVCards_Click);
+    expvcards = addMenuItem(file, "expvcards", QStringLiteral("Expor&t vCards..."),
+                            &PendRecs::ExportVCards_Click);
     addMenuSeparator(file, "hyp");
     exitmnu = addMenuItem(file, "exitmnu", QStringLiteral("E&xit"), &PendRecs::Exit_Click);
     QMenu* edit = addMenu("mnuedit", QStringLiteral("E&dit"));
@@ -384,7 +388,9 @@ void PendRecs::ShowRecord() {
         Text2->setText(text::trimBlanks(record.AddrStreet));
         Text3->setText(text::trimBlanks(record.AddrCity));
         Text4->setText(text::trimBlanks(record.AddrCountry));
-        Label6->setText(text::trimBlanks(record.AddrPhone));
+        // A record stored without a number asks for one, as a record being added does.
+        const QString phone = text::trimBlanks(record.AddrPhone);
+        Label6->setText(isEnterPhonePrompt(phone) ? kEnterPhonePrompt : phone);
         if (record.AddrRatePeriod == QLatin1String("0"))
             Option1->setChecked(true);
         else if (record.AddrRatePeriod == QLatin1String("1"))

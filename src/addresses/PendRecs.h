@@ -47,8 +47,8 @@ public:
     QRadioButton *Option1, *Option2;
     QScrollBar* HScroll1;
     // Menu
-    QAction *prtthis, *prtenv, *exitmnu, *mnucopy, *findmnu, *addmnu, *delmnu, *undomnu, *srtmnu,
-        *abtmnu, *bhelpmnu;
+    QAction *prtthis, *prtenv, *impvcards, *expvcards, *exitmnu, *mnucopy, *findmnu, *addmnu,
+        *delmnu, *undomnu, *srtmnu, *abtmnu, *bhelpmnu;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -74,6 +74,8 @@ private slots:
     void Help_Click();
     void About_Click();
     void Exit_Click();
+    void ImportVCards_Click();
+    void ExportVCards_Click();
 
 private:
     void buildLayout();
@@ -102,6 +104,7 @@ private:
     void PhoneEntry();
     void setBar(int minimum, int value, int maximum);
     void emptyBoxes();
+    bool vcardUser(QString& chosen);
     AddressRecord recordFromBoxes(const QString& owner) const;
 
     RecordFile phoneFile;

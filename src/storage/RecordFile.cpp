@@ -445,6 +445,40 @@ bool RecordFile::replaceAll(const QByteArray& records, const QString& tempName) 
         tempName);
 }
 
+bool RecordFile::appendAll(const QByteArray& records, const QString& tempName) {
+    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
+    if (records.size() % length_ != 0)
+        return fail(
+            QStringLiteral("%1 bytes are not whole records of %2").arg(records.size()).arg(name_),
+            0);
+    if (!checkTempName(tempName)) return false;
+    return replaceWith(
+        [&](int out, int* err) {
+            const qint64 size = count() * length_;
+            QByteArray block(static_cast<qsizetype>(std::min<qint64>(kScanBlock, size)),
+                             Qt::Uninitialized);
+            qint64 at = 0;
+            while (at < size) {
+                const qint64 want = std::min<qint64>(kScanBlock, size - at);
+                const qint64 got = readFully(fd_, block.data(), want, static_cast<off_t>(at));
+                if (got != want) {
+                    *err = got < 0 ? errno : EIO;
+                    return false;
+                }
+                if (!writeFully(out, block.constData(), want, static_cast<off_t>(at))) {
+                    *err = errno;
+                    return false;
+                }
+                at += want;
+            }
+            if (writeFully(out, records.constData(), records.size(), static_cast<off_t>(at)))
+                return true;
+            *err = errno;
+            return false;
+        },
+        tempName);
+}
+
 bool RecordFile::deleteRecord(qint64 k, const QString& tempName) {
     if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
     const qint64 total = count();

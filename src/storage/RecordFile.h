@@ -73,6 +73,11 @@ public:
     // other hard links is written over in place once the temporary file is
     // complete on disk; owner, group and mode are kept where the system allows.
     bool replaceAll(const QByteArray& records, const QString& tempName);
+    // Appends whole records in one step: the file's records, then these, are
+    // written to the temporary file and replace the file as replaceAll does, so
+    // the file gets all of them or, on failure, stays as it was. A trailing
+    // partial record is not carried over, as an append writes over it too.
+    bool appendAll(const QByteArray& records, const QString& tempName);
     // Removes record k through the temporary file, closing the gap.
     bool deleteRecord(qint64 k, const QString& tempName);
     // Keeps the records for which keep() is true, in order, through the temporary file.

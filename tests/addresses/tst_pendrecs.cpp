@@ -182,7 +182,8 @@ private slots:
                                            : a->objectName() + "=" + a->text());
         }
         QCOMPARE(menus, QStringList({"filemnu=&File", "prtthis=&Print This User's Records",
-                                     "prtenv=Print an Envelope", "hyp=-", "exitmnu=E&xit",
+                                     "prtenv=Print an Envelope", "impvcards=&Import vCards...",
+                                     "expvcards=Expor&t vCards...", "hyp=-", "exitmnu=E&xit",
                                      "mnuedit=E&dit", "mnucopy=&Copy Address", "findmnu=F&ind",
                                      "recs=&Records", "addmnu=&Add", "delmnu=&Delete",
                                      "undomnu=&Undo", "srtmnu=&Sort", "hlpmnu1=&Help",

@@ -96,6 +96,7 @@ private slots:
     void otherHandlesReadNewContents_data();
     void otherHandlesReadNewContents();
     void keepOnlyKeepsOrder();
+    void appendAllIsOneStep();
     void replaceKeepsFileMode();
     void replaceRefusesBadInput_data();
     void replaceRefusesBadInput();
@@ -378,6 +379,30 @@ void RecordFileTest::keepOnlyKeepsOrder() {
     QVERIFY(f.keepOnly([](const char*) { return false; }, "Log.new"));
     QCOMPARE(QFileInfo("Log.dat").size(), 0);
     QCOMPARE(f.count(), 0);
+}
+
+void RecordFileTest::appendAllIsOneStep() {
+    // The partial record at the end is written over, as a single append does.
+    putFile("Phone.dat", recs("ab") + "par");
+    RecordFile f, other;
+    QVERIFY(f.open("Phone.dat", kLen));
+    QVERIFY(other.open("Phone.dat", kLen));
+    QVERIFY(f.appendAll(recs("cd"), "phone.tem"));
+    QCOMPARE(fileBytes("Phone.dat"), recs("abcd"));
+    QCOMPARE(other.count(), 4);
+    QVERIFY(!QFileInfo::exists("phone.tem"));
+    QVERIFY(!f.appendAll(recs("e") + "x", "phone.tem"));
+
+    // Beyond one scan block, and on a full disk nothing at all.
+    const QByteArray many((RecordFile::kScanBlock / kLen * 2 + 5) * kLen, 'm');
+    QVERIFY(f.appendAll(many, "phone.tem"));
+    QCOMPARE(fileBytes("Phone.dat"), recs("abcd") + many);
+    {
+        FileSizeLimit limit(rlim_t(many.size()) * 2);
+        QVERIFY(!f.appendAll(many, "phone.tem"));
+    }
+    QCOMPARE(fileBytes("Phone.dat"), recs("abcd") + many);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"Phone.dat"});
 }
 
 void RecordFileTest::replaceKeepsFileMode() {
