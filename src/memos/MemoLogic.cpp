@@ -55,29 +55,6 @@ qsizetype storedLength(const QString& boxText) {
     return toStoredText(boxText).size();
 }
 
-RecordScanner::RecordScanner(const RecordFile& file, qint64 piece)
-    : file_(file), piece_(std::max<qint64>(1, piece)) {}
-
-const char* RecordScanner::record(qint64 n) {
-    if (n < 1) return nullptr;
-    const int length = file_.recordLength();
-    if (first_ == 0 || n < first_ || n >= first_ + have_) {
-        first_ = 0;
-        have_ = 0;
-        buffer_.clear();
-        const bool read = file_.scan(
-            [&](qint64, const char* r) {
-                buffer_.append(r, length);
-                return true;
-            },
-            n, n + piece_ - 1);
-        have_ = buffer_.size() / length;
-        if (!read || have_ == 0) return nullptr;
-        first_ = n;
-    }
-    return buffer_.constData() + (n - first_) * length;
-}
-
 std::vector<std::int32_t> listFor(const RecordFile& file, qint64 count, const QString& name) {
     std::vector<std::int32_t> list;
     const QString u = text::trimBlanks(name);

@@ -26,22 +26,6 @@ QString toStoredText(const QString& boxText);
 qsizetype storedLength(const QString& boxText);
 inline constexpr qsizetype kBoxLimit = 1000;
 
-// Reads a record file front to back in large pieces, so records asked for in
-// increasing order cost one read per piece rather than one per record.
-class RecordScanner {
-public:
-    explicit RecordScanner(const RecordFile& file, qint64 piece = 1024);
-    // Record n (from 1), or nullptr when it is not in the file or cannot be read.
-    const char* record(qint64 n);
-
-private:
-    const RecordFile& file_;
-    qint64 piece_;
-    qint64 first_ = 0; // record number of the piece's first record; 0 = none
-    qint64 have_ = 0;
-    QByteArray buffer_;
-};
-
 // Record numbers of the memos listed for a name, in file order: those to "All", and
 // unless the trimmed name is "All", those whose trimmed MemoTo is the trimmed name.
 std::vector<std::int32_t> listFor(const RecordFile& file, qint64 count, const QString& name);

@@ -159,24 +159,34 @@ void NotePad::findMemo() {
                                  QStringLiteral("Enter Text for search")));
     if (search.isEmpty()) return;
     int found = 0;
+    bool ended = false;
     // The listed memos are in file order: one pass through the file reads them all.
-    memos::RecordScanner scan(memoFile_);
     const std::vector<std::int32_t> list = viewList_;
-    for (qint64 i = 1; i <= qint64(list.size()); ++i) {
-        const char* r = scan.record(list[std::size_t(i - 1)]);
-        if (!r || !memos::contains(r, search)) continue;
-        ++found;
-        viewPos_ = i;
-        ShowMemo();
-        const QString question = QStringLiteral("Displayed is Memo number ") +
-                                 text::number(qint64(found)) +
-                                 QStringLiteral(" containing the Text '") + search +
-                                 QStringLiteral("'\n\rWould you like to find the next memo "
-                                                "containing this Text?");
-        if (d.message(question, QStringLiteral("Memo found,  Find next?"), Buttons::YesNo) ==
-            Answer::No)
-            return; // the memo buffer holds the memo on show
-    }
+    std::size_t at = 0; // the next position to examine, from 0
+    if (!list.empty())
+        memoFile_.scan(
+            [&](qint64 n, const char* r) {
+                while (at < list.size() && list[at] < n)
+                    ++at; // no longer in the file
+                if (at >= list.size()) return false;
+                if (list[at] != n) return true;
+                const qint64 i = qint64(++at);
+                if (!memos::contains(r, search)) return true;
+                ++found;
+                viewPos_ = i;
+                ShowMemo();
+                const QString question =
+                    QStringLiteral("Displayed is Memo number ") + text::number(qint64(found)) +
+                    QStringLiteral(" containing the Text '") + search +
+                    QStringLiteral("'\n\rWould you like to find the next memo containing "
+                                   "this Text?");
+                ended = d.message(question, QStringLiteral("Memo found,  Find next?"),
+                                  Buttons::YesNo) == Answer::No;
+                return !ended;
+            },
+            list.front(), list.back());
+    // The memo buffer holds the memo on show: ShowMemo read it last.
+    if (ended) return;
     if (found == 0)
         d.message(QStringLiteral("No records found containing the Text '") + search +
                       QLatin1Char('\''),

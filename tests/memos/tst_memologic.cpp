@@ -90,23 +90,6 @@ private slots:
         QCOMPARE(memos::listFor(f, 3, "Bob"), (L{1, 3}));
     }
 
-    void scannerReadsInPieces() {
-        QList<MemoRecord> all;
-        for (int i = 1; i <= 25; ++i)
-            all << memo("All", QString::number(i), "x");
-        writeMemos(all);
-        RecordFile f;
-        QVERIFY(f.open("Memos.dat", MemoRecord::kLength));
-        memos::RecordScanner scan(f, 4);
-        for (int n : {1, 2, 5, 9, 10, 24, 25, 3}) {
-            const char* r = scan.record(n);
-            QVERIFY(r);
-            QCOMPARE(MemoRecord::fromBytes(r).MemoFrom.trimmed(), QString::number(n));
-        }
-        QVERIFY(!scan.record(26));
-        QVERIFY(!scan.record(0));
-    }
-
     void findMatching_data() {
         QTest::addColumn<QString>("search");
         QTest::addColumn<bool>("found");

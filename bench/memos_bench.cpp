@@ -1,0 +1,182 @@
+// Memo pad on a Memos.dat of 32767 memos (35 MB) over 100 users and "All", driven
+// through the real window offscreen.
+#include "BenchSupport.h"
+#include "MemoLogic.h"
+#include "MemoRecord.h"
+#include "NotePad.h"
+#include "RecordFile.h"
+#include "UserRecord.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QToolButton>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace pendrake;
+
+namespace {
+
+constexpr int kMemos = 32767;
+constexpr int kUsers = 100;
+
+QString userName(int i) {
+    return QStringLiteral("User %1").arg(i);
+}
+
+// Memo i goes to "All" every 101st time, else to one of the 100 users.
+QByteArray memos() {
+    QByteArray all;
+    all.reserve(qsizetype(kMemos) * MemoRecord::kLength);
+    const QString text = QStringLiteral("Please call back about the order before noon.\r\n"
+                                        "The parts arrive on Tuesday; the invoice is attached.");
+    for (int i = 0; i < kMemos; ++i) {
+        MemoRecord m;
+        m.MemoTo = i % (kUsers + 1) == 0 ? QStringLiteral("All") : userName(i % (kUsers + 1));
+        m.MemoFrom = QStringLiteral("Sender %1").arg(i % 37);
+        m.MemoStamp = QStringLiteral("12/%1/96 10:31:14 AM").arg(i % 28 + 1);
+        m.MemoText = text + QStringLiteral(" No. %1").arg(i);
+        if (i % 50 == 0) m.MemoAlarmTime = QStringLiteral("07:00 AM");
+        all += m.toBytes();
+    }
+    return all;
+}
+
+QByteArray users() {
+    QByteArray all;
+    for (int i = 1; i <= kUsers; ++i) {
+        UserRecord u;
+        u.UserName = userName(i);
+        all += u.toBytes();
+    }
+    return all;
+}
+
+struct MemoBench : bench::WindowBench {
+    QByteArray original = memos();
+    MemoBench() {
+        bench::writeFile(QStringLiteral("Book.dat"), users());
+        bench::writeFile(memos::kMemoFile, original);
+    }
+};
+
+template <class T> T* child(QWidget& w, const char* name) {
+    T* c = w.findChild<T*>(QString::fromLatin1(name));
+    if (!c) qFatal("no control %s", name);
+    return c;
+}
+
+// Opening the window: create, load (open both files, the users list, the alarm
+// keys), show.
+void BM_OpenNotePad(benchmark::State& state) {
+    MemoBench s;
+    for (auto _ : state) {
+        NotePad w(s.platform);
+        w.load();
+        w.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(w.memoCount());
+    }
+}
+BENCHMARK(BM_OpenNotePad)->Unit(benchmark::kMillisecond);
+
+// View: the memos to "All" are listed and the newest shown.
+void BM_View(benchmark::State& state) {
+    MemoBench s;
+    NotePad w(s.platform);
+    w.load();
+    auto* view = child<QAbstractButton>(w, "Command2");
+    for (auto _ : state) {
+        view->click();
+        state.PauseTiming();
+        view->click(); // Stop View
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_View)->Unit(benchmark::kMillisecond);
+
+// Choosing a user while viewing lists that user's memos and those to "All".
+void BM_ChooseUser(benchmark::State& state) {
+    MemoBench s;
+    NotePad w(s.platform);
+    w.load();
+    child<QAbstractButton>(w, "Command2")->click();
+    auto* box = child<QComboBox>(w, "Combo1");
+    int i = 0;
+    for (auto _ : state)
+        box->setEditText(userName(i++ % 2 ? 3 : 7));
+}
+BENCHMARK(BM_ChooseUser)->Unit(benchmark::kMillisecond);
+
+// Find through a user's list (its memos and those to "All") for a text in none of them.
+void BM_FindInAUsersList(benchmark::State& state) {
+    MemoBench s;
+    s.dialogs.answer = QStringLiteral("zebra");
+    NotePad w(s.platform);
+    w.load();
+    child<QAbstractButton>(w, "Command2")->click();
+    child<QComboBox>(w, "Combo1")->setEditText(userName(3));
+    auto* find = child<QToolButton>(w, "Image6");
+    for (auto _ : state)
+        find->click();
+}
+BENCHMARK(BM_FindInAUsersList)->Unit(benchmark::kMillisecond);
+
+// The Delete command on the memo on show: the questions, the delete through
+// "memo.tem", the alarm keys rebuilt, the list built anew.
+void BM_DeleteCommand(benchmark::State& state) {
+    MemoBench s;
+    NotePad w(s.platform);
+    w.load();
+    auto* view = child<QAbstractButton>(w, "Command2");
+    auto* box = child<QComboBox>(w, "Combo1");
+    auto* del = child<QToolButton>(w, "Image1");
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::writeFile(memos::kMemoFile, s.original);
+        w.activated();
+        view->click();
+        box->setEditText(userName(3));
+        state.ResumeTiming();
+        del->click();
+    }
+}
+BENCHMARK(BM_DeleteCommand)->Unit(benchmark::kMillisecond);
+
+// The delete of one record through the temporary file, on its own.
+void BM_DeleteRecord(benchmark::State& state) {
+    MemoBench s;
+    RecordFile f;
+    f.open(memos::kMemoFile, MemoRecord::kLength);
+    for (auto _ : state) {
+        f.deleteRecord(kMemos / 2, memos::kMemoTemp);
+        state.PauseTiming();
+        f.replaceAll(s.original, QStringLiteral("bench.tem"));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DeleteRecord)->Unit(benchmark::kMillisecond);
+
+// What a delete can hardly beat: copying the file and flushing the copy.
+void BM_CopyAndFlush(benchmark::State& state) {
+    MemoBench s;
+    for (auto _ : state) {
+        QFile in(memos::kMemoFile);
+        in.open(QIODevice::ReadOnly);
+        const int out = ::open("copy.tem", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        char block[1 << 20];
+        for (qint64 n; (n = in.read(block, sizeof block)) > 0;)
+            if (::write(out, block, size_t(n)) != n) qFatal("cannot write the copy");
+        ::fsync(out);
+        ::close(out);
+        ::rename("copy.tem", "copy.dat");
+    }
+}
+BENCHMARK(BM_CopyAndFlush)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+PENDRAKE_BENCH_MAIN()
