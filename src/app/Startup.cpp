@@ -263,9 +263,10 @@ int runPendrake(int argc, char** argv) {
     QtBeeper beeper;
     QtSerialPort serial(settings);
     ActivationTracker activation;
+    DesktopNotifier notifier;
     WindowRegistry registry;
-    Platform platform{dialogs, clock,  settings, printer,   clipboard,
-                      beeper,  serial, registry, activation};
+    Platform platform{dialogs, clock,  settings, printer,    clipboard,
+                      beeper,  serial, registry, activation, notifier};
     registerWindows(registry, platform);
     QObject::connect(&registry, &WindowRegistry::programEnded, &app,
                      [] { QCoreApplication::exit(0); });

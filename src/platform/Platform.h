@@ -3,6 +3,7 @@
 #include "Clipboard.h"
 #include "Clock.h"
 #include "Dialogs.h"
+#include "Notifier.h"
 #include "Printer.h"
 #include "SerialPort.h"
 #include "SettingsStore.h"
@@ -23,6 +24,7 @@ struct Platform {
     SerialPort& serial;
     WindowOpener& windows;
     ActivationTracker& activation;
+    Notifier& notifier = Notifier::none();
 };
 
 } // namespace pendrake

@@ -122,6 +122,15 @@ public:
     QMap<QString, QWidget*> windows;
 };
 
+// Keeps every notification posted, as "title|body".
+class RecordingNotifier final : public Notifier {
+public:
+    void notify(const QString& title, const QString& body) override {
+        posted << title + '|' + body;
+    }
+    QStringList posted;
+};
+
 // Every fake, bundled into the Platform a window is built with.
 struct TestPlatform {
     ScriptedDialogs dialogs;
@@ -133,6 +142,7 @@ struct TestPlatform {
     NullSerialPort nullSerial;
     RecordingOpener windows;
     ActivationTracker activation;
+    RecordingNotifier notifier;
     SerialPort* serialOverride = nullptr;
 
     Platform platform() {

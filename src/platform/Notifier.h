@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace pendrake {
+
+// Desktop notifications, for news a person working in another program should see.
+// Showing one is best effort: without a desktop to show it nothing happens and
+// nothing fails.
+class Notifier {
+public:
+    virtual ~Notifier() = default;
+    // Plain texts: they are shown as written, never as markup.
+    virtual void notify(const QString& title, const QString& body) = 0;
+
+    // One that shows nothing, for platforms built without notifications.
+    static Notifier& none();
+};
+
+// The freedesktop notification service over the session bus (or the bus at the
+// given address). The call does not wait for the server's answer.
+class DesktopNotifier final : public Notifier {
+public:
+    explicit DesktopNotifier(const QString& busAddress = QString());
+    ~DesktopNotifier() override;
+
+    void notify(const QString& title, const QString& body) override;
+
+private:
+    QString busAddress_;
+    QString connectionName_;
+    bool connected_ = false;
+};
+
+} // namespace pendrake
