@@ -56,19 +56,8 @@ bool rings(const QString& key, const MinuteKeys& keys) {
     return key == (key.size() > 11 ? keys.dated : keys.time);
 }
 
-int nextRinging(const QStringList& keys, int from, int last, const MinuteKeys& now) {
-    if (from < 1) from = 1;
-    last = std::min<int>(last, int(keys.size()) - 1);
-    // Compared only where the lengths can match, so memos without an alarm and
-    // alarms of other days cost one size test each.
-    const qsizetype dated = now.dated.size(), time = now.time.size();
-    for (int i = from; i <= last; ++i) {
-        const QString& key = keys.at(i);
-        const qsizetype n = key.size();
-        if (n == 0 || (n != dated && n != time)) continue;
-        if (rings(key, now)) return i;
-    }
-    return 0;
+qint64 nextRinging(const QStringList& keys, qint64 from, qint64 last, const MinuteKeys& now) {
+    return nextRinging<QStringList>(keys, from, std::min<qint64>(last, keys.size() - 1), now);
 }
 
 } // namespace pendrake::alarms

@@ -62,9 +62,23 @@ MinuteKeys keysAt(const QDateTime& now);
 // longer than 11 characters is dated, a shorter one rings every day.
 bool rings(const QString& key, const MinuteKeys& keys);
 
-// The first memo number from `from` on (keys[0] is unused) whose key rings, or 0.
-// `last` is the last memo number looked at.
-int nextRinging(const QStringList& keys, int from, int last, const MinuteKeys& now);
+// The first memo number from `from` to `last` whose key rings, or 0. `keys.at(n)`
+// is memo n's key (entry 0 unused); `last` must be a memo the keys hold.
+template <class Keys>
+qint64 nextRinging(const Keys& keys, qint64 from, qint64 last, const MinuteKeys& now) {
+    // Compared only where the lengths can match, so memos without an alarm and
+    // alarms of other days cost one size test each.
+    const qsizetype dated = now.dated.size(), time = now.time.size();
+    for (qint64 i = from < 1 ? 1 : from; i <= last; ++i) {
+        const QString& key = keys.at(i);
+        const qsizetype n = key.size();
+        if (n == 0 || (n != dated && n != time)) continue;
+        if (rings(key, now)) return i;
+    }
+    return 0;
+}
+// The same over a plain list; a `last` beyond it stops at its end.
+qint64 nextRinging(const QStringList& keys, qint64 from, qint64 last, const MinuteKeys& now);
 
 } // namespace alarms
 } // namespace pendrake

@@ -45,6 +45,7 @@ NotePad::NotePad(Platform& platform, QWidget* parent)
     setWindowIcon(themeIcon("accessories-text-editor", QStyle::SP_FileDialogDetailedView));
     buildControls();
     buildMenus();
+    buildAlarms();
     setInnerSize(4575, 5730);
     move(twipsToPixels(3075), twipsToPixels(1170));
 }
@@ -423,6 +424,7 @@ void NotePad::scrollMemos(int value) {
 
 void NotePad::closeEvent(QCloseEvent* e) {
     // Closing by the frame asks nothing: a memo being made is lost.
+    stopAlarms();
     closeFiles();
     ModuleWindow::closeEvent(e);
 }

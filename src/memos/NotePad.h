@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QTimer;
 class QToolButton;
 
 namespace pendrake {
@@ -54,6 +55,10 @@ public:
     void ShowMemo();
     void ShowMemoPosition();
     void SaveMemoChanges();
+    // The alarm check: rings, in file order, every memo whose alarm minute is now.
+    void CheckAlarms();
+    // Timer1 is running (from creation until the window closes).
+    bool alarmsRunning() const;
 
     bool making() const;
     bool viewing() const;
@@ -75,6 +80,10 @@ public slots:
     void help();
     void about();
     void quit();
+    // The Alarm command (Image7): the Set Alarm dialog, then Update or the alarm line.
+    void setAlarm();
+    // One tick of Timer1: the alarm check, or a little later while a command is under way.
+    void alarmTimerTick();
 
 private slots:
     void recipientChanged();
@@ -123,6 +132,13 @@ private:
     bool printDocument();
     // The Input-mode and alarm lines.
     void showAlarmLine();
+    void buildAlarms();
+    void stopAlarms();
+    // Rings memo i; false when a step of it failed.
+    bool ringAlarm(qint64 i);
+    QTimer* alarmTimer_ = nullptr;
+    QTimer* alarmRetry_ = nullptr;
+    bool checkingAlarms_ = false;
 };
 
 } // namespace pendrake

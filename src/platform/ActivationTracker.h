@@ -23,6 +23,9 @@ public:
     // Whether the window's activation steps are still to come: queued, or due at its
     // next activation because another window (or none yet) was active last.
     bool stepsDue(const ModuleWindow* window) const;
+    // No command of any window is under way: no box, modal window or popup is open
+    // and events are handled by the main loop itself, not a wait nested in it.
+    bool betweenCommands();
 
 private:
     void schedule(int delayMs);

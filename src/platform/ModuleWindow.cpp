@@ -195,6 +195,13 @@ bool ActivationTracker::commandRunning() {
     return level > baseLevel_ + modalWindows;
 }
 
+bool ActivationTracker::betweenCommands() {
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
+    const int level = QThread::currentThread()->loopLevel();
+    if (baseLevel_ < 0 || level < baseLevel_) baseLevel_ = level;
+    return level <= baseLevel_;
+}
+
 void ActivationTracker::drain() {
     while (!pending_.isEmpty()) {
         if (!pending_.first()) {

@@ -30,29 +30,58 @@ QString buttonsName(Buttons b) {
 ScriptedDialogs& ScriptedDialogs::expectMessage(const QString& text, const QString& title,
                                                 Buttons buttons, Answer answer,
                                                 std::optional<Icon> icon) {
-    script_.push_back({Kind::Message, text, title, buttons, answer, icon, {}, {}, false});
+    script_.push_back({Kind::Message, text, title, buttons, answer, icon, {}, {}, false, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::whileOpen(std::function<void()> action) {
+    if (!script_.empty()) script_.back().whileOpen = std::move(action);
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::expectInput(const QString& prompt, const QString& answer,
                                               const QString& title, bool hidden,
                                               const QString& defaultText) {
-    script_.push_back({Kind::Input, prompt, title, Buttons::Ok, Answer::Ok, std::nullopt, answer,
-                       defaultText, hidden});
+    script_.push_back({Kind::Input,
+                       prompt,
+                       title,
+                       Buttons::Ok,
+                       Answer::Ok,
+                       std::nullopt,
+                       answer,
+                       defaultText,
+                       hidden,
+                       {}});
     return *this;
 }
 
 // A file box keeps its title in `text` and the suggested name in `defaultText`.
 ScriptedDialogs& ScriptedDialogs::expectOpenFile(const QString& title, const QString& answer) {
-    script_.push_back(
-        {Kind::OpenFile, title, title, Buttons::Ok, Answer::Ok, std::nullopt, answer, {}, false});
+    script_.push_back({Kind::OpenFile,
+                       title,
+                       title,
+                       Buttons::Ok,
+                       Answer::Ok,
+                       std::nullopt,
+                       answer,
+                       {},
+                       false,
+                       {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::expectSaveFile(const QString& title, const QString& suggestedName,
                                                  const QString& answer) {
-    script_.push_back({Kind::SaveFile, title, title, Buttons::Ok, Answer::Ok, std::nullopt, answer,
-                       suggestedName, false});
+    script_.push_back({Kind::SaveFile,
+                       title,
+                       title,
+                       Buttons::Ok,
+                       Answer::Ok,
+                       std::nullopt,
+                       answer,
+                       suggestedName,
+                       false,
+                       {}});
     return *this;
 }
 
@@ -75,6 +104,7 @@ Answer ScriptedDialogs::message(const QString& text, const QString& title, Butto
                          buttonsName(box.buttons);
     if (box.icon && *box.icon != icon)
         failures_ << "message " + show(text) + " has another icon than expected";
+    if (box.whileOpen) box.whileOpen();
     return box.answer;
 }
 
@@ -97,6 +127,7 @@ QString ScriptedDialogs::input(const QString& prompt, const QString& title,
     if (box.defaultText != defaultText)
         failures_ << "input " + show(prompt) + " default " + show(defaultText) + ", expected " +
                          show(box.defaultText);
+    if (box.whileOpen) box.whileOpen();
     return box.inputAnswer;
 }
 

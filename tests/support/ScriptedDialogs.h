@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace pendrake::test {
@@ -25,6 +26,9 @@ public:
     ScriptedDialogs& expectOpenFile(const QString& title, const QString& answer);
     ScriptedDialogs& expectSaveFile(const QString& title, const QString& suggestedName,
                                     const QString& answer);
+    // Runs `action` while the box expected last is open, before it is answered (what
+    // happens meanwhile in the program, as a timer firing under a real box).
+    ScriptedDialogs& whileOpen(std::function<void()> action);
     // Shortcut for a hidden password prompt.
     ScriptedDialogs& expectPassword(const QString& prompt, const QString& answer) {
         return expectInput(prompt, answer, kDefaultTitle, true);
@@ -55,6 +59,7 @@ private:
         std::optional<Icon> icon;
         QString inputAnswer, defaultText;
         bool hidden;
+        std::function<void()> whileOpen;
     };
     QString expected() const; // what the script waits for, for a failure line
     QString fileAnswer(Kind kind, const QString& title, const QString& suggestedName);

@@ -1,0 +1,142 @@
+// The memo pad's alarms: the Alarm command with its dialog, and the alarm check
+// that Timer1 runs every 56 seconds while the window is open.
+#include "NotePad.h"
+
+#include "ActivationTracker.h"
+#include "AlarmSetting.h"
+#include "Platform.h"
+#include "TextForms.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace pendrake {
+
+namespace {
+// How soon a check put off by a command under way looks again.
+constexpr int kRetryMs = 250;
+} // namespace
+
+void NotePad::buildAlarms() {
+    alarmTimer_ = new QTimer(this);
+    alarmTimer_->setObjectName(QStringLiteral("Timer1"));
+    alarmTimer_->setInterval(56000);
+    // Every minute must get a check: a coarse timer may stretch 56 s by 5 %.
+    alarmTimer_->setTimerType(Qt::PreciseTimer);
+    connect(alarmTimer_, &QTimer::timeout, this, &NotePad::alarmTimerTick);
+    alarmRetry_ = new QTimer(this);
+    alarmRetry_->setSingleShot(true);
+    alarmRetry_->setInterval(kRetryMs);
+    connect(alarmRetry_, &QTimer::timeout, this, &NotePad::alarmTimerTick);
+    connect(alarmPicture_, &QToolButton::clicked, this, &NotePad::setAlarm);
+    alarmTimer_->start();
+}
+
+void NotePad::stopAlarms() {
+    alarmTimer_->stop();
+    alarmRetry_->stop();
+}
+
+bool NotePad::alarmsRunning() const {
+    return alarmTimer_->isActive();
+}
+
+void NotePad::setAlarm() {
+    if (!making() && !viewing()) {
+        platform().dialogs.message(
+            QStringLiteral("Not Entering a Memo or Viewing Memos, thus can not attach an alarm!"),
+            QStringLiteral("Alarm not set!"));
+        return;
+    }
+    const QVariant back =
+        platform().windows.open(windows::kAlarm, QVariant::fromValue(AlarmSetting{altime, aldate}));
+    if (back.canConvert<AlarmSetting>()) {
+        const AlarmSetting chosen = back.value<AlarmSetting>();
+        altime = chosen.time;
+        aldate = chosen.date;
+    }
+    // Both before the reload that coming back to the window runs.
+    if (viewing())
+        updateMemo();
+    else if (making())
+        showAlarmLine();
+}
+
+void NotePad::alarmTimerTick() {
+    // Between commands only: under a box, a modal window or a wait of another
+    // command the check looks again shortly, with the keys of that moment.
+    if (checkingAlarms_ || !platform().activation.betweenCommands()) {
+        alarmRetry_->start();
+        return;
+    }
+    alarmRetry_->stop();
+    CheckAlarms();
+}
+
+void NotePad::CheckAlarms() {
+    checkingAlarms_ = true;
+    const qint64 last = memoCount_;
+    for (qint64 i = 1; i <= last; ++i) {
+        // Taken anew after each ringing memo: showing one can take long.
+        i = alarms::nextRinging(alarmKeys_, i, last, alarms::keysAt(platform().clock.now()));
+        if (i == 0) break;
+        if (!ringAlarm(i)) {
+            platform().dialogs.message(QStringLiteral("There is an invalid alarm in memo number ") +
+                                           QString::number(i) +
+                                           QStringLiteral(" fix as soon as possible!"),
+                                       QStringLiteral("Invalid Alarm"));
+            break;
+        }
+    }
+    checkingAlarms_ = false;
+}
+
+bool NotePad::ringAlarm(qint64 i) {
+    Dialogs& d = platform().dialogs;
+    if (making()) MakeMemo();
+    if (!viewing()) StartViewing();
+    QByteArray bytes;
+    if (!memoFile_.read(i, bytes)) return false;
+    const QString to = text::trimBlanks(MemoRecord::fromBytes(bytes).MemoTo);
+    const QString announcement =
+        QStringLiteral("There is an Alarm Memo for ") + to + QLatin1Char('!');
+    const QString title = QStringLiteral("Incoming Alarm Memo!");
+    platform().beeper.beep();
+    // Seen from another program too; never the memo itself, which may be private.
+    platform().notifier.notify(title, announcement);
+    if (isVisible() && !isActiveWindow()) {
+        if (isMinimized()) showNormal();
+        raise();
+        activateWindow();
+    }
+    d.message(announcement, title);
+    recipientBox_->setEditText(to); // asks the recipient's password
+    if (recipientBox_->currentText() != to) {
+        d.message(QStringLiteral("Incorrect password, Click OK then enter the correct password "
+                                 "when prompted"),
+                  QStringLiteral("Incorrect password"));
+        recipientBox_->setEditText(to);
+    }
+    if (recipientBox_->currentText() != to) {
+        d.message(QStringLiteral("The Alarm Memo for ") + to +
+                      QStringLiteral(" can not be shown because of an incorrect password!\r\n"
+                                     "  Switching back to Memo Input Mode."),
+                  QStringLiteral("Alarm memo not shown!"));
+        StartViewing(); // back to Input mode
+        return true;
+    }
+    const auto at = std::find(viewList_.begin(), viewList_.end(), std::int32_t(i));
+    if (at == viewList_.end()) return false;
+    viewPos_ = qint64(at - viewList_.begin()) + 1;
+    ShowMemo();
+    d.message(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
+              QStringLiteral("Alarm Memo Displayed!"));
+    return true;
+}
+
+} // namespace pendrake
