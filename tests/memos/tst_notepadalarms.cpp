@@ -1,0 +1,366 @@
+// The memo pad's alarms: the Alarm command around the Set Alarm dialog, and the
+// alarm check that rings, announces and shows the memos of the minute.
+#include "AlarmSetting.h"
+#include "NotePadFixture.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+using namespace pendrake;
+using namespace pendrake::test;
+
+namespace {
+const QDate kXmas(1996, 12, 24);
+QDateTime at(int h, int m, int s = 0, QDate day = kXmas) {
+    return QDateTime(day, QTime(h, m, s));
+}
+const QString kDisplayed = "The Alarm Memo is displayed, Click OK when done viewing";
+QString incoming(const QString& to) {
+    return "There is an Alarm Memo for " + to + "!";
+}
+} // namespace
+
+class TestNotePadAlarms : public NotePadTestCase {
+    Q_OBJECT
+
+    // One tick of Timer1 at the given moment.
+    void tickAt(const QDateTime& t) {
+        tp->clock.set(t);
+        w->alarmTimerTick();
+    }
+    void expectRing(const QString& to) {
+        dialogs().expectMessage(incoming(to), "Incoming Alarm Memo!");
+    }
+    void expectShown() { dialogs().expectMessage(kDisplayed, "Alarm Memo Displayed!"); }
+    // The dialog answers with `answer` and notes what it was handed.
+    void dialogAnswers(const AlarmSetting& answer, AlarmSetting* given = nullptr) {
+        tp->windows.valueHandlers["Alarm"] = [answer, given](const QVariant& in) {
+            if (given) *given = in.value<AlarmSetting>();
+            return QVariant::fromValue(answer);
+        };
+    }
+
+private slots:
+    // --- the Alarm command ---
+
+    void alarmCommandInInputMode() {
+        open();
+        dialogs().expectMessage(
+            "Not Entering a Memo or Viewing Memos, thus can not attach an alarm!",
+            "Alarm not set!");
+        click("Image7");
+        QVERIFY(tp->windows.opened.isEmpty());
+    }
+
+    void alarmOnTheMemoOnShow_data() {
+        QTest::addColumn<AlarmSetting>("answer");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("every day") << AlarmSetting{"07:00 AM", ""} << "Alarm:   07:00 AM";
+        QTest::newRow("dated") << AlarmSetting{"07:00 AM", "12/25/96"}
+                               << "Alarm: 12/25/96  07:00 AM";
+        QTest::newRow("No Alarm") << AlarmSetting{} << "Alarm Not Set";
+        QTest::newRow("Exit: as it was") << AlarmSetting{"05:30 PM", "1/2/97"}
+                                         << "Alarm: 1/2/97  05:30 PM";
+    }
+    void alarmOnTheMemoOnShow() {
+        QFETCH(AlarmSetting, answer);
+        QFETCH(QString, line);
+        writeMemos({memo("All", "Bob", "first"),
+                    memo("All", "Ann", "lunch", "3/2/96 9:00:00 AM", "1/2/97", "05:30 PM")});
+        open();
+        view();
+        QCOMPARE(text("Label6"), QString("Alarm: 1/2/97  05:30 PM"));
+        AlarmSetting given;
+        dialogAnswers(answer, &given);
+        dialogs().expectMessage("Memo updated!", "Update Successful");
+        click("Image7");
+        QCOMPARE(tp->windows.opened, QStringList{"Alarm"});
+        QCOMPARE(given, (AlarmSetting{"05:30 PM", "1/2/97"}));
+        QCOMPARE(text("Label6"), line);
+        const QList<MemoRecord> stored = storedMemos();
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored[1].MemoAlarmTime.trimmed(), answer.time);
+        QCOMPARE(stored[1].MemoAlarmDate.trimmed(), answer.date);
+        QCOMPARE(stored[1].MemoStamp.trimmed(), QString("3/2/96 9:00:00 AM"));
+        QCOMPARE(stored[1].MemoTo.trimmed(), QString("All"));
+        QCOMPARE(stored[0].MemoAlarmTime.trimmed(), QString());
+    }
+
+    void alarmOnTheMemoBeingMade() {
+        open();
+        tp->clock.set(at(8, 15, 30));
+        click("Command1"); // Make New Memo
+        setMemo("Call the plumber");
+        AlarmSetting given{"x", "x"};
+        dialogAnswers({"07:00 AM", "12/25/96"}, &given);
+        click("Image7");
+        QCOMPARE(given, AlarmSetting{}); // a new memo has no alarm yet
+        QCOMPARE(text("Label6"), QString("Alarm: 12/25/96  07:00 AM"));
+        QVERIFY(storedMemos().isEmpty()); // written with the memo
+        click("Command1"); // Finished/Save
+        const QList<MemoRecord> stored = storedMemos();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].MemoAlarmTime.trimmed(), QString("07:00 AM"));
+        QCOMPARE(stored[0].MemoAlarmDate.trimmed(), QString("12/25/96"));
+        // And it rings at its minute.
+        expectRing("All");
+        expectShown();
+        tickAt(at(7, 0, 20, kXmas.addDays(1)));
+        QCOMPARE(text("Text1"), QString("Call the plumber"));
+
+        // No Alarm while making leaves the line at "Alarm Not Set".
+        click("Command1");
+        dialogAnswers({});
+        click("Image7");
+        QCOMPARE(text("Label6"), QString("Alarm Not Set"));
+    }
+
+    // --- the timer ---
+
+    void timerRunsWhileTheWindowIsOpen() {
+        open();
+        auto* timer = w->findChild<QTimer*>("Timer1");
+        QVERIFY(timer);
+        QCOMPARE(timer->interval(), 56000);
+        QVERIFY(timer->isActive());
+        QVERIFY(w->alarmsRunning());
+        w->close(); // by the frame
+        QVERIFY(!timer->isActive());
+        open();
+        dialogs().expectMessage("Do you wish to quit MemoPad", "Quitting MemoPad",
+                                Buttons::OkCancel, Answer::Ok);
+        click("Image3"); // Quit
+        QVERIFY(!w->alarmsRunning());
+    }
+
+    // --- the check ---
+
+    void whenAnAlarmRings_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<bool>("rings");
+        QTest::newRow("dated, its minute") << "12/24/96" << "07:00 AM" << at(7, 0, 3) << true;
+        QTest::newRow("dated, end of its minute") << "12/24/96" << "07:00 AM" << at(7, 0, 59)
+                                                  << true;
+        QTest::newRow("dated, the minute before") << "12/24/96" << "07:00 AM" << at(6, 59, 59)
+                                                  << false;
+        QTest::newRow("dated, the minute after") << "12/24/96" << "07:00 AM" << at(7, 1) << false;
+        QTest::newRow("dated, next day") << "12/24/96" << "07:00 AM"
+                                         << at(7, 0, 0, kXmas.addDays(1)) << false;
+        QTest::newRow("dated in another form") << "12/24/1996" << "07:00 AM" << at(7, 0) << false;
+        QTest::newRow("every day") << "" << "07:00 AM" << at(7, 0, 30) << true;
+        QTest::newRow("every day, another day") << "" << "07:00 AM"
+                                                << at(7, 0, 30, QDate(1997, 3, 5)) << true;
+        QTest::newRow("every day, evening") << "" << "07:00 AM" << at(19, 0) << false;
+        QTest::newRow("no alarm") << "" << "" << at(7, 0) << false;
+    }
+    void whenAnAlarmRings() {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QDateTime, now);
+        QFETCH(bool, rings);
+        writeMemos({memo("All", "Bob", "wake up", "3/1/96 9:00:00 AM", date, time)});
+        open();
+        if (rings) {
+            expectRing("All");
+            expectShown();
+        }
+        tickAt(now);
+        QCOMPARE(tp->beeper.beeps, rings ? 1 : 0);
+        QCOMPARE(text("Command2"), QString(rings ? "Stop View" : "View Memos"));
+        QCOMPARE(tp->notifier.posted,
+                 rings ? QStringList{"Incoming Alarm Memo!|There is an Alarm Memo for All!"}
+                       : QStringList{});
+    }
+
+    void ringsForTheRecipientWithItsPassword_data() {
+        QTest::addColumn<QStringList>("answers"); // the passwords given, in turn
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("right at once") << QStringList{"pw"} << true;
+        QTest::newRow("right the second time") << QStringList{"no", "pw"} << true;
+        QTest::newRow("wrong twice") << QStringList{"no", "nope"} << false;
+    }
+    void ringsForTheRecipientWithItsPassword() {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, shown);
+        writeUsers({{"Ann", ""}, {"Mary", "pw"}});
+        writeMemos({memo("Mary", "Bob", "for Mary", "3/1/96 9:00:00 AM", "", "07:00 AM"),
+                    memo("All", "Bob", "for all"), memo("Ann", "Bob", "for Ann")});
+        open();
+        expectRing("Mary");
+        dialogs().expectPassword("Input Password for 'Mary'", answers[0]);
+        if (answers[0] != "pw") {
+            dialogs().expectMessage("Invalid Password");
+            dialogs().expectMessage(
+                "Incorrect password, Click OK then enter the correct password when prompted",
+                "Incorrect password");
+            dialogs().expectPassword("Input Password for 'Mary'", answers[1]);
+            if (answers[1] != "pw") dialogs().expectMessage("Invalid Password");
+        }
+        if (shown)
+            expectShown();
+        else
+            dialogs().expectMessage("The Alarm Memo for Mary can not be shown because of an "
+                                    "incorrect password!\r\n  Switching back to Memo Input Mode.",
+                                    "Alarm memo not shown!");
+        tickAt(at(7, 0, 10));
+        PENDRAKE_VERIFY_DIALOGS(dialogs());
+        if (shown) {
+            QCOMPARE(text("Command2"), QString("Stop View"));
+            QCOMPARE(text("Combo1"), QString("Mary"));
+            QCOMPARE(text("Text1"), QString("for Mary"));
+            QCOMPARE(position(), QString("Memo No.  1 0f  2 For Mary"));
+        } else {
+            QCOMPARE(text("Command2"), QString("View Memos"));
+            QCOMPARE(text("Command1"), QString("Make New Memo"));
+            QCOMPARE(position(), QString("Add Memo Mode"));
+            QVERIFY(!text("Text1").contains("for Mary"));
+        }
+        // The notification names the recipient, never the memo.
+        QCOMPARE(tp->notifier.posted,
+                 QStringList{"Incoming Alarm Memo!|There is an Alarm Memo for Mary!"});
+    }
+
+    void memoBeingMadeIsSavedFirst_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("with a text") << "half a memo";
+        QTest::newRow("both boxes empty") << "";
+    }
+    void memoBeingMadeIsSavedFirst() {
+        QFETCH(QString, typed);
+        writeUsers({{"Ann", ""}});
+        writeMemos({memo("All", "Bob", "wake up", "3/1/96 9:00:00 AM", "", "07:00 AM")});
+        open();
+        click("Command1"); // Make New Memo
+        choose("Ann");
+        setMemo(typed);
+        if (typed.isEmpty())
+            dialogs().expectMessage(
+                "Insufficient information in the present Memo, it will not be saved");
+        expectRing("All");
+        expectShown();
+        tickAt(at(7, 0, 5));
+        const QList<MemoRecord> stored = storedMemos();
+        QCOMPARE(stored.size(), typed.isEmpty() ? 1 : 2);
+        if (!typed.isEmpty()) {
+            QCOMPARE(stored[1].MemoText.trimmed(), typed);
+            QCOMPARE(stored[1].MemoTo.trimmed(), QString("Ann"));
+        }
+        QCOMPARE(text("Command1"), QString("Make New Memo"));
+        QCOMPARE(text("Text1"), QString("wake up"));
+    }
+
+    void severalAlarmsOfOneMinuteInFileOrder() {
+        writeUsers({{"Ann", ""}});
+        writeMemos({memo("Ann", "Bob", "first", "3/1/96 9:00:00 AM", "", "07:00 AM"),
+                    memo("All", "Bob", "other minute", "3/1/96 9:00:00 AM", "", "07:01 AM"),
+                    memo("All", "Bob", "second", "3/1/96 9:00:00 AM", "12/24/96", "07:00 AM")});
+        open();
+        QStringList seen;
+        expectRing("Ann");
+        expectShown();
+        dialogs().whileOpen([&] { seen << text("Text1"); });
+        expectRing("All");
+        expectShown();
+        dialogs().whileOpen([&] { seen << text("Text1"); });
+        tickAt(at(7, 0, 30));
+        QCOMPARE(seen, (QStringList{"first", "second"}));
+        QCOMPARE(tp->beeper.beeps, 2);
+        // A second check within the same minute rings them again.
+        expectRing("Ann");
+        expectShown();
+        expectRing("All");
+        expectShown();
+        tickAt(at(7, 0, 58));
+        QCOMPARE(tp->beeper.beeps, 4);
+    }
+
+    void keysAreTakenAnewForEachMemo() {
+        writeMemos({memo("All", "Bob", "seven", "3/1/96 9:00:00 AM", "", "07:00 AM"),
+                    memo("All", "Bob", "seven one", "3/1/96 9:00:00 AM", "", "07:01 AM")});
+        open();
+        expectRing("All");
+        expectShown();
+        // The person reads the first memo into the next minute.
+        dialogs().whileOpen([&] { tp->clock.advance(30); });
+        expectRing("All");
+        expectShown();
+        tickAt(at(7, 0, 45));
+        QCOMPARE(text("Text1"), QString("seven one"));
+    }
+
+    void alarmFollowsTheRenumbering() {
+        writeMemos({memo("All", "Bob", "gone"), memo("All", "Bob", "plain"),
+                    memo("All", "Bob", "ringing", "3/1/96 9:00:00 AM", "", "07:00 AM")});
+        open();
+        view();
+        bar()->setValue(1);
+        QCOMPARE(text("Text1"), QString("gone"));
+        dialogs().expectMessage("Are you sure you wish to delete this memo?", "Delete?",
+                                Buttons::YesNo, Answer::Yes);
+        click("Image1"); // Delete
+        QCOMPARE(storedMemos().size(), 2);
+        expectRing("All");
+        expectShown();
+        tickAt(at(7, 0));
+        QCOMPARE(text("Text1"), QString("ringing"));
+        QCOMPARE(position(), QString("Memo No.  2 0f  2 For All"));
+    }
+
+    void invalidAlarmEndsTheCheck() {
+        writeMemos({memo("All", "Bob", "one"),
+                    memo("All", "Bob", "two", "3/1/96 9:00:00 AM", "", "07:00 AM"),
+                    memo("All", "Bob", "three", "3/1/96 9:00:00 AM", "", "07:00 AM")});
+        open();
+        // The file loses its last two records behind the window's back.
+        writeFile("Memos.dat", memoBytes({memo("All", "Bob", "one")}));
+        dialogs().expectMessage("There is an invalid alarm in memo number 2 fix as soon as "
+                                "possible!",
+                                "Invalid Alarm");
+        tickAt(at(7, 0));
+        QCOMPARE(tp->beeper.beeps, 0);
+        // The next check runs as usual.
+        writeMemos({memo("All", "Bob", "one"),
+                    memo("All", "Bob", "two", "3/1/96 9:00:00 AM", "", "07:00 AM"),
+                    memo("All", "Bob", "three", "3/1/96 9:00:00 AM", "", "07:00 AM")});
+        expectRing("All");
+        expectShown();
+        expectRing("All");
+        expectShown();
+        tickAt(at(7, 0, 56));
+        QCOMPARE(tp->beeper.beeps, 2);
+    }
+
+    // The check waits for a command's box to close, and then runs with the keys of
+    // that moment.
+    void checkWaitsWhileABoxIsOpen() {
+        writeMemos({memo("All", "Bob", "wake up", "3/1/96 9:00:00 AM", "", "07:00 AM")});
+        open();
+        tp->clock.set(at(7, 0, 5));
+        int beepsUnderTheBox = -1;
+        dialogs()
+            .expectMessage("Not Entering a Memo or Viewing Memos, thus can not attach an alarm!",
+                           "Alarm not set!")
+            .whileOpen([&] {
+                // Timer1 fires while the box runs its own event loop.
+                QEventLoop box;
+                QTimer::singleShot(0, &box, [&] {
+                    w->alarmTimerTick();
+                    beepsUnderTheBox = tp->beeper.beeps;
+                    box.quit();
+                });
+                box.exec();
+            });
+        click("Image7");
+        QCOMPARE(beepsUnderTheBox, 0);
+        QCOMPARE(tp->beeper.beeps, 0);
+        expectRing("All");
+        expectShown();
+        QTRY_COMPARE(tp->beeper.beeps, 1);
+        QCOMPARE(text("Text1"), QString("wake up"));
+    }
+};
+
+PENDRAKE_TEST_MAIN(TestNotePadAlarms)
+#include "tst_notepadalarms.moc"
