@@ -130,9 +130,18 @@ bool NotePad::ringAlarm(qint64 i) {
         StartViewing(); // back to Input mode
         return true;
     }
-    const auto at = std::find(viewList_.begin(), viewList_.end(), std::int32_t(i));
-    if (at == viewList_.end()) return false;
-    viewPos_ = qint64(at - viewList_.begin()) + 1;
+    const auto position = [this, i] {
+        const auto at = std::find(viewList_.begin(), viewList_.end(), std::int32_t(i));
+        return at == viewList_.end() ? qint64(0) : qint64(at - viewList_.begin()) + 1;
+    };
+    // A list made before the file changed is made anew once.
+    qint64 j = position();
+    if (j == 0) {
+        FillViewList();
+        j = position();
+    }
+    if (j == 0) return false;
+    viewPos_ = j;
     ShowMemo();
     d.message(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
               QStringLiteral("Alarm Memo Displayed!"));

@@ -337,6 +337,7 @@ private slots:
     void checkWaitsWhileABoxIsOpen() {
         writeMemos({memo("All", "Bob", "wake up", "3/1/96 9:00:00 AM", "", "07:00 AM")});
         open();
+        tickAt(at(6, 59, 10)); // nothing yet
         tp->clock.set(at(7, 0, 5));
         int beepsUnderTheBox = -1;
         dialogs()

@@ -154,7 +154,8 @@ struct TestPlatform {
                         beeper,
                         serialOverride ? *serialOverride : nullSerial,
                         windows,
-                        activation};
+                        activation,
+                        notifier};
     }
 };
 
