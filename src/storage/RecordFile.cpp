@@ -437,8 +437,27 @@ bool RecordFile::replaceAll(const QByteArray& records, const QString& tempName) 
             0);
     if (!checkTempName(tempName)) return false;
     return replaceWith(
-        [&records](int fd, int* err) {
-            if (writeFully(fd, records.constData(), records.size(), 0)) return true;
+        [&](int fd, int* err) {
+            if (!writeFully(fd, records.constData(), records.size(), 0)) {
+                *err = errno;
+                return false;
+            }
+            // The records are rewritten in place: the bytes of a trailing partial
+            // record stay behind them.
+            struct stat st;
+            if (::fstat(fd_, &st) != 0) {
+                *err = errno;
+                return false;
+            }
+            const qint64 whole = static_cast<qint64>(st.st_size) / length_ * length_;
+            QByteArray tail(static_cast<qsizetype>(st.st_size - whole), '\0');
+            const qint64 got = readFully(fd_, tail.data(), tail.size(), static_cast<off_t>(whole));
+            if (got != tail.size()) {
+                *err = got < 0 ? errno : EIO;
+                return false;
+            }
+            if (writeFully(fd, tail.constData(), tail.size(), static_cast<off_t>(records.size())))
+                return true;
             *err = errno;
             return false;
         },

@@ -66,9 +66,10 @@ public:
     // records of a larger file up to this many, and says so.
     static constexpr qint64 kListLimit = 10'000'000;
 
-    // Replaces the file's whole contents with these records: written to the
-    // temporary file, flushed, then renamed over the data file in one step, after
-    // which every open handle on the file reads the new contents. A symbolic link
+    // Replaces the file's records with these records (a sort rewrites them in
+    // place, so the bytes of a trailing partial record stay behind them): written
+    // to the temporary file, flushed, then renamed over the data file in one step,
+    // after which every open handle on the file reads the new contents. A symbolic link
     // stays a link (the rename happens beside the file it leads to); a file with
     // other hard links is written over in place once the temporary file is
     // complete on disk; owner, group and mode are kept where the system allows.

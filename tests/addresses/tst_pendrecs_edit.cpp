@@ -415,6 +415,17 @@ private slots:
         QVERIFY(!QFile::exists("phone.tem"));
     }
 
+    void sortKeepsTheBytesAfterTheLastRecord() {
+        const QByteArray stray("\x01\x02 x", 4);
+        writeFile("Phone.dat", addrBytes("b", "All") + addrBytes("a", "All") + stray);
+        f->open();
+        viewAs("All");
+        f->dialogs().expectMessage("Sort completed");
+        f->click("Image5");
+        QCOMPARE(readFile("Phone.dat"), addrBytes("a", "All") + addrBytes("b", "All") + stray);
+        QCOMPARE(f->line(), QString("Record No.  2 0f  2 For All"));
+    }
+
     void sortWithFewRecordsOrIdle() {
         writeFile("Phone.dat", addrBytes("b", "All"));
         f->open();

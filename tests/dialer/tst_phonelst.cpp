@@ -369,6 +369,16 @@ private slots:
         QCOMPARE(readFile("Phone.dat"), bytesOf({records[1], records[0], records[2]}));
     }
 
+    void sortKeepsTheBytesAfterTheLastRecord() {
+        const QByteArray stray("\x01\x02 x", 4);
+        const QList<AddressRecord> records = {address("b", "1", "All"), address("a", "2", "All")};
+        writeFile("Phone.dat", bytesOf(records) + stray);
+        open();
+        tp->dialogs.expectMessage("Sort completed", "Sort Successful");
+        action("srt")->trigger();
+        QCOMPARE(readFile("Phone.dat"), bytesOf({records[1], records[0]}) + stray);
+    }
+
     void exitClosesOnlyItsOwnHandles() {
         RecordFile other;
         QVERIFY(other.open("Phone.dat", AddressRecord::kLength));

@@ -98,6 +98,8 @@ private slots:
     void keepOnlyKeepsOrder();
     void appendAllIsOneStep();
     void replaceKeepsFileMode();
+    void replaceKeepsTrailingPartialRecord_data();
+    void replaceKeepsTrailingPartialRecord();
     void replaceRefusesBadInput_data();
     void replaceRefusesBadInput();
     void replaceFailureLeavesFile();
@@ -412,6 +414,27 @@ void RecordFileTest::replaceKeepsFileMode() {
     QVERIFY(f.open("Book.dat", kLen));
     QVERIFY(f.deleteRecord(1, "book.tem"));
     QCOMPARE(modeOf("Book.dat"), mode_t(0640));
+}
+
+void RecordFileTest::replaceKeepsTrailingPartialRecord_data() {
+    QTest::addColumn<QByteArray>("tail");
+    QTest::newRow("none") << QByteArray();
+    QTest::newRow("one byte") << QByteArray("z");
+    QTest::newRow("four bytes") << QByteArray("\x01\x00 q", 4);
+    QTest::newRow("all but one byte of a record") << QByteArray(kLen - 1, 'y');
+}
+
+void RecordFileTest::replaceKeepsTrailingPartialRecord() {
+    QFETCH(QByteArray, tail);
+    putFile("Book.dat", recs("ba") + tail);
+    RecordFile f, other;
+    QVERIFY(f.open("Book.dat", kLen));
+    QVERIFY(other.open("Book.dat", kLen));
+    QVERIFY2(f.replaceAll(recs("ab"), "book.tem"), qPrintable(f.errorString()));
+    QCOMPARE(fileBytes("Book.dat"), recs("ab") + tail);
+    QCOMPARE(f.count(), 2);
+    QCOMPARE(other.count(), 2);
+    QVERIFY(!QFileInfo::exists("book.tem"));
 }
 
 void RecordFileTest::replaceRefusesBadInput_data() {

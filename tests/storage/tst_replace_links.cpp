@@ -149,12 +149,14 @@ void ReplaceLinksTest::hardLinksShareTheNewContents() {
     QString error;
     QVERIFY2(replaceFile(How(how), "Phone.dat", &error), qPrintable(error));
 
-    // Still the one file under both names, shorter now, with the new records.
+    // Still the one file under both names, shorter now, with the new records (a
+    // rewrite keeps the partial record behind them).
+    const QByteArray expected = How(how) == How::Rewrite ? recs("bc") + "tail" : recs("bc");
     const struct stat st = lstatOf("Phone.dat");
     QCOMPARE(st.st_ino, inode);
     QCOMPARE(st.st_nlink, nlink_t(2));
-    QCOMPARE(readFile("Phone.dat"), recs("bc"));
-    QCOMPARE(readFile("elsewhere/phones"), recs("bc"));
+    QCOMPARE(readFile("Phone.dat"), expected);
+    QCOMPARE(readFile("elsewhere/phones"), expected);
     QVERIFY(!filesIn(".").contains("phone.tem"));
     QVERIFY(!filesIn(".").contains("Phone.dat.tmp"));
     if (How(how) != How::Copy) QCOMPARE(other.count(), 2);

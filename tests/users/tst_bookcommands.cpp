@@ -90,6 +90,16 @@ private slots:
         QCOMPARE(f->file(), recordsOf(kSorted));
     }
 
+    void sortKeepsTheBytesAfterTheLastRecord() {
+        const QByteArray stray("\x01\x02 x", 4);
+        writeFile("Book.dat", recordsOf({kUnsorted[0], kUnsorted[1]}) + stray);
+        f->open();
+        f->view();
+        f->dialogs().expectMessage("Users sorted");
+        f->click("Image1");
+        QCOMPARE(f->file(), recordsOf({kUnsorted[1], kUnsorted[0]}) + stray);
+    }
+
     void sortRefusedUnlessViewing_data() {
         QTest::addColumn<bool>("adding");
         QTest::newRow("idle") << false;
