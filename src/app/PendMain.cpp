@@ -78,6 +78,10 @@ PendMain::PendMain(Platform& platform, QWidget* parent)
     Command6 = button("Command6", QStringLiteral("Phone &Log"), 720, 3360);
     Command7 = button("Command7", QStringLiteral("&User Info."), 2400, 3360);
     Command5 = button("Command5", QStringLiteral("&Help"), 4080, 3360);
+    // The Help menu has the same access key and comes first: with both holding it,
+    // Alt+H would only move the focus between them. The button keeps its underlined
+    // H and is reached by Tab and Space.
+    Command5->setShortcut(QKeySequence());
     Command4 = button("Command4", QStringLiteral("E&xit"), 4080, 4920);
     backdrop->lower();
 

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "HelpBox.h"
+#include "HelpTexts.h"
 #include "PendMain.h"
 #include "ProbeWindow.h"
 #include "TestMain.h"
@@ -194,6 +195,28 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(main));
         QTest::keyClick(main, Qt::Key_U, Qt::AltModifier);
         QTRY_VERIFY(registry->find("Book"));
+    }
+
+    void altHOpensTheHelpMenuAndTheButtonStaysReachable() {
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        auto* mw = qobject_cast<QMainWindow*>(main.data());
+        auto* help = control<QMenu>("helpmnu");
+        QTest::keyClick(main, Qt::Key_H, Qt::AltModifier); // no box is scripted: none may come
+        QTRY_VERIFY(help->isVisible());
+        QCOMPARE(mw->menuBar()->activeAction(), help->menuAction());
+        QTest::keyClick(help, Qt::Key_Escape);
+        QTest::keyClick(mw->menuBar(), Qt::Key_Escape);
+        QTRY_VERIFY(!help->isVisible());
+
+        auto* button = control<QPushButton>("Command5");
+        QCOMPARE(button->text(), QString("&Help"));
+        control("Command1")->setFocus();
+        for (int i = 0; i < 10 && !button->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(button->hasFocus());
+        tp->dialogs.expectMessage(kMainHelpText, kMainHelpTitle, Buttons::Ok, Answer::Ok,
+                                  Icon::Information);
+        QTest::keyClick(button, Qt::Key_Space);
     }
 
     void quitCancelKeepsEverything_data() {
