@@ -118,7 +118,7 @@ void PendRecs::buildLayout() {
         whiteBackground(l);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
-        l->setAccessibleName(spoken);
+        l->setValueName(spoken);
         place(l, left, top, width, 375);
         caption->setBuddy(l);
         return l;

@@ -180,7 +180,7 @@ void Phonelst::buildControls() {
     Label8 = label("Label8", QStringLiteral(" $"), 5520, 4920, 255, 375);
     Label9 = new ClickLabel(QStringLiteral("0.10"));
     Label9->setObjectName(QStringLiteral("Label9"));
-    Label9->setAccessibleName(QStringLiteral("Call rate"));
+    Label9->setValueName(QStringLiteral("Call rate"));
     Label9->setToolTip(QStringLiteral("Click to enter the call rate"));
     place(Label9, 5760, 4920, 1095, 375);
     connect(Label9, &ClickLabel::clicked, this, &Phonelst::RateEntry);

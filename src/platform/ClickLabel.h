@@ -15,6 +15,20 @@ public:
         setCursor(Qt::PointingHandCursor);
     }
 
+    // For a label that shows a value: screen readers hear `name` as what the label is
+    // and the text on show as its description, kept current by setText().
+    void setValueName(const QString& name) {
+        setAccessibleName(name);
+        valueName_ = true;
+        describeText();
+    }
+    // Hides QLabel::setText so that a value label's description follows its text; the
+    // windows set their labels' texts through this type.
+    void setText(const QString& text) {
+        QLabel::setText(text);
+        if (valueName_) describeText();
+    }
+
 signals:
     void clicked();
 
@@ -29,6 +43,14 @@ protected:
         else
             QLabel::keyPressEvent(e);
     }
+
+private:
+    // Screen readers are told of the change by the description's own notice.
+    void describeText() {
+        if (accessibleDescription() != text()) setAccessibleDescription(text());
+    }
+
+    bool valueName_ = false;
 };
 
 } // namespace pendrake

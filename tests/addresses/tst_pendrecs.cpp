@@ -2,6 +2,7 @@
 // position line, scrolling, and the small commands.
 #include "RecsFixture.h"
 
+#include "AccessibleText.h"
 #include "AddressText.h"
 #include "EnvelopeAddresses.h"
 #include "HelpBox.h"
@@ -285,6 +286,39 @@ private slots:
         QCOMPARE(f->bar()->minimum(), 1);
         QCOMPARE(f->bar()->maximum(), 2);
         QCOMPARE(f->bar()->value(), 2);
+    }
+
+    // The phone and rate labels say what they are, and a screen reader hears the value
+    // on show as their description, kept current.
+    void valueLabelsAreReadWithTheirValue_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("atLast");  // Shared Two, shown when viewing starts
+        QTest::addColumn<QString>("atFirst"); // Shared One
+        QTest::newRow("Label6") << "Label6"
+                                << "Telephone"
+                                << "444"
+                                << "111";
+        QTest::newRow("Label9") << "Label9"
+                                << "Call rate"
+                                << "1.5"
+                                << "0.10";
+    }
+    void valueLabelsAreReadWithTheirValue() {
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        QFETCH(QString, atLast);
+        QFETCH(QString, atFirst);
+        standardFiles();
+        f->open();
+        QLabel* label = f->get<QLabel>(qPrintable(name));
+        f->click("Command2");
+        QCOMPARE(accessibleText(label, QAccessible::Name), spoken);
+        QCOMPARE(accessibleText(label, QAccessible::Description), atLast);
+        f->bar()->setValue(1);
+        QCOMPARE(label->text(), atFirst);
+        QCOMPARE(accessibleText(label, QAccessible::Name), spoken);
+        QCOMPARE(accessibleText(label, QAccessible::Description), atFirst);
     }
 
     void choosingAUser_data() {

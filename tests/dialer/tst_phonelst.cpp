@@ -1,4 +1,5 @@
 // The dialer window through its real widgets, offscreen, with scripted boxes.
+#include "AccessibleText.h"
 #include "DialerFixture.h"
 #include "DialerList.h"
 #include "Fakes.h"
@@ -271,6 +272,22 @@ private slots:
         tp->dialogs.expectPassword("Enter Password", "pw");
         choose("Ann");
         QCOMPARE(listed(), QStringList({"Bob|Ann"}));
+    }
+
+    void rateLabelIsReadWithTheRateOnShow() {
+        writeFile("Phone.dat", bytesOf({address("Cab", "555", "All", "0.25"),
+                                        address("Bus", "556", "All", "1.75")}));
+        open();
+        auto* rate = child<QLabel>("Label9");
+        QCOMPARE(accessibleText(rate, QAccessible::Name), QString("Call rate"));
+        QCOMPARE(accessibleText(rate, QAccessible::Description), rate->text());
+        show();
+        for (int row : {1, 2}) {
+            clickCell(row, 1);
+            QCOMPARE(text::trimBlanks(rate->text()), QString(row == 1 ? "0.25" : "1.75"));
+            QCOMPARE(accessibleText(rate, QAccessible::Name), QString("Call rate"));
+            QCOMPARE(accessibleText(rate, QAccessible::Description), rate->text());
+        }
     }
 
     void clickOnTheEmptyLastRow_data() {
