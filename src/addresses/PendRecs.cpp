@@ -239,6 +239,8 @@ void PendRecs::emptyBoxes() {
 
 void PendRecs::load() {
     openingSteps();
+    loadedBook_ = stampOf(QStringLiteral("Book.dat"));
+    loadedPhone_ = stampOf(QStringLiteral("Phone.dat"));
 }
 
 void PendRecs::activated() {
@@ -246,12 +248,16 @@ void PendRecs::activated() {
     // reload puts "All" into the user box, or it would be shared with everyone.
     if (adding()) FinishedSave();
     closeFiles();
-    {
-        // Emptying the list is not a choice of user.
-        const QSignalBlocker block(Combo1);
-        Combo1->clear();
-    }
     openingSteps();
+}
+
+void PendRecs::firstActivated() {
+    // Straight after the load, which ran these same steps: again only if a file
+    // changed since, or the window is no longer as the load left it.
+    const bool asLoaded = !viewing() && !adding() && Combo1->currentText() == kAll &&
+                          stampOf(QStringLiteral("Book.dat")) == loadedBook_ &&
+                          stampOf(QStringLiteral("Phone.dat")) == loadedPhone_;
+    if (!asLoaded) activated();
 }
 
 void PendRecs::closeFiles() {
@@ -269,18 +275,23 @@ void PendRecs::openingSteps() {
         d.message(QStringLiteral("The address/phone records could not be opened: ") +
                   phoneFile.errorString());
     recordCount = phoneFile.count();
-    QByteArray users;
-    bookFile.readAll(users);
-    QStringList names{kAll};
-    const qsizetype n = users.size() / UserRecord::kLength;
-    names.reserve(n + 1);
-    for (qsizetype i = 0; i < n; ++i)
-        names << field::get(users.constData() + i * UserRecord::kLength, 0, UserRecord::kNameWidth);
-    if (n > 0) user = UserRecord::fromBytes(users.constData() + (n - 1) * UserRecord::kLength);
+    const QByteArray names = storedUserNames(bookFile);
+    QByteArray last;
+    if (userCount > 0 && bookFile.read(userCount, last)) user = UserRecord::fromBytes(last);
     {
         const QSignalBlocker block(Combo1);
-        Combo1->clear();
-        Combo1->addItems(names);
+        // The same names as last time: the list stands (a long list is slow to build).
+        if (names != listedNames_ || Combo1->count() == 0) {
+            Combo1->clear();
+            Combo1->addItems(userBoxItems(names));
+            listedNames_ = names;
+        }
+    }
+    if (userCount > kMaxListedUsers && !toldManyUsers_) {
+        toldManyUsers_ = true;
+        d.message(QStringLiteral("Book.dat holds %1 users; the user box lists the first %2.")
+                      .arg(userCount)
+                      .arg(kMaxListedUsers));
     }
     Combo1->setEditText(kAll);
     Command2->setText(kStopView);
@@ -365,14 +376,20 @@ void PendRecs::LoadUserList() {
     userList.clear();
     listCount = 0;
     listPos = 0;
-    QByteArray all;
-    phoneFile.readAll(all);
-    recordCount = all.size() / AddressRecord::kLength;
-    userList = ownedRecords(all, sel);
+    recordCount = phoneFile.count();
+    const qint64 limit = std::min(recordCount, RecordFile::kListLimit);
+    if (!ownedRecords(phoneFile, sel, limit, userList)) userList.clear();
+    if (recordCount > limit && !toldTooMany_) {
+        toldTooMany_ = true;
+        platform().dialogs.message(
+            QStringLiteral("Phone.dat holds %1 records; the list holds those among the first %2.")
+                .arg(recordCount)
+                .arg(limit));
+    }
     listCount = static_cast<qint64>(userList.size());
-    if (recordCount > 0)
-        record =
-            AddressRecord::fromBytes(all.constData() + (recordCount - 1) * AddressRecord::kLength);
+    QByteArray last;
+    if (recordCount > 0 && phoneFile.read(recordCount, last))
+        record = AddressRecord::fromBytes(last);
     listPos = listCount;
     ShowRecord();
 }

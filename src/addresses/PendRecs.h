@@ -31,6 +31,7 @@ public:
 
     void load() override;      // the opening steps
     void activated() override; // the activation steps
+    void firstActivated() override;
 
     // Toolbar
     QToolButton *Image7, *Image3, *Image5, *Image6, *Image4, *Image1, *Picture2, *Picture1;
@@ -118,6 +119,10 @@ private:
     qint64 newRecordNumber = 0;
     AddressRecord record;
     UserRecord user;
+    FileStamp loadedBook_, loadedPhone_;
+    // The user box's names as stored, to tell when it must be built again.
+    QByteArray listedNames_;
+    bool toldTooMany_ = false, toldManyUsers_ = false;
     // True while the edit text just changed, so the pick that caused it runs once.
     bool textJustChanged_ = false;
 };

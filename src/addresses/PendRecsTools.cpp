@@ -50,25 +50,36 @@ void PendRecs::Find_Click() {
     const QString answer = d.input(QStringLiteral("Enter Text for which to search."),
                                    QStringLiteral("Enter Text for search"));
     if (answer.isEmpty()) return;
-    QByteArray all;
-    phoneFile.readAll(all);
-    const qint64 inFile = all.size() / AddressRecord::kLength;
+    // The listed records are read in file order a block at a time, not one by one.
     qint64 counter = 0;
-    for (qint64 i = 1; i <= listCount; ++i) {
-        const qint64 n = userList[std::size_t(i - 1)];
-        if (n > inFile) continue;
-        const char* rec = all.constData() + (n - 1) * AddressRecord::kLength;
-        if (!addressContains(rec, answer)) continue;
-        ++counter;
-        listPos = i;
-        ShowRecord();
-        const Answer next = d.message(
-            QStringLiteral("Displayed is Address Record Number ") + text::number(counter) +
-                QStringLiteral(" containing the Text '") + answer + QStringLiteral("'\n\r") +
-                QStringLiteral("Would you like to find the next address containing this Text?"),
-            QStringLiteral("Address found,  Find next?"), Buttons::YesNo);
-        if (next != Answer::Yes) return;
-    }
+    std::size_t next = 0;
+    bool stopped = false;
+    const std::size_t listed =
+        std::min(userList.size(), std::size_t(std::max<qint64>(listCount, 0)));
+    if (listed > 0)
+        phoneFile.scan(
+            [&](qint64 n, const char* rec) {
+                while (next < listed && userList[next] < n)
+                    ++next;
+                if (next >= listed) return false;
+                if (userList[next] != n) return true;
+                ++next;
+                if (!addressContains(rec, answer)) return true;
+                ++counter;
+                listPos = static_cast<qint64>(next);
+                ShowRecord();
+                const Answer more = d.message(
+                    QStringLiteral("Displayed is Address Record Number ") + text::number(counter) +
+                        QStringLiteral(" containing the Text '") + answer +
+                        QStringLiteral("'\n\r") +
+                        QStringLiteral(
+                            "Would you like to find the next address containing this Text?"),
+                    QStringLiteral("Address found,  Find next?"), Buttons::YesNo);
+                stopped = more != Answer::Yes;
+                return !stopped;
+            },
+            userList.front(), userList[listed - 1]);
+    if (stopped) return;
     const QString shownText = text::trimBlanks(answer);
     if (counter == 0)
         d.message(QStringLiteral("No addresses found containing the Text '") + shownText +

@@ -45,13 +45,30 @@ std::vector<CallRecord> callsOf(const QByteArray& records, qint64 limit, const Q
     return out;
 }
 
-bool deleteCalls(RecordFile& log, const QString& key) {
+bool callsOf(const RecordFile& log, qint64 first, qint64 last, const QString& user,
+             std::vector<qint64>& numbers) {
+    const FieldKey key(text::trimBlanks(user));
+    numbers.clear();
+    return log.scan(
+        [&](qint64 n, const char* r) {
+            if (key.matches(r, CallRecord::kUserWidth)) numbers.push_back(n);
+            return true;
+        },
+        first, last);
+}
+
+bool deleteCalls(RecordFile& log, const QString& key, std::vector<qint64>* removed) {
     const FieldKey k(text::trimBlanks(key));
-    return log.keepOnly(
-        [&k](const char* r) {
-            return !k.matches(r + CallRecord::kTimeOffset, CallRecord::kTimeWidth);
+    if (removed) removed->clear();
+    const bool ok = log.keepOnlyNumbers(
+        [&](qint64 n, const char* r) {
+            if (!k.matches(r + CallRecord::kTimeOffset, CallRecord::kTimeWidth)) return true;
+            if (removed) removed->push_back(n);
+            return false;
         },
         kLogTemp);
+    if (!ok && removed) removed->clear();
+    return ok;
 }
 
 QStringList gridCells(int position, const CallRecord& call) {

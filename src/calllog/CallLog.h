@@ -30,9 +30,15 @@ struct FieldKey {
 // trimmed `user`, in file order. Calls logged under "All" belong to "All" only.
 std::vector<CallRecord> callsOf(const QByteArray& records, qint64 limit, const QString& user);
 
+// The numbers of the records first..last of the log whose trimmed CallUser is
+// the trimmed `user`, read a block at a time. False when the log cannot be read.
+bool callsOf(const RecordFile& log, qint64 first, qint64 last, const QString& user,
+             std::vector<qint64>& numbers);
+
 // Removes every call whose trimmed CallTime is `key` (whatever its user), through
-// "Log.new"; afterwards every handle on the log reads the new contents.
-bool deleteCalls(RecordFile& log, const QString& key);
+// "Log.new"; afterwards every handle on the log reads the new contents. The
+// numbers the removed calls had go to `removed`, in order.
+bool deleteCalls(RecordFile& log, const QString& key, std::vector<qint64>* removed = nullptr);
 
 // One grid entry: its position, then the four fields as stored; as cells, and
 // tab-separated.

@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace pendrake {
 
 namespace {
@@ -141,10 +143,21 @@ void PhoneLog::buildMenus() {
 
 void PhoneLog::load() {
     reload();
+    loadedLog_ = stampOf(calllog::kLogFile);
+    loadedBook_ = stampOf(kBookFile);
 }
 
 void PhoneLog::activated() {
     reload();
+}
+
+void PhoneLog::firstActivated() {
+    // Straight after the load, which ran these same steps: again only if a file
+    // changed since, or the window is no longer as the load left it.
+    const bool asLoaded = Combo1->currentText() == kAll && selectedRow == logRows &&
+                          stampOf(calllog::kLogFile) == loadedLog_ &&
+                          stampOf(kBookFile) == loadedBook_;
+    if (!asLoaded) reload();
 }
 
 void PhoneLog::openFiles() {
@@ -171,11 +184,6 @@ void PhoneLog::reload() {
         Grid1->addItem(QString());
         logRows = 0;
     }
-    {
-        // Emptying the list is not a user choice.
-        const QSignalBlocker block(Combo1);
-        Combo1->clear();
-    }
     setWindowTitle(kCaption);
     openFiles();
     logRows = 0;
@@ -195,15 +203,22 @@ void PhoneLog::reload() {
     else
         Combo1->setEditText(kAll);
 
-    QStringList names{kAll};
-    QByteArray users;
-    if (bookFile.readAll(users)) {
-        for (qsizetype at = 0; at + UserRecord::kLength <= users.size(); at += UserRecord::kLength)
-            names << field::get(users.constData() + at, 0, UserRecord::kNameWidth);
-    }
+    const QByteArray names = storedUserNames(bookFile);
     const QSignalBlocker block(Combo1);
-    Combo1->addItems(names);
+    // The same names as last time: the list stands (a long list is slow to build).
+    if (names != listedNames_ || Combo1->count() == 0) {
+        Combo1->clear();
+        Combo1->addItems(userBoxItems(names));
+        listedNames_ = names;
+    }
     Combo1->setEditText(kAll);
+    if (userCount > kMaxListedUsers && !toldManyUsers_) {
+        toldManyUsers_ = true;
+        platform().dialogs.message(
+            QStringLiteral("Book.dat holds %1 users; the user box lists the first %2.")
+                .arg(userCount)
+                .arg(kMaxListedUsers));
+    }
 }
 
 void PhoneLog::Combo1_Change() {
@@ -228,26 +243,60 @@ void PhoneLog::FillLog() {
     Grid1->removeAllItems();
     Grid1->addItem(QString()); // the empty row entries are inserted before
     logRows = 0;
+    cachedIndex_ = -1;
     if (logCount == 0) return;
-    QByteArray records;
-    if (!logFile.readAll(records)) {
-        platform().dialogs.message(QStringLiteral("The phone log could not be read: ") +
-                                   logFile.errorString());
-        return;
+    const QString user = Combo1->currentText();
+    const qint64 limit = std::min(logCount, RecordFile::kListLimit);
+    const FileStamp stamp = stampOf(calllog::kLogFile);
+    // Unchanged since the same list was made: it holds as it is.
+    if (stamp != listedStamp_ || user != listedUser_ || limit != listedLimit_) {
+        listedLimit_ = -1;
+        if (!calllog::callsOf(logFile, 1, limit, user, listed_)) {
+            listed_.clear();
+            platform().dialogs.message(QStringLiteral("The phone log could not be read: ") +
+                                       logFile.errorString());
+            return;
+        }
+        listedStamp_ = stamp;
+        listedUser_ = user;
+        listedLimit_ = limit;
     }
-    const std::vector<CallRecord> calls =
-        calllog::callsOf(records, logCount, Combo1->currentText());
-    // Each entry goes in as row logRows, before the empty row: all of them in one step.
-    std::vector<QStringList> rows;
-    rows.reserve(calls.size());
-    for (const CallRecord& call : calls)
-        rows.push_back(calllog::gridCells(++logRows, call));
-    Grid1->addRows(std::move(rows), 1);
+    if (logCount > limit && !toldTooMany_) {
+        toldTooMany_ = true;
+        platform().dialogs.message(
+            QStringLiteral("Log.dat holds %1 calls; the phone log lists those among the first %2.")
+                .arg(logCount)
+                .arg(limit));
+    }
+    showListed();
+}
+
+void PhoneLog::showListed() {
+    cachedIndex_ = -1;
+    logRows = static_cast<int>(listed_.size());
+    Grid1->setRowSource(logRows, [this](int index, int col) { return callCell(index, col); },
+                        {QString()});
     if (logRows == 0) return;
     selectedRow = logRows;
     Grid1->setSelection(logRows, 0, logRows, kCols - 1);
     // The latest call is the selected one: bring it into view.
     Grid1->scrollTo(Grid1->model()->index(logRows - 1, 0));
+}
+
+QString PhoneLog::callCell(int index, int col) const {
+    if (index < 0 || index >= static_cast<int>(listed_.size())) return {};
+    if (index != cachedIndex_) {
+        QByteArray bytes;
+        // A call changed since the list was made shows empty, not someone else's call.
+        if (logFile.read(listed_[std::size_t(index)], bytes) &&
+            calllog::FieldKey(text::trimBlanks(listedUser_))
+                .matches(bytes.constData(), CallRecord::kUserWidth))
+            cachedCells_ = calllog::gridCells(index + 1, CallRecord::fromBytes(bytes.constData()));
+        else
+            cachedCells_ = QStringList{QString::number(index + 1)};
+        cachedIndex_ = index;
+    }
+    return cachedCells_.value(col);
 }
 
 void PhoneLog::widenSelection() {
@@ -312,7 +361,9 @@ void PhoneLog::Delete_Click() {
     Grid1->setRow(selectedRow);
     Grid1->setCol(kCols - 1);
     const QString key = text::trimBlanks(Grid1->text());
-    const bool deleted = calllog::deleteCalls(logFile, key);
+    std::vector<qint64> removed;
+    const qint64 listedUpTo = listedLimit_;
+    const bool deleted = calllog::deleteCalls(logFile, key, &removed);
     bookFile.close();
     logFile.close();
     openFiles();
@@ -322,7 +373,38 @@ void PhoneLog::Delete_Click() {
         d.message(noneSelected, noneTitle);
         return;
     }
-    FillLog();
+    // The list follows the delete without reading the log again: the calls that
+    // went leave it, the others move up by the number removed before them, and
+    // only calls logged since the list was made are looked for.
+    if (listedUpTo < 0 || listedUser_ != Combo1->currentText()) {
+        listedStamp_ = {};
+        FillLog();
+        return;
+    }
+    std::vector<qint64> kept;
+    kept.reserve(listed_.size());
+    std::size_t below = 0;
+    for (qint64 n : listed_) {
+        while (below < removed.size() && removed[below] < n)
+            ++below;
+        if (below < removed.size() && removed[below] == n) continue;
+        kept.push_back(n - static_cast<qint64>(below));
+    }
+    const qint64 removedListed =
+        std::lower_bound(removed.begin(), removed.end(), listedUpTo + 1) - removed.begin();
+    const qint64 limit = std::min(logCount, RecordFile::kListLimit);
+    std::vector<qint64> since;
+    if (!calllog::callsOf(logFile, listedUpTo - removedListed + 1, limit, listedUser_, since)) {
+        listedStamp_ = {};
+        FillLog();
+        return;
+    }
+    kept.insert(kept.end(), since.begin(), since.end());
+    listed_ = std::move(kept);
+    listedLimit_ = limit;
+    listedStamp_ = stampOf(calllog::kLogFile);
+    Grid1->removeAllItems();
+    showListed();
 }
 
 bool PhoneLog::printDocument(bool oneOfCopies) {

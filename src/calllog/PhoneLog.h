@@ -3,6 +3,10 @@
 #include "ModuleWindow.h"
 #include "RecordFile.h"
 
+#include <QStringList>
+
+#include <vector>
+
 class QComboBox;
 class QLabel;
 class QToolButton;
@@ -20,6 +24,7 @@ public:
 
     void load() override;
     void activated() override;
+    void firstActivated() override;
 
     // Controls, named as the window's design names them.
     QToolButton *Image3, *Image1, *Picture2, *Picture1;
@@ -53,6 +58,10 @@ private:
                              int left);
     void reload();
     void FillLog();
+    // The listed calls into the grid, the latest selected.
+    void showListed();
+    // A grid cell of entry `index`, read from the log when it is drawn.
+    QString callCell(int index, int col) const;
     void openFiles();
     void closeFiles();
     void widenSelection();
@@ -61,6 +70,16 @@ private:
 
     RecordFile logFile;
     RecordFile bookFile;
+    FileStamp loadedLog_, loadedBook_;
+    QByteArray listedNames_;
+    // The grid's entries as record numbers, for whom and from which file state.
+    std::vector<qint64> listed_;
+    QString listedUser_;
+    FileStamp listedStamp_;
+    qint64 listedLimit_ = -1;
+    bool toldTooMany_ = false, toldManyUsers_ = false;
+    mutable int cachedIndex_ = -1;
+    mutable QStringList cachedCells_;
 };
 
 } // namespace pendrake

@@ -36,8 +36,6 @@ namespace {
 const QString kBookFile = QStringLiteral("Book.dat");
 const QString kPhoneFile = QStringLiteral("Phone.dat");
 const QString kAll = QStringLiteral("All");
-// What the user box lists at most: the users book holds no more.
-constexpr qint64 kMaxUserNames = 32767;
 
 } // namespace
 
@@ -254,8 +252,11 @@ void Phonelst::activated() {
 }
 
 void Phonelst::firstActivated() {
-    // Straight after the load, which ran these same steps: again only if a file changed since.
-    if (stampOf(kBookFile) != loadedBook_ || stampOf(kPhoneFile) != loadedPhone_) {
+    // Straight after the load, which ran these same steps: again only if a file
+    // changed since, or the window is no longer as the load left it.
+    const bool asLoaded = Combo1->currentText() == kAll && selectedRow_ == gridRows_ &&
+                          stampOf(kBookFile) == loadedBook_ && stampOf(kPhoneFile) == loadedPhone_;
+    if (!asLoaded) {
         activated();
         return;
     }
@@ -323,32 +324,21 @@ void Phonelst::userChoice(const QString& text) {
 }
 
 void Phonelst::listUsers() {
-    QByteArray names;
-    const qint64 last = std::min<qint64>(userCount_, kMaxUserNames);
-    bookFile_.scan(
-        [&names](qint64, const char* r) {
-            names.append(r, UserRecord::kNameWidth);
-            return true;
-        },
-        1, last);
+    const QByteArray names = storedUserNames(bookFile_);
     const QSignalBlocker quiet(Combo1);
     // The same names as last time: the list stands (a long list is slow to build).
     if (names != listedNames_ || Combo1->count() == 0) {
         Combo1->clear();
-        QStringList items{kAll};
-        items.reserve(names.size() / UserRecord::kNameWidth + 1);
-        for (qsizetype at = 0; at < names.size(); at += UserRecord::kNameWidth)
-            items << field::get(names.constData() + at, 0, UserRecord::kNameWidth);
-        Combo1->addItems(items);
+        Combo1->addItems(userBoxItems(names));
         listedNames_ = names;
     }
     Combo1->setEditText(QString());
-    if (userCount_ > kMaxUserNames && !toldManyUsers_) {
+    if (userCount_ > kMaxListedUsers && !toldManyUsers_) {
         toldManyUsers_ = true;
         platform().dialogs.message(
             QStringLiteral("Book.dat holds %1 users; the user box lists the first %2.")
                 .arg(userCount_)
-                .arg(kMaxUserNames));
+                .arg(kMaxListedUsers));
     }
 }
 

@@ -105,11 +105,13 @@ public:
 
     // Rows 1..count read on demand, before the stored rows below the header.
     void setSource(int count, std::function<QString(int index, int col)> cells) {
-        beginResetModel();
-        rows.resize(1);
-        sourceCount = count;
+        removeAllBelowHeader();
         source = std::move(cells);
-        endResetModel();
+        if (count == 0) return;
+        // One insert, not a reset: the view keeps its place in the header and scroll bar.
+        beginInsertRows({}, 0, count - 1);
+        sourceCount = count;
+        endInsertRows();
     }
 
     // An edit inside the block: its rows become stored ones (the block is
@@ -316,6 +318,27 @@ void Grid::setSelection(int startRow, int startCol, int endRow, int endCol) {
 }
 
 void Grid::keyboardSearch(const QString&) {}
+
+void Grid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!isVisible()) {
+        pendingScroll_ = index;
+        pendingHint_ = hint;
+    }
+    QTableView::scrollTo(index, hint);
+}
+
+void Grid::showEvent(QShowEvent* e) {
+    QTableView::showEvent(e);
+    if (!pendingScroll_.isValid()) return;
+    // The scroll bars get their ranges when the shown view is laid out.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (pendingScroll_.isValid()) QTableView::scrollTo(pendingScroll_, pendingHint_);
+            pendingScroll_ = QPersistentModelIndex();
+        },
+        Qt::QueuedConnection);
+}
 
 Grid::Cell Grid::cellAt(const QPoint& pos) const {
     const QModelIndex index = indexAt(pos);

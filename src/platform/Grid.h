@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <QTableView>
 
@@ -69,6 +70,8 @@ public:
 
     // Typing letters does not jump around the list.
     void keyboardSearch(const QString& search) override;
+    // Asked while hidden, the scroll happens once the grid is shown and laid out.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
     // A click on a cell (after the current cell has moved there).
@@ -85,6 +88,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     struct Cell {
@@ -106,6 +110,8 @@ private:
     Cell anchor_;
     Cell pressed_;
     bool syncPending_ = false;
+    QPersistentModelIndex pendingScroll_;
+    ScrollHint pendingHint_ = EnsureVisible;
 };
 
 } // namespace pendrake

@@ -1,6 +1,7 @@
 #include "PasswordCheck.h"
 
 #include "Dialogs.h"
+#include "Field.h"
 #include "RecordFile.h"
 #include "TextForms.h"
 #include "UserRecord.h"
@@ -20,8 +21,19 @@ Access checkPassword(Dialogs& dialogs, const RecordFile& book, const QString& ch
                      const QString& prompt, PasswordMatch match) {
     const QString name = text::trimBlanks(chosenName);
     if (name == QLatin1String("All")) return Access::NoPrompt;
-    QByteArray all;
-    if (!book.readAll(all)) {
+    bool found = false;
+    UserRecord user;
+    const bool read = book.scan([&](qint64, const char* r) {
+        if (text::trimBlanks(field::get(r, 0, UserRecord::kNameWidth)) != name) return true;
+        const UserRecord candidate = UserRecord::fromBytes(r);
+        if (text::trimBlanks(candidate.UserPassword).isEmpty() &&
+            match == PasswordMatch::FirstWithPassword)
+            return true;
+        user = candidate;
+        found = true;
+        return false;
+    });
+    if (!read) {
         // Without the users file nobody's password can be checked: refuse rather than let
         // a protected user's records through.
         dialogs.message(QStringLiteral("The users file could not be read, so the password "
@@ -29,21 +41,33 @@ Access checkPassword(Dialogs& dialogs, const RecordFile& book, const QString& ch
                         book.errorString());
         return Access::Refused;
     }
-    const qsizetype n = all.size() / UserRecord::kLength;
-    for (qsizetype i = 0; i < n; ++i) {
-        const UserRecord user = UserRecord::fromBytes(all.constData() + i * UserRecord::kLength);
-        if (text::trimBlanks(user.UserName) != name) continue;
-        const QString stored = text::trimBlanks(user.UserPassword);
-        if (stored.isEmpty()) {
-            if (match == PasswordMatch::FirstRecord) return Access::NoPrompt;
-            continue;
-        }
-        const QString typed = dialogs.input(prompt, kDefaultTitle, QString(), true);
-        if (passwordMatches(typed, stored)) return Access::Granted;
-        dialogs.message(QStringLiteral("Invalid Password"));
-        return Access::Refused;
-    }
-    return Access::NoPrompt;
+    if (!found) return Access::NoPrompt;
+    const QString stored = text::trimBlanks(user.UserPassword);
+    if (stored.isEmpty()) return Access::NoPrompt;
+    const QString typed = dialogs.input(prompt, kDefaultTitle, QString(), true);
+    if (passwordMatches(typed, stored)) return Access::Granted;
+    dialogs.message(QStringLiteral("Invalid Password"));
+    return Access::Refused;
+}
+
+QByteArray storedUserNames(const RecordFile& book) {
+    QByteArray names;
+    book.scan(
+        [&names](qint64, const char* r) {
+            names.append(r, UserRecord::kNameWidth);
+            return true;
+        },
+        1, kMaxListedUsers);
+    return names;
+}
+
+QStringList userBoxItems(const QByteArray& storedNames) {
+    QStringList items{QStringLiteral("All")};
+    items.reserve(storedNames.size() / UserRecord::kNameWidth + 1);
+    for (qsizetype at = 0; at + UserRecord::kNameWidth <= storedNames.size();
+         at += UserRecord::kNameWidth)
+        items << field::get(storedNames.constData() + at, 0, UserRecord::kNameWidth);
+    return items;
 }
 
 } // namespace pendrake

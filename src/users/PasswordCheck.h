@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace pendrake {
 
@@ -31,5 +33,13 @@ bool passwordMatches(const QString& typed, const QString& stored);
 // never checked. The caller decides what a refusal does to its user choice.
 Access checkPassword(Dialogs& dialogs, const RecordFile& book, const QString& chosenName,
                      const QString& prompt, PasswordMatch match);
+
+// The most users a user box lists: the users book holds no more.
+inline constexpr qint64 kMaxListedUsers = 32767;
+// The UserName fields, as stored, of the first kMaxListedUsers users, read a
+// block at a time; a window compares them with what its box lists.
+QByteArray storedUserNames(const RecordFile& book);
+// A user box's items: "All", then each stored name at full width.
+QStringList userBoxItems(const QByteArray& storedNames);
 
 } // namespace pendrake
