@@ -40,7 +40,7 @@ template <class W> W* named(W* w, const char* name) {
 } // namespace
 
 NotePad::NotePad(Platform& platform, QWidget* parent)
-    : ModuleWindow(platform, QStringLiteral("NotePad"), parent) {
+    : ModuleWindow(platform, windows::kNotePad, parent) {
     setWindowTitle(QStringLiteral("MemoPad"));
     setWindowIcon(themeIcon("accessories-text-editor", QStyle::SP_FileDialogDetailedView));
     buildControls();

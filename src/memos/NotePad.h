@@ -28,9 +28,6 @@ class MemoTextBox;
 // buttons' captions.
 class NotePad : public ModuleWindow {
     Q_OBJECT
-    // The alarm of the memo being made or shown, which the alarm dialog reads and sets.
-    Q_PROPERTY(QString altime MEMBER altime)
-    Q_PROPERTY(QString aldate MEMBER aldate)
 public:
     explicit NotePad(Platform& platform, QWidget* parent = nullptr);
     ~NotePad() override;
@@ -38,7 +35,8 @@ public:
     void load() override;      // Load
     void activated() override; // Reload
 
-    // Both empty: no alarm.
+    // The alarm of the memo being made or shown (both empty: none), which the alarm
+    // dialog is handed and hands back.
     QString altime;
     QString aldate;
     // 1 while a memo is being made, else 0.

@@ -222,10 +222,9 @@ void NotePad::printMemoCopies() {
     // Not a number gives 0; 0 or fewer print nothing.
     const double value = text::readsAsNumber(answer) ? text::numberValue(answer) : 0;
     const double copies = text::roundHalfEven(value);
-    if (!(copies >= 1)) return;
-    // A copy count beyond what a whole number holds is as many as it can hold.
-    const int n = copies > 32767 ? 32767 : int(copies);
-    for (int i = 0; i < n; ++i)
+    // A count the window's whole numbers cannot hold is no count either.
+    if (!(copies >= 1) || copies > 32767) return;
+    for (int i = 0; i < int(copies); ++i)
         if (!printDocument()) return; // a failing printer is passed over
 }
 

@@ -620,6 +620,38 @@ private slots:
         control<QAction>("PendMain", "backmnu")->trigger();
     }
 
+    // A box over the memo pad does not reload it; coming back from another window
+    // does: the memo being made is saved for the recipient it was typed for, and users
+    // added meanwhile are in the list.
+    void memoPadReloadsOnlyWhenAnotherWindowWasActive() {
+        writeFile("Book.dat", bytesOf<UserRecord>({user("Ann")}));
+        QWidget* memos = launch("Command2", "NotePad");
+        click("NotePad", "Command1");
+        control<QComboBox>("NotePad", "Combo1")->setEditText(pad("Ann", 25));
+        control<QPlainTextEdit>("NotePad", "Text1")->setPlainText("for Ann");
+        boxes->showForReal = true;
+        script().expectMessage("Update cancelled, only possible while Viewing Memos");
+        click("NotePad", "Image2");
+        boxes->showForReal = false;
+        QCOMPARE(boxes->tookFocus, 1);
+        QTRY_VERIFY(memos->isActiveWindow());
+        QCoreApplication::processEvents();
+        QCOMPARE(text("NotePad", "Command1"), QString("Finished/Save"));
+        QVERIFY(!QFile::exists("Memos.dat") || readFile("Memos.dat").isEmpty());
+
+        launch("Command7", "Book");
+        addUserInBook("Cy", "555-3333", QString());
+        memos->activateWindow();
+        settle(memos);
+        QCOMPARE(text("NotePad", "Command1"), QString("Make New Memo"));
+        QCOMPARE(text("NotePad", "Label1"), QString("Add Memo Mode"));
+        const auto saved = stored<MemoRecord>("Memos.dat");
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved[0].MemoTo.trimmed(), QString("Ann"));
+        QCOMPARE(saved[0].MemoText.trimmed(), QString("for Ann"));
+        QCOMPARE(userBoxItems("NotePad"), (QStringList{"All", pad("Ann", 25), pad("Cy", 25)}));
+    }
+
     // The dialer's memo picture opens the memo pad, which lists the memos to "All".
     void memoPadFromTheDialer() {
         MemoRecord m;

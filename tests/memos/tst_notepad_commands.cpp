@@ -233,6 +233,7 @@ private slots:
         QTest::newRow("zero") << "0" << 0;
         QTest::newRow("negative") << "-2" << 0;
         QTest::newRow("a word") << "three" << 0;
+        QTest::newRow("too many") << "40000" << 0;
         QTest::newRow("cancelled") << "" << 0;
     }
     void printCopies() {
