@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
-#include <QThread>
-#include <QTimer>
 #include <QToolButton>
 
 namespace pendrake {
@@ -142,82 +140,6 @@ void ModuleWindow::runActivation() {
 
 void ModuleWindow::closeEvent(QCloseEvent* e) {
     QMainWindow::closeEvent(e);
-}
-
-void ActivationTracker::windowActivated(ModuleWindow* window) {
-    const int level = QThread::currentThread()->loopLevel();
-    if (baseLevel_ < 0 || level < baseLevel_) baseLevel_ = level;
-    // The same window again: a message or input box over it closed, or the
-    // person came back from another program.
-    if (last_ == window) return;
-    last_ = window;
-    pending_.append(window);
-    schedule(0);
-}
-
-void ActivationTracker::windowClosed(ModuleWindow* window) {
-    if (last_ == window) last_ = nullptr;
-}
-
-bool ActivationTracker::stepsDue(const ModuleWindow* window) const {
-    if (last_ != window) return true;
-    for (const QPointer<ModuleWindow>& w : pending_)
-        if (w == window) return true;
-    return false;
-}
-
-void ActivationTracker::schedule(int delayMs) {
-    if (scheduled_) return;
-    scheduled_ = true;
-    const auto run = [this] {
-        scheduled_ = false;
-        drain();
-    };
-    // Straight after the current event when it can run; a retry waits a little.
-    if (delayMs == 0)
-        QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
-    else
-        QTimer::singleShot(delayMs, this, run);
-}
-
-// A command is still under way while a message or input box is open, or while
-// events are handled in a loop nested deeper than the main loop and the waits
-// of the open modal windows (a box's loop, a modal window's wait that is just
-// ending, the modem wait).
-bool ActivationTracker::commandRunning() {
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (modal && !qobject_cast<const ModuleWindow*>(modal)) return true;
-    int modalWindows = 0;
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->isModal() && qobject_cast<const ModuleWindow*>(w)) ++modalWindows;
-    const int level = QThread::currentThread()->loopLevel();
-    if (baseLevel_ < 0 || level < baseLevel_) baseLevel_ = level;
-    return level > baseLevel_ + modalWindows;
-}
-
-bool ActivationTracker::betweenCommands() {
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
-    const int level = QThread::currentThread()->loopLevel();
-    if (baseLevel_ < 0 || level < baseLevel_) baseLevel_ = level;
-    return level <= baseLevel_;
-}
-
-void ActivationTracker::drain() {
-    while (!pending_.isEmpty()) {
-        if (!pending_.first()) {
-            pending_.removeFirst();
-            continue;
-        }
-        if (commandRunning()) {
-            // Look again shortly; the command that caused the switch goes first.
-            schedule(20);
-            return;
-        }
-        // One window's steps (which may ask for a password) end before the
-        // next window's begin.
-        const QPointer<ModuleWindow> target = pending_.takeFirst();
-        target->runActivation();
-    }
 }
 
 } // namespace pendrake

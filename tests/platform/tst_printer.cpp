@@ -252,4 +252,4 @@ void PrinterTest::noPrinterWritesPdfAndSaysWhere() {
 }
 
 PENDRAKE_TEST_MAIN(PrinterTest)
-#include "PrinterTest.moc"
+#include "tst_printer.moc"

@@ -110,4 +110,4 @@ private slots:
 };
 
 PENDRAKE_TEST_MAIN(TestNotifier)
-#include "NotifierTest.moc"
+#include "tst_notifier.moc"

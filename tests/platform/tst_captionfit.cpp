@@ -83,4 +83,4 @@ private slots:
 };
 
 PENDRAKE_TEST_MAIN(CaptionFitTest)
-#include "CaptionFitTest.moc"
+#include "tst_captionfit.moc"

@@ -282,4 +282,4 @@ void ActivationTest::refusedCloseKeepsTheWindowKnown() {
 }
 
 PENDRAKE_TEST_MAIN(ActivationTest)
-#include "ActivationTest.moc"
+#include "tst_activation.moc"

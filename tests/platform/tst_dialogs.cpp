@@ -281,4 +281,4 @@ void DialogsTest::fileBoxes() {
 }
 
 PENDRAKE_TEST_MAIN(DialogsTest)
-#include "DialogsTest.moc"
+#include "tst_dialogs.moc"

@@ -111,4 +111,4 @@ void SettingsTest::defaultFolderIsUserConfig() {
 }
 
 PENDRAKE_TEST_MAIN(SettingsTest)
-#include "SettingsTest.moc"
+#include "tst_settings.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QString>
+
+namespace pendrake {
+
+// Message and input boxes over QMessageBox and QInputDialog, parented to the
+// active window. Texts are shown as plain text, so record contents never turn
+// into markup; CR LF, LF CR and lone CR or LF are line breaks.
+class QtDialogs final : public Dialogs {
+public:
+    // The same defaults as Dialogs, for callers holding a QtDialogs.
+    Answer message(const QString& text, const QString& title = kDefaultTitle,
+                   Buttons buttons = Buttons::Ok, Icon icon = Icon::None) override;
+    QString input(const QString& prompt, const QString& title = kDefaultTitle,
+                  const QString& defaultText = QString(), bool hidden = false) override;
+    // QFileDialog, starting where the last file was chosen (at first the
+    // documents folder), never in the data files' working directory by chance.
+    QString openFileName(const QString& title, const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& suggestedName,
+                         const QString& filter) override;
+
+    // The text as a box shows it.
+    static QString lineBreaks(const QString& text);
+
+private:
+    QString startDirectory() const;
+    QString lastDirectory_;
+};
+
+} // namespace pendrake
