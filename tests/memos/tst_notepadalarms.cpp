@@ -59,8 +59,8 @@ private slots:
         QTest::newRow("dated") << AlarmSetting{"07:00 AM", "12/25/96"}
                                << "Alarm: 12/25/96  07:00 AM";
         QTest::newRow("No Alarm") << AlarmSetting{} << "Alarm Not Set";
-        QTest::newRow("Exit: as it was") << AlarmSetting{"05:30 PM", "1/2/97"}
-                                         << "Alarm: 1/2/97  05:30 PM";
+        QTest::newRow("Exit: as it was")
+            << AlarmSetting{"05:30 PM", "1/2/97"} << "Alarm: 1/2/97  05:30 PM";
     }
     void alarmOnTheMemoOnShow() {
         QFETCH(AlarmSetting, answer);
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(given, AlarmSetting{}); // a new memo has no alarm yet
         QCOMPARE(text("Label6"), QString("Alarm: 12/25/96  07:00 AM"));
         QVERIFY(storedMemos().isEmpty()); // written with the memo
-        click("Command1"); // Finished/Save
+        click("Command1");                // Finished/Save
         const QList<MemoRecord> stored = storedMemos();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored[0].MemoAlarmTime.trimmed(), QString("07:00 AM"));
@@ -140,20 +140,27 @@ private slots:
         QTest::addColumn<QString>("time");
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<bool>("rings");
-        QTest::newRow("dated, its minute") << "12/24/96" << "07:00 AM" << at(7, 0, 3) << true;
-        QTest::newRow("dated, end of its minute") << "12/24/96" << "07:00 AM" << at(7, 0, 59)
-                                                  << true;
-        QTest::newRow("dated, the minute before") << "12/24/96" << "07:00 AM" << at(6, 59, 59)
-                                                  << false;
-        QTest::newRow("dated, the minute after") << "12/24/96" << "07:00 AM" << at(7, 1) << false;
-        QTest::newRow("dated, next day") << "12/24/96" << "07:00 AM"
-                                         << at(7, 0, 0, kXmas.addDays(1)) << false;
-        QTest::newRow("dated in another form") << "12/24/1996" << "07:00 AM" << at(7, 0) << false;
-        QTest::newRow("every day") << "" << "07:00 AM" << at(7, 0, 30) << true;
-        QTest::newRow("every day, another day") << "" << "07:00 AM"
-                                                << at(7, 0, 30, QDate(1997, 3, 5)) << true;
-        QTest::newRow("every day, evening") << "" << "07:00 AM" << at(19, 0) << false;
-        QTest::newRow("no alarm") << "" << "" << at(7, 0) << false;
+        QTest::newRow("dated, its minute") << "12/24/96"
+                                           << "07:00 AM" << at(7, 0, 3) << true;
+        QTest::newRow("dated, end of its minute") << "12/24/96"
+                                                  << "07:00 AM" << at(7, 0, 59) << true;
+        QTest::newRow("dated, the minute before") << "12/24/96"
+                                                  << "07:00 AM" << at(6, 59, 59) << false;
+        QTest::newRow("dated, the minute after") << "12/24/96"
+                                                 << "07:00 AM" << at(7, 1) << false;
+        QTest::newRow("dated, next day") << "12/24/96"
+                                         << "07:00 AM" << at(7, 0, 0, kXmas.addDays(1)) << false;
+        QTest::newRow("dated in another form") << "12/24/1996"
+                                               << "07:00 AM" << at(7, 0) << false;
+        QTest::newRow("every day") << ""
+                                   << "07:00 AM" << at(7, 0, 30) << true;
+        QTest::newRow("every day, another day")
+            << ""
+            << "07:00 AM" << at(7, 0, 30, QDate(1997, 3, 5)) << true;
+        QTest::newRow("every day, evening") << ""
+                                            << "07:00 AM" << at(19, 0) << false;
+        QTest::newRow("no alarm") << ""
+                                  << "" << at(7, 0) << false;
     }
     void whenAnAlarmRings() {
         QFETCH(QString, date);
