@@ -15,7 +15,8 @@
 
 namespace pendrake::bench {
 
-// OK (or the given answer to Yes/No questions) to every message box, `answer` to every input box.
+// OK (or the given answer to Yes/No questions) to every message box, `answer` to every
+// input box, `file` to every file box.
 class AnsweringDialogs final : public Dialogs {
 public:
     Answer message(const QString&, const QString&, Buttons b, Icon) override {
@@ -23,8 +24,11 @@ public:
         return b == Buttons::Ok || b == Buttons::OkCancel ? Answer::Ok : yesNo;
     }
     QString input(const QString&, const QString&, const QString&, bool) override { return answer; }
+    QString openFileName(const QString&, const QString&) override { return file; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return file; }
 
     QString answer;
+    QString file; // to every file box
     Answer yesNo = Answer::Yes;
     int messages = 0;
 };

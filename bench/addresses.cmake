@@ -5,3 +5,10 @@ if(TARGET pendrake_testsupport)
   target_link_libraries(bench_addresses PRIVATE pendrake_addresses pendrake_testsupport benchmark::benchmark)
   target_include_directories(bench_addresses PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 endif()
+
+# vCard import of 10000 cards and export of 100000 records, through the records window.
+if(TARGET pendrake_testsupport)
+  add_executable(bench_vcard ${CMAKE_CURRENT_LIST_DIR}/vcard_bench.cpp)
+  target_link_libraries(bench_vcard PRIVATE pendrake_addresses pendrake_testsupport benchmark::benchmark)
+  target_include_directories(bench_vcard PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+endif()

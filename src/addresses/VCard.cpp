@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -589,76 +591,135 @@ void appendLine(QByteArray& out, const QByteArray& line) {
     out.append("\r\n", 2);
 }
 
-void appendEscaped(QByteArray& out, const QString& value) {
-    const QByteArray utf8 = value.toUtf8();
-    for (char c : utf8) {
-        switch (c) {
-        case '\\':
-            out.append("\\\\", 2);
-            break;
-        case ',':
-            out.append("\\,", 2);
-            break;
-        case ';':
-            out.append("\\;", 2);
-            break;
-        case '\r':
-        case '\n':
-            out.append("\\n", 2);
-            break;
-        default:
-            out.append(c);
+// The UTF-8 form of every Windows-1252 byte, with the escapes of a text value:
+// the records are written straight from their bytes, without a QString each.
+struct Utf8Table {
+    std::array<std::array<char, 4>, 256> bytes{};
+    std::array<unsigned char, 256> size{};
+    Utf8Table() {
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            QByteArray utf8;
+            if (c == '\\' || c == ',' || c == ';')
+                utf8 = QByteArray("\\") + c;
+            else if (c == '\r' || c == '\n')
+                utf8 = "\\n";
+            else
+                utf8 = fromAnsi(&c, 1).toUtf8();
+            size[std::size_t(b)] = static_cast<unsigned char>(utf8.size());
+            std::copy(utf8.begin(), utf8.end(), bytes[std::size_t(b)].begin());
         }
     }
+};
+
+const Utf8Table& utf8Table() {
+    static const Utf8Table table;
+    return table;
 }
 
-QString fieldText(const char* record, int offset, int width) {
-    return text::trimBlanks(fromAnsi(record + offset, width));
+// A field's bytes without the blanks around them.
+QByteArrayView field(const char* record, int offset, int width) {
+    const char* p = record + offset;
+    qsizetype b = 0, e = width;
+    while (b < e && p[b] == ' ')
+        ++b;
+    while (e > b && p[e - 1] == ' ')
+        --e;
+    return QByteArrayView(p + b, e - b);
 }
 
-void appendCard(QByteArray& out, const char* rec) {
-    const QString name = fieldText(rec, 0, AddressRecord::kNameWidth);
-    const QString phone = fieldText(rec, 25, AddressRecord::kPhoneWidth);
-    const QString rate = fieldText(rec, 50, AddressRecord::kRateWidth);
+// Writes cards straight into the output: a line is folded only when it turns
+// out longer than 75 octets, which few are.
+class CardWriter {
+public:
+    explicit CardWriter(QByteArray& out) : out_(out) {}
+
+    void begin(QByteArrayView prefix) {
+        start_ = out_.size();
+        raw(prefix);
+    }
+    void raw(QByteArrayView bytes) {
+        const qsizetype at = out_.size();
+        out_.resize(at + bytes.size());
+        std::memcpy(out_.data() + at, bytes.data(), std::size_t(bytes.size()));
+    }
+    // Windows-1252 field bytes as an escaped UTF-8 text value.
+    void text(QByteArrayView value) {
+        const Utf8Table& t = utf8Table();
+        const qsizetype at = out_.size();
+        // No byte takes more than three; one more for the last copy of four.
+        out_.resize(at + value.size() * 3 + 1);
+        char* p = out_.data() + at;
+        for (char c : value) {
+            const auto b = static_cast<unsigned char>(c);
+            std::memcpy(p, t.bytes[b].data(), 4);
+            p += t.size[b];
+        }
+        out_.resize(p - out_.constData());
+    }
+    void end() {
+        if (out_.size() - start_ > kFold) {
+            const QByteArray line = out_.sliced(start_);
+            out_.truncate(start_);
+            appendLine(out_, line);
+        } else {
+            raw("\r\n");
+        }
+    }
+
+private:
+    QByteArray& out_;
+    qsizetype start_ = 0;
+};
+
+void appendCard(CardWriter& w, const char* rec) {
+    const QByteArrayView name = field(rec, 0, AddressRecord::kNameWidth);
+    const QByteArrayView phone = field(rec, 25, AddressRecord::kPhoneWidth);
+    const QByteArrayView rate = field(rec, 50, AddressRecord::kRateWidth);
     const bool hourly = rec[59] == '1';
-    const QString street = fieldText(rec, 60, AddressRecord::kStreetWidth);
-    const QString city = fieldText(rec, 85, AddressRecord::kCityWidth);
-    const QString country = fieldText(rec, 115, AddressRecord::kCountryWidth);
+    const QByteArrayView street = field(rec, 60, AddressRecord::kStreetWidth);
+    const QByteArrayView city = field(rec, 85, AddressRecord::kCityWidth);
+    const QByteArrayView country = field(rec, 115, AddressRecord::kCountryWidth);
 
-    out.append("BEGIN:VCARD\r\nVERSION:4.0\r\n");
-    QByteArray line("FN:");
-    appendEscaped(line, name);
-    appendLine(out, line);
+    w.raw("BEGIN:VCARD\r\nVERSION:4.0\r\n");
+    w.begin("FN:");
+    w.text(name);
+    w.end();
 
     // The family name is the last word of the name; the words before it are given names.
-    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    line = "N:";
-    if (!words.isEmpty()) appendEscaped(line, words.back());
-    line += ';';
-    appendEscaped(line, words.mid(0, words.size() - 1).join(QLatin1Char(' ')));
-    line += ";;;";
-    appendLine(out, line);
+    const qsizetype blank = name.lastIndexOf(' ');
+    QByteArrayView given = blank < 0 ? QByteArrayView() : name.first(blank);
+    while (!given.isEmpty() && given.back() == ' ')
+        given.chop(1);
+    w.begin("N:");
+    w.text(name.sliced(blank + 1));
+    w.raw(";");
+    w.text(given);
+    w.raw(";;;");
+    w.end();
 
-    if (!phone.isEmpty() && !isEnterPhonePrompt(phone)) {
-        line = "TEL;VALUE=text:";
-        appendEscaped(line, phone);
-        appendLine(out, line);
+    // A record that asks for its number has none to give.
+    static const QByteArray prompt = toAnsi(kEnterPhonePrompt.left(AddressRecord::kPhoneWidth));
+    if (!phone.isEmpty() && phone != QByteArrayView(prompt)) {
+        w.begin("TEL;VALUE=text:");
+        w.text(phone);
+        w.end();
     }
     if (!street.isEmpty() || !city.isEmpty() || !country.isEmpty()) {
-        line = "ADR:;;";
-        appendEscaped(line, street);
-        line += ';';
-        appendEscaped(line, city);
-        line += ";;;";
-        appendEscaped(line, country);
-        appendLine(out, line);
+        w.begin("ADR:;;");
+        w.text(street);
+        w.raw(";");
+        w.text(city);
+        w.raw(";;;");
+        w.text(country);
+        w.end();
     }
-    line = kRateProperty;
-    line += ':';
-    appendEscaped(line, rate);
-    line += hourly ? ";hour" : ";minute";
-    appendLine(out, line);
-    out.append("END:VCARD\r\n");
+    w.begin(kRateProperty);
+    w.raw(":");
+    w.text(rate);
+    w.raw(hourly ? QByteArrayView(";hour") : QByteArrayView(";minute"));
+    w.end();
+    w.raw("END:VCARD\r\n");
 }
 
 } // namespace
@@ -730,11 +791,12 @@ Records toRecords(const std::vector<Contact>& contacts, const QString& owner) {
 
 QByteArray write(const QByteArray& allRecords, const std::vector<qint64>& numbers) {
     QByteArray out;
-    out.reserve(qsizetype(numbers.size()) * 200);
+    out.reserve(qsizetype(numbers.size()) * 256);
     const qint64 inFile = allRecords.size() / AddressRecord::kLength;
+    CardWriter writer(out);
     for (qint64 n : numbers)
         if (n >= 1 && n <= inFile)
-            appendCard(out, allRecords.constData() + (n - 1) * AddressRecord::kLength);
+            appendCard(writer, allRecords.constData() + (n - 1) * AddressRecord::kLength);
     return out;
 }
 
