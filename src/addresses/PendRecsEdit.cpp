@@ -186,7 +186,12 @@ void PendRecs::Delete_Click() {
         return;
     }
     qint64 newPos = listPos > 1 ? listPos - 1 : (listCount > 0 ? 1 : 0);
-    LoadUserList();
+    // The list follows the delete without reading the file again: the record
+    // leaves it and those after it move up one.
+    userList.erase(userList.begin() + (listPos - 1));
+    for (qint64& m : userList)
+        if (m > n) --m;
+    listCount = static_cast<qint64>(userList.size());
     listPos = std::min(newPos, listCount);
     ShowRecord();
     d.message(QStringLiteral("Address/Phone Record deleted"));

@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "Windows.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -47,6 +48,28 @@ private slots:
             registry->open("Alarm", QVariant::fromValue(AlarmSetting{"07:00 AM", "3/5/96"}));
         QCOMPARE(back.value<AlarmSetting>(), (AlarmSetting{"07:00 AM", ""}));
         QCOMPARE(registry->find("Alarm"), nullptr);
+    }
+
+    void openFailureShownOnce_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("message");
+        const QString why = "Cannot open Book.dat: Is a directory";
+        QTest::newRow("records") << "PendRecs"
+                                 << "The users file could not be opened: " + why;
+        QTest::newRow("dialer") << "Phonelst" << why;
+        QTest::newRow("phone log") << "PhoneLog"
+                                   << "The users file could not be opened: " + why;
+    }
+    void openFailureShownOnce() {
+        QFETCH(QString, window);
+        QFETCH(QString, message);
+        // The first showing follows the load straight away: it does not load again.
+        QVERIFY(QDir().mkdir("Book.dat"));
+        tp->dialogs.expectMessage(message);
+        registry->open(window);
+        QTest::qWait(100);
+        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
+        QVERIFY(registry->find(window)->isVisible());
     }
 
     void launcherOpensEachModule_data() {

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <memory>
@@ -406,6 +407,56 @@ private slots:
         QTest::keyClick(grid.get(), Qt::Key_End);
         QCOMPARE(spy.count(), 0);
         QCOMPARE(grid->row(), 0);
+    }
+
+    void rowsReadOnDemand() {
+        grid->setCols(3);
+        show();
+        // A million rows, and only the ones drawn or asked for are read.
+        QSet<int> asked;
+        grid->setRowSource(1000000,
+                           [&asked](int index, int col) {
+                               asked.insert(index);
+                               return QStringLiteral("%1/%2").arg(index).arg(col);
+                           },
+                           {QString()});
+        QCOMPARE(grid->rows(), 1000002);
+        QCOMPARE(grid->model()->rowCount(), 1000001);
+        QCOMPARE(grid->cellText(1, 0), QStringLiteral("0/0"));
+        QCOMPARE(grid->cellText(1000000, 2), QStringLiteral("999999/2"));
+        QCOMPARE(grid->cellText(1000001, 0), QString()); // the stored empty row after them
+        grid->setSelection(1000000, 0, 1000000, 2);
+        grid->scrollTo(grid->model()->index(999999, 0));
+        grid->viewport()->repaint();
+        QVERIFY(asked.size() < 200);
+        QVERIFY(asked.contains(999999));
+        QVERIFY(grid->selectionModel()->isRowSelected(999999, {}));
+
+        // Stored rows can still go in before the empty row, and an edit inside the
+        // block keeps every other row's text.
+        grid->setRowSource(
+            3, [](int index, int col) { return QStringLiteral("s%1%2").arg(index).arg(col); },
+            {QString()});
+        grid->addItem(QStringLiteral("a\tb\tc"), 4);
+        QCOMPARE(grid->rows(), 6);
+        QCOMPARE(grid->cellText(4, 1), QStringLiteral("b"));
+        grid->setCellText(2, 1, QStringLiteral("changed"));
+        QCOMPARE(grid->cellText(1, 1), QStringLiteral("s01"));
+        QCOMPARE(grid->cellText(2, 1), QStringLiteral("changed"));
+        QCOMPARE(grid->cellText(3, 2), QStringLiteral("s22"));
+        grid->removeItem(1);
+        QCOMPARE(grid->cellText(1, 1), QStringLiteral("changed"));
+        grid->removeAllItems();
+        QCOMPARE(grid->rows(), 1);
+    }
+
+    void scrollAskedWhileHiddenHappensWhenShown() {
+        fill(300, 2);
+        grid->scrollTo(grid->model()->index(299, 0));
+        show();
+        QCoreApplication::processEvents();
+        QVERIFY(
+            grid->viewport()->rect().intersects(grid->visualRect(grid->model()->index(299, 0))));
     }
 
     void manyRowsAddAndClear() {

@@ -110,6 +110,10 @@ private slots:
     void appendOnFullDiskKeepsWholeRecords();
     void replaceOnFullDiskLeavesFile();
     void copyReplaces();
+    void scanReadsEveryRecordInBlocks();
+    void scanRangesAndStops_data();
+    void scanRangesAndStops();
+    void readAllRefusesAHugeFile();
     void copyRefusesOpenFiles_data();
     void copyRefusesOpenFiles();
     void copyErrorsLeaveTarget_data();
@@ -746,6 +750,85 @@ void RecordFileTest::copyErrorsLeaveTarget() {
         QVERIFY(!QFileInfo::exists("ro/Memos.bak.tmp"));
     }
     QVERIFY(!QFileInfo::exists("Memos.bak.tmp"));
+}
+
+void RecordFileTest::scanReadsEveryRecordInBlocks() {
+    // Several blocks' worth, a record across every block edge, and a partial tail.
+    constexpr int kOdd = 7;
+    constexpr qint64 kCount = 3 * RecordFile::kScanBlock / kOdd + 5;
+    QByteArray bytes;
+    bytes.reserve(kCount * kOdd + 3);
+    for (qint64 n = 1; n <= kCount; ++n)
+        bytes += QByteArray::number(n).rightJustified(kOdd, '0');
+    putFile("Memos.dat", bytes + "xyz");
+    RecordFile f;
+    QVERIFY(f.open("Memos.dat", kOdd));
+    qint64 expected = 1;
+    bool inOrder = true;
+    QVERIFY(f.scan([&](qint64 n, const char* r) {
+        inOrder = inOrder && n == expected &&
+                  QByteArray(r, kOdd) == QByteArray::number(n).rightJustified(kOdd, '0');
+        ++expected;
+        return true;
+    }));
+    QVERIFY(inOrder);
+    QCOMPARE(expected - 1, kCount);
+}
+
+void RecordFileTest::scanRangesAndStops_data() {
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("last");
+    QTest::addColumn<qint64>("stopAt");
+    QTest::addColumn<QByteArray>("seen");
+    QTest::newRow("all") << qint64(1) << qint64(-1) << qint64(0) << QByteArray("abcde");
+    QTest::newRow("middle") << qint64(2) << qint64(4) << qint64(0) << QByteArray("bcd");
+    QTest::newRow("past the end") << qint64(4) << qint64(99) << qint64(0) << QByteArray("de");
+    QTest::newRow("before the start") << qint64(-3) << qint64(2) << qint64(0) << QByteArray("ab");
+    QTest::newRow("empty range") << qint64(4) << qint64(3) << qint64(0) << QByteArray();
+    QTest::newRow("stops early") << qint64(1) << qint64(-1) << qint64(3) << QByteArray("abc");
+}
+
+void RecordFileTest::scanRangesAndStops() {
+    QFETCH(qint64, first);
+    QFETCH(qint64, last);
+    QFETCH(qint64, stopAt);
+    QFETCH(QByteArray, seen);
+    putFile("Log.dat", recs("abcde"));
+    RecordFile f;
+    QVERIFY(f.open("Log.dat", kLen));
+    QByteArray got;
+    QVERIFY(f.scan(
+        [&](qint64 n, const char* r) {
+            got += r[0];
+            return n != stopAt;
+        },
+        first, last));
+    QCOMPARE(got, seen);
+    f.close();
+    QVERIFY(!f.scan([](qint64, const char*) { return true; }));
+}
+
+void RecordFileTest::readAllRefusesAHugeFile() {
+    // Larger than may be read at once, but taking no room: a sparse file.
+    QFile sparse("Phone.dat");
+    QVERIFY(sparse.open(QIODevice::WriteOnly));
+    if (!sparse.resize(RecordFile::kMaxReadAll + 160)) QSKIP("no sparse files here");
+    sparse.close();
+    RecordFile f;
+    QVERIFY(f.open("Phone.dat", 160));
+    QByteArray all("old");
+    QVERIFY(!f.readAll(all));
+    QVERIFY(all.isEmpty());
+    QVERIFY(f.errorString().contains("too large"));
+    // Scanning a part of it still works.
+    int seen = 0;
+    QVERIFY(f.scan(
+        [&](qint64, const char* r) {
+            seen += r[0] == 0;
+            return true;
+        },
+        f.count() - 9, -1));
+    QCOMPARE(seen, 10);
 }
 
 PENDRAKE_TEST_MAIN(RecordFileTest)
