@@ -23,9 +23,9 @@ struct AppFixture {
         dir = std::make_unique<WorkDir>();
         tp = std::make_unique<TestPlatform>();
         registry = std::make_unique<WindowRegistry>();
-        platform = std::make_unique<Platform>(Platform{tp->dialogs, tp->clock, tp->settings,
-                                                       tp->printer, tp->clipboard, tp->beeper,
-                                                       tp->nullSerial, *registry, tp->activation});
+        platform = std::make_unique<Platform>(
+            Platform{tp->dialogs, tp->clock, tp->settings, tp->printer, tp->clipboard, tp->beeper,
+                     tp->nullSerial, *registry, tp->activation, tp->notifier});
     }
     // Windows go before the services they use.
     void finish() {

@@ -5,6 +5,7 @@
 #include "CallRecord.h"
 #include "Grid.h"
 #include "MemoRecord.h"
+#include "NotePad.h"
 #include "PtyModem.h"
 #include "QtSerialPort.h"
 #include "RecordFile.h"
@@ -253,7 +254,7 @@ private slots:
         boxes = std::make_unique<ShownDialogs>(tp->dialogs);
         platform = std::make_unique<Platform>(Platform{*boxes, tp->clock, tp->settings, tp->printer,
                                                        tp->clipboard, tp->beeper, *serial,
-                                                       *registry, tp->activation});
+                                                       *registry, tp->activation, tp->notifier});
         registerWindows(*registry, *platform);
         registry->open("PendMain");
         settle(registry->find("PendMain"));
@@ -650,6 +651,79 @@ private slots:
         QCOMPARE(saved[0].MemoTo.trimmed(), QString("Ann"));
         QCOMPARE(saved[0].MemoText.trimmed(), QString("for Ann"));
         QCOMPARE(userBoxItems("NotePad"), (QStringList{"All", pad("Ann", 25), pad("Cy", 25)}));
+    }
+
+    // The Alarm command over the memo on show: the dialog opens modal with the memo's
+    // alarm, OK writes the new one with "Memo updated!", and only after that does coming
+    // back to the memo pad reload it into Input mode.
+    void alarmDialogOverTheMemoOnShow() {
+        MemoRecord m;
+        m.MemoTo = "All";
+        m.MemoFrom = "Office";
+        m.MemoText = "Call the plumber";
+        m.MemoAlarmDate = "1/2/97";
+        m.MemoAlarmTime = "05:30 PM";
+        writeFile("Memos.dat", m.toBytes());
+        tp->clock.set(QDateTime(QDate(1996, 12, 24), QTime(8, 15, 30)));
+        QWidget* memos = launch("Command2", "NotePad");
+        click("NotePad", "Command2"); // View Memos
+        QStringList seen;
+        whileModal("Alarm", [&] {
+            QWidget* dialog = registry->find("Alarm");
+            seen << (dialog->isModal() ? "modal" : "modeless") + QString(" ") +
+                        text("Alarm", "Label2")
+                 << text("Alarm", "Text1") + "|" + text("Alarm", "Text2");
+            type("Alarm", "Text1", "7:00 AM");
+            click("Alarm", "Option2"); // Everyday
+            click("Alarm", "Image2");  // OK
+        });
+        script().expectMessage("Memo updated!", "Update Successful").whileOpen([&] {
+            seen << "update while " + text("NotePad", "Command2");
+        });
+        click("NotePad", "Image7"); // Alarm: returns once the dialog has closed
+        seen << "after the command: " + text("NotePad", "Label6");
+        QCOMPARE(seen,
+                 (QStringList{"modal  Now: 12/24/96 8:15:30 AM", "05:30 PM|1/2/97",
+                              "update while Stop View", "after the command: Alarm:   07:00 AM"}));
+        QCOMPARE(registry->find("Alarm"), nullptr);
+        const MemoRecord stored = MemoRecord::fromBytes(readFile("Memos.dat").left(1080));
+        QCOMPARE(stored.MemoAlarmTime.trimmed(), QString("07:00 AM"));
+        QCOMPARE(stored.MemoAlarmDate.trimmed(), QString());
+        // Back at the memo pad, its reload runs: Input mode.
+        focusBack(memos);
+        QTRY_COMPARE(text("NotePad", "Command2"), QString("View Memos"));
+        QCOMPARE(text("NotePad", "Label6"), QString("Alarm Not Set"));
+    }
+
+    // An alarm that rings while the person works in another window brings the memo pad
+    // to the front and posts a desktop notification naming only the recipient.
+    void alarmRingsOverAnotherWindow() {
+        MemoRecord m;
+        m.MemoTo = "All";
+        m.MemoFrom = "Office";
+        m.MemoText = "Call the plumber";
+        m.MemoAlarmTime = "07:00 AM";
+        writeFile("Memos.dat", m.toBytes());
+        auto* memos = qobject_cast<NotePad*>(launch("Command2", "NotePad"));
+        QVERIFY(memos);
+        QWidget* dialer = launch("Command1", "Phonelst");
+        QVERIFY(!memos->isActiveWindow());
+        tp->clock.set(QDateTime(QDate(1996, 12, 24), QTime(7, 0, 12)));
+        QStringList seen;
+        script().expectMessage("There is an Alarm Memo for All!", "Incoming Alarm Memo!");
+        script()
+            .expectMessage("The Alarm Memo is displayed, Click OK when done viewing",
+                           "Alarm Memo Displayed!")
+            .whileOpen([&] {
+                seen << control<QPlainTextEdit>("NotePad", "Text1")->toPlainText();
+                QTRY_VERIFY(memos->isActiveWindow());
+            });
+        memos->alarmTimerTick();
+        QCOMPARE(seen, QStringList{"Call the plumber"});
+        QCOMPARE(tp->notifier.posted,
+                 QStringList{"Incoming Alarm Memo!|There is an Alarm Memo for All!"});
+        QCOMPARE(tp->beeper.beeps, 1);
+        QVERIFY(dialer->isVisible());
     }
 
     // The dialer's memo picture opens the memo pad, which lists the memos to "All".
