@@ -1,6 +1,7 @@
 #include "NotePad.h"
 
 #include "Field.h"
+#include "FitLabel.h"
 #include "MemoTextBox.h"
 #include "PasswordCheck.h"
 #include "Platform.h"
@@ -97,15 +98,15 @@ void NotePad::buildControls() {
     place(fromBox_, 1680, 1680, 2535, 375);
     fromCaption_->setBuddy(fromBox_);
 
-    stampLabel_ = named(new QLabel(QStringLiteral("Memo Time And Date")), "Label4");
+    stampLabel_ = named(new FitLabel(QStringLiteral("Memo Time And Date")), "Label4");
     place(stampLabel_, 360, 2040, 3855, 255);
     memoBox_ = named(new MemoTextBox(memos::kBoxLimit), "Text1");
     memoBox_->setAccessibleName(QStringLiteral("Memo"));
     place(memoBox_, 360, 2280, 3855, 2535);
     stampLabel_->setBuddy(memoBox_);
-    positionLabel_ = named(new QLabel(QStringLiteral("Add Memo Mode")), "Label1");
+    positionLabel_ = named(new FitLabel(QStringLiteral("Add Memo Mode")), "Label1");
     place(positionLabel_, 360, 4800, 3855, 255);
-    alarmLabel_ = named(new QLabel(kAlarmNotSet), "Label6");
+    alarmLabel_ = named(new FitLabel(kAlarmNotSet), "Label6");
     place(alarmLabel_, 360, 5040, 3855, 255);
 
     memoBar_ = named(new QScrollBar(Qt::Horizontal), "HScroll1");
@@ -133,6 +134,9 @@ void NotePad::buildControls() {
     connect(makeButton_, &QPushButton::clicked, this, &NotePad::MakeMemo);
     connect(viewButton_, &QPushButton::clicked, this, &NotePad::StartViewing);
     connect(recipientBox_, &QComboBox::editTextChanged, this, &NotePad::recipientChanged);
+    // A name picked from the list is shown from its start, not from its trailing blanks.
+    connect(recipientBox_, &QComboBox::activated, this,
+            [this] { recipientBox_->lineEdit()->setCursorPosition(0); });
     connect(memoBar_, &QScrollBar::valueChanged, this, &NotePad::scrollMemos);
     connect(updatePicture_, &QToolButton::clicked, this, &NotePad::updateMemo);
     connect(deletePicture_, &QToolButton::clicked, this, &NotePad::deleteMemo);
