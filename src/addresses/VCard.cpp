@@ -497,20 +497,17 @@ Contact readCard(const std::vector<string_view>& lines, Decoder& decoder) {
         // Blank lines end 2.1's base64 values; a stray continuation has no property.
         if (first.empty() || isBlank(first.front())) continue;
         line.assign(first);
-        for (;;) {
-            if (i < lines.size() && !lines[i].empty() && isBlank(lines[i].front())) {
-                // 2.1 folds before white space and keeps it; 3.0 and 4.0 insert one.
-                const string_view more = lines[i++];
-                line.append(v21 ? more : more.substr(1));
-                continue;
-            }
-            if (i < lines.size() && !line.empty() && line.back() == '=' &&
-                isQuotedPrintable(line)) {
-                line.pop_back(); // a soft line break
+        while (i < lines.size()) {
+            // A soft line break first: the next line goes on as it is, blanks too.
+            if (!line.empty() && line.back() == '=' && isQuotedPrintable(line)) {
+                line.pop_back();
                 line.append(lines[i++]);
                 continue;
             }
-            break;
+            if (lines[i].empty() || !isBlank(lines[i].front())) break;
+            // 2.1 folds before white space and keeps it; 3.0 and 4.0 insert one.
+            const string_view more = lines[i++];
+            line.append(v21 ? more : more.substr(1));
         }
         card.property(line);
     }

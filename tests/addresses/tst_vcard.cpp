@@ -182,7 +182,7 @@ void TestVCard::folding_data() {
         << crlf("BEGIN:VCARD\nFN:Ada\n\tLovelace\nVERSION:2.1\nEND:VCARD\n")
         << "Ada\tLovelace"; // a tab is kept by 2.1 ...
     QTest::newRow("2.1 quoted-printable soft breaks over three lines")
-        << crlf("BEGIN:VCARD\nVERSION:2.1\nFN;QUOTED-PRINTABLE:Gra=\nce =\nHopper\nEND:VCARD\n")
+        << crlf("BEGIN:VCARD\nVERSION:2.1\nFN;QUOTED-PRINTABLE:Gra=\nce=\n Hopper\nEND:VCARD\n")
         << "Grace Hopper";
 }
 
