@@ -9,6 +9,7 @@
 #include "Twips.h"
 
 #include <QMenuBar>
+#include <QSignalSpy>
 
 #include <cerrno>
 #include <cstring>
@@ -606,6 +607,22 @@ private slots:
         QCOMPARE(storedRecord(6).AddrOwner.trimmed(), QString("Bob"));
         QCOMPARE(f->combo()->currentText(), QString("All"));
         QCOMPARE(f->text("Command1"), QString("Make New Record"));
+    }
+
+    void userBoxStandsWhileBookIsUnchanged() {
+        standardFiles();
+        PendRecs& w = f->open();
+        QSignalSpy removed(f->combo()->model(), &QAbstractItemModel::rowsRemoved);
+        w.activated();
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(f->combo()->count(), 3);
+        QCOMPARE(f->combo()->currentText(), QString("All"));
+        // Changed in place, same size: still seen.
+        QByteArray book = readFile("Book.dat");
+        book.replace(0, 3, "Amy");
+        writeFile("Book.dat", book);
+        w.activated();
+        QCOMPARE(f->combo()->itemText(1), f->pad("Amy"));
     }
 
     void activationThroughTheTracker() {

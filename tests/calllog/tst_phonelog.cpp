@@ -492,6 +492,45 @@ private slots:
         QCOMPARE(OpenFiles::handles("Book.dat"), 1);
     }
 
+    void deleteListsWhatAFreshFillWould() {
+        // Calls logged meanwhile are counted by the delete's reopening and listed
+        // after it; the list moves up over the calls that went.
+        writeBook({{"Ann", ""}});
+        writeLog(kCalls);
+        open();
+        choose("Ann");
+        appendLog({"Ann", "Late", "555-7", "3/9/96 1:00:00 PM"});
+        appendLog({"Bob", "Other", "555-8", "3/9/96 2:00:00 PM"});
+        QCOMPARE(w->selectedRow, 2); // Mother
+        tp->dialogs.expectMessage("Are you sure you want to Delete the selected record?", "Delete?",
+                                  Buttons::OkCancel, Answer::Ok);
+        trigger("delmnu");
+        QCOMPARE(w->logCount, 6);
+        const QStringList afterDelete{column(0).join('|'), column(2).join('|'),
+                                      column(4).join('|')};
+        QCOMPARE(column(2), (QStringList{"Dentist", "Late"}));
+        // What reading the file afresh lists.
+        choose("All");
+        choose("Ann");
+        QCOMPARE((QStringList{column(0).join('|'), column(2).join('|'), column(4).join('|')}),
+                 afterDelete);
+        QCOMPARE(w->selectedRow, 2);
+    }
+
+    void aCallChangedUnderTheGridShowsEmpty() {
+        // Another handle rewrites the listed call as someone else's: the grid does not show it.
+        writeBook({{"Ann", ""}});
+        writeLog(kCalls);
+        open();
+        choose("Ann");
+        RecordFile other;
+        QVERIFY(other.open("Log.dat", CallRecord::kLength));
+        QVERIFY(other.write(1, CallRecord{"Bob", "Secret", "555-0", "x"}.toBytes()));
+        QCOMPARE(w->Grid1->cellText(2, 2).trimmed(), QString("Mother"));
+        QCOMPARE(w->Grid1->cellText(1, 0), QString("1"));
+        QCOMPARE(w->Grid1->cellText(1, 2), QString());
+    }
+
     // A call logged without a date is a real entry: Delete removes every call whose
     // date is blank, whichever user logged it.
     void deleteOfAnEntryWithABlankDate_data() {
