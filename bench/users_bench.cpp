@@ -1,6 +1,7 @@
 // Users book on a full book of 32767 users, driven through the real window offscreen.
 #include "BenchSupport.h"
 #include "Book.h"
+#include "ExchangeSort.h"
 #include "Fakes.h"
 #include "TestMain.h"
 #include "UserRecord.h"
@@ -112,7 +113,10 @@ BENCHMARK(BM_StableSort)->Arg(2000)->Arg(kFull)->Unit(benchmark::kMillisecond);
 void BM_ExchangeSort(benchmark::State& state) {
     const QByteArray all = randomUsers(int(state.range(0)), 5);
     for (auto _ : state)
-        benchmark::DoNotOptimize(sortUsersByExchanges(all));
+        benchmark::DoNotOptimize(
+            test::sortByExchanges(all, UserRecord::kLength, [](const char* a, const char* b) {
+                return compareUserKeys(a, b) < 0;
+            }));
 }
 BENCHMARK(BM_ExchangeSort)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExchangeSort)->Arg(kFull)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -76,10 +76,6 @@ QStringList gridCells(int position, const CallRecord& call) {
             call.CallTime};
 }
 
-QString gridLine(int position, const CallRecord& call) {
-    return gridCells(position, call).join(QLatin1Char('\t'));
-}
-
 QStringList printLines(const QString& user, const std::vector<CallRecord>& calls,
                        bool oneOfCopies) {
     const QString crlf = QStringLiteral("\r\n");

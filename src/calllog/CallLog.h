@@ -40,10 +40,8 @@ bool callsOf(const RecordFile& log, qint64 first, qint64 last, const QString& us
 // numbers the removed calls had go to `removed`, in order.
 bool deleteCalls(RecordFile& log, const QString& key, std::vector<qint64>* removed = nullptr);
 
-// One grid entry: its position, then the four fields as stored; as cells, and
-// tab-separated.
+// One grid entry: its position, then the four fields as stored.
 QStringList gridCells(int position, const CallRecord& call);
-QString gridLine(int position, const CallRecord& call);
 
 // The print lines of one document of the user's log; a copy of several starts
 // with two line ends.

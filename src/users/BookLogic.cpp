@@ -38,13 +38,6 @@ bool isValidPhone(const QString& number) {
     return true;
 }
 
-bool userMatches(const UserRecord& u, const QString& t) {
-    for (const QString* f :
-         {&u.UserName, &u.UserAddress, &u.UserCity, &u.UserCountry, &u.UserPhone})
-        if (f->contains(t, Qt::CaseInsensitive)) return true;
-    return false;
-}
-
 namespace {
 struct Span {
     int offset, width;

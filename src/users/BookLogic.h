@@ -24,12 +24,9 @@ QString positionText(qint64 current, qint64 count);
 // Digits, "-", "(", ")" and blanks only.
 bool isValidPhone(const QString& number);
 
-// Whether the text occurs, ignoring case, in UserName, UserAddress, UserCity,
-// UserCountry or UserPhone at full width.
-bool userMatches(const UserRecord& user, const QString& text);
-
-// Find over records read in one go: the next matching record after `after`
-// (1-based; 0 to start), up to `last`; 0 when there is none.
+// Find over records read in one go: whether the text occurs, ignoring case, in
+// UserName, UserAddress, UserCity, UserCountry or UserPhone at full width: the next matching record
+// after `after` (1-based; 0 to start), up to `last`; 0 when there is none.
 class UserSearch {
 public:
     UserSearch(const QByteArray& records, const QString& text);

@@ -54,25 +54,4 @@ QByteArray sortUsers(const QByteArray& records) {
     return inOrder(records, userSortOrder(records));
 }
 
-QByteArray sortUsersByExchanges(const QByteArray& records) {
-    const qsizetype n = records.size() / UserRecord::kLength;
-    std::vector<qsizetype> order(static_cast<size_t>(n));
-    std::iota(order.begin(), order.end(), 0);
-    const char* base = records.constData();
-    auto rec = [&](qsizetype pos) {
-        return base + order[static_cast<size_t>(pos)] * UserRecord::kLength;
-    };
-    bool exchanged = true;
-    while (exchanged) {
-        exchanged = false;
-        for (qsizetype i = n - 1; i >= 1; --i) {
-            if (compareUserKeys(rec(i), rec(i - 1)) < 0) {
-                std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(i - 1)]);
-                exchanged = true;
-            }
-        }
-    }
-    return inOrder(records, order);
-}
-
 } // namespace pendrake

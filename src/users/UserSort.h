@@ -17,10 +17,4 @@ int compareUserKeys(const char* a, const char* b);
 std::vector<qsizetype> userSortOrder(const QByteArray& records);
 QByteArray sortUsers(const QByteArray& records);
 
-// The repeated neighbour exchanges as the order was first defined: each pass
-// walks from the last record down to the second, swapping a record with the one
-// before it when its key is strictly smaller, until a pass swaps nothing.
-// Quadratic: kept to show that sortUsers() gives the same order.
-QByteArray sortUsersByExchanges(const QByteArray& records);
-
 } // namespace pendrake

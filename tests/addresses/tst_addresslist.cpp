@@ -1,5 +1,6 @@
 #include "AddressList.h"
 #include "AddressRecord.h"
+#include "ExchangeSort.h"
 #include "RecordBytes.h"
 #include "TestMain.h"
 
@@ -16,26 +17,6 @@ QByteArray rec(const QString& name, const QString& owner, const QString& street 
                const QString& phone = {}, const QString& rate = {},
                const QString& period = QStringLiteral("0"), const QString& city = {}) {
     return test::addrBytes(name, owner, phone, street, rate, period, city);
-}
-
-// The written order: passes of neighbour exchanges from the end, until none.
-void bubbleSort(QByteArray& all, AddressOrder order) {
-    const int len = AddressRecord::kLength;
-    const qsizetype n = all.size() / len;
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (qsizetype j = n - 1; j >= 1; --j) {
-            char* a = all.data() + (j - 1) * len;
-            char* b = all.data() + j * len;
-            if (addressSortKey(b, order) < addressSortKey(a, order)) {
-                QByteArray t(a, len);
-                std::memcpy(a, b, len);
-                std::memcpy(b, t.constData(), len);
-                swapped = true;
-            }
-        }
-    }
 }
 
 QStringList names(const QByteArray& all) {
@@ -142,8 +123,11 @@ private slots:
                 all += rec(pick(), QString::number(i), pick(), pick(), pick(),
                            rng->bounded(2) ? "1" : "0", QString::number(round));
             }
-            QByteArray expected = all;
-            bubbleSort(expected, AddressOrder(order));
+            const QByteArray expected = test::sortByExchanges(
+                all, AddressRecord::kLength, [order](const char* a, const char* b) {
+                    return addressSortKey(a, AddressOrder(order)) <
+                           addressSortKey(b, AddressOrder(order));
+                });
             sortAddresses(all, AddressOrder(order));
             QCOMPARE(all.size(), expected.size());
             QVERIFY2(all == expected,

@@ -158,9 +158,9 @@ private slots:
         QCOMPARE(log.count(), 0);
     }
 
-    void gridLineKeepsFieldWidths() {
+    void gridCellsKeepFieldWidths() {
         const CallRecord c = CallRecord::fromBytes(call("Ann", "3/5/96 10:15:22 AM", "Dentist"));
-        const QStringList cells = calllog::gridLine(12, c).split('\t');
+        const QStringList cells = calllog::gridCells(12, c);
         QCOMPARE(cells.size(), 5);
         QCOMPARE(cells[0], QStringLiteral("12"));
         QCOMPARE(cells[1].size(), 25);

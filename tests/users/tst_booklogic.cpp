@@ -67,9 +67,6 @@ private slots:
         for (qint64 i = s.next(0, 100); i != 0; i = s.next(i, 100))
             got << i;
         QCOMPARE(got, found);
-        for (qsizetype i = 0; i < users.size(); ++i)
-            QCOMPARE(book::userMatches(UserRecord::fromBytes(users[i].toBytes()), text),
-                     found.contains(i + 1));
     }
 
     void searchStopsAtLast() {

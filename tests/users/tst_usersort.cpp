@@ -1,3 +1,4 @@
+#include "ExchangeSort.h"
 #include "TestMain.h"
 #include "UserRecord.h"
 #include "UserSort.h"
@@ -7,6 +8,13 @@
 
 using namespace pendrake;
 using namespace pendrake::test;
+
+namespace {
+QByteArray byExchanges(const QByteArray& all) {
+    return sortByExchanges(all, UserRecord::kLength,
+                           [](const char* a, const char* b) { return compareUserKeys(a, b) < 0; });
+}
+} // namespace
 
 class UserSortTest : public QObject {
     Q_OBJECT
@@ -87,14 +95,14 @@ private slots:
         QFETCH(QStringList, expected);
         const QByteArray all = recordsOf(users);
         QCOMPARE(names(sortUsers(all)), expected);
-        QCOMPARE(names(sortUsersByExchanges(all)), expected);
+        QCOMPARE(names(byExchanges(all)), expected);
     }
 
     void emptyAndSingle() {
         QCOMPARE(sortUsers(QByteArray()), QByteArray());
         const QByteArray one = makeUser("Only").toBytes();
         QCOMPARE(sortUsers(one), one);
-        QCOMPARE(sortUsersByExchanges(one), one);
+        QCOMPARE(byExchanges(one), one);
     }
 
     // The exchange passes as first written and the stable sort must agree byte
@@ -128,7 +136,7 @@ private slots:
         const QByteArray all = recordsOf(users);
         const QByteArray fast = sortUsers(all);
         QCOMPARE(fast.size(), all.size());
-        QCOMPARE(fast, sortUsersByExchanges(all));
+        QCOMPARE(fast, byExchanges(all));
         // And it really is ordered.
         for (qsizetype at = UserRecord::kLength; at < fast.size(); at += UserRecord::kLength)
             QVERIFY(compareUserKeys(fast.constData() + at - UserRecord::kLength,
