@@ -16,7 +16,6 @@ bool inside(qsizetype size, int offset, int width) {
 } // namespace
 
 void put(QByteArray& record, int offset, int width, const QString& value) {
-    Q_ASSERT(inside(record.size(), offset, width));
     if (!inside(record.size(), offset, width)) return;
     const QByteArray bytes = toAnsi(value); // "?" for what Windows-1252 lacks
     const int n = static_cast<int>(std::min<qsizetype>(bytes.size(), width));
@@ -30,7 +29,6 @@ QString get(const char* record, int offset, int width) {
 }
 
 QString get(const QByteArray& record, int offset, int width) {
-    Q_ASSERT(inside(record.size(), offset, width));
     if (!inside(record.size(), offset, width)) return {};
     return get(record.constData(), offset, width);
 }

@@ -81,17 +81,14 @@ void FieldTest::getKeepsEveryByte() {
 }
 
 void FieldTest::outOfRangeIsIgnored() {
-    // Release builds have no assertion: a field past the record must not write
-    // beyond the buffer.
-#ifdef QT_NO_DEBUG
+    // The same in every build: a field past the record writes nothing beyond it.
     QByteArray record("abcd");
     field::put(record, 2, 5, QStringLiteral("zzzzz"));
     field::put(record, -1, 2, QStringLiteral("zz"));
     QCOMPARE(record, QByteArray("abcd"));
     QCOMPARE(field::get(record, 3, 2), QString());
-#else
-    QSKIP("debug builds assert on a field outside the record");
-#endif
+    QCOMPARE(field::get(record, -1, 1), QString());
+    QCOMPARE(field::get(record, 0, 4), QString("abcd"));
 }
 
 PENDRAKE_TEST_MAIN(FieldTest)

@@ -553,6 +553,8 @@ void RecordFileTest::openErrors_data() {
     QTest::newRow("read-only file") << "Book.dat" << kLen << 3;
     QTest::newRow("missing in a read-only folder") << "ro/Book.dat" << kLen << 4;
     QTest::newRow("missing folder") << "nowhere/Book.dat" << kLen << 0;
+    // Fail for root too, where the permission rows cannot.
+    QTest::newRow("a path through a regular file") << "plain/Book.dat" << kLen << 5;
     QTest::newRow("no name") << "" << kLen << 0;
     QTest::newRow("zero record length") << "Book.dat" << 0 << 0;
 }
@@ -575,6 +577,9 @@ void RecordFileTest::openErrors() {
     case 4:
         QVERIFY(QDir().mkdir("ro"));
         QVERIFY(::chmod("ro", 0500) == 0);
+        break;
+    case 5:
+        putFile("plain", recs("ab"));
         break;
     default:
         break;
@@ -704,6 +709,7 @@ void RecordFileTest::copyErrorsLeaveTarget_data() {
     QTest::newRow("target is a folder") << 2;
     QTest::newRow("unreadable source") << 3;
     QTest::newRow("read-only folder") << 4;
+    QTest::newRow("target through a regular file") << 5;
 }
 
 void RecordFileTest::copyErrorsLeaveTarget() {
@@ -731,16 +737,24 @@ void RecordFileTest::copyErrorsLeaveTarget() {
         QVERIFY(::chmod("ro", 0500) == 0);
         to = "ro/Memos.bak";
         break;
+    case 5:
+        putFile(from, recs("a"));
+        putFile("plain", recs("old"));
+        to = "plain/Memos.bak";
+        break;
     default:
         break;
     }
-    if (setup != 2 && setup != 4) putFile(to, recs("old"));
+    if (setup != 2 && setup != 4 && setup != 5) putFile(to, recs("old"));
 
     QString error;
     QVERIFY(!copyFileReplacing(from, to, &error));
     QVERIFY2(!error.isEmpty(), "a failed copy says why");
     if (setup == 2) {
         QVERIFY(QFileInfo(to).isDir());
+    } else if (setup == 5) {
+        QCOMPARE(fileBytes("plain"), recs("old"));
+        QCOMPARE(fileBytes(from), recs("a"));
     } else {
         QCOMPARE(fileBytes(to), recs("old"));
     }
