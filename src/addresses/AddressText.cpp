@@ -11,15 +11,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kIndent = QString(11, QLatin1Char(' '));
 } // namespace
 
-bool isValidPhoneNumber(const QString& number) {
-    for (const QChar c : number) {
-        const bool ok = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(' ') ||
-                        c == QLatin1Char('-') || c == QLatin1Char('(') || c == QLatin1Char(')');
-        if (!ok) return false;
-    }
-    return true;
-}
-
 const QString kEnterPhonePrompt = QStringLiteral("Click here to enter phone number");
 
 bool isEnterPhonePrompt(const QString& storedPhone) {

@@ -9,7 +9,6 @@ namespace pendrake {
 // Texts and checks of the records window that touch no control.
 
 // Digits, blanks, "-", "(" and ")" only; the empty text is handled by the caller.
-bool isValidPhoneNumber(const QString& number);
 
 // The phone label's text while a record has no number yet. A record stored
 // with it (an imported card without a number) holds it cut to the field.

@@ -213,7 +213,7 @@ void PendRecs::PhoneEntry() {
             Label6->setText(kAskPhone);
             return;
         }
-        if (!isValidPhoneNumber(answer)) {
+        if (!text::isPhoneNumber(answer)) {
             d.message(QStringLiteral("Not a valid phone number, try again!"));
             continue;
         }

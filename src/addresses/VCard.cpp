@@ -562,10 +562,6 @@ ReadResult readUtf8(const char* data, qsizetype size) {
     return r;
 }
 
-bool isDigit(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 // --- writing ---
 
 constexpr int kFold = 75;
@@ -745,9 +741,7 @@ QString reducePhone(const QString& number) {
     QString out;
     out.reserve(n.size());
     for (QChar c : n)
-        if (isDigit(c) || c == QLatin1Char(' ') || c == QLatin1Char('(') || c == QLatin1Char(')') ||
-            c == QLatin1Char('-'))
-            out += c;
+        if (text::isPhoneCharacter(c)) out += c;
     return text::trimBlanks(out);
 }
 

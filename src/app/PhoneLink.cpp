@@ -1,4 +1,5 @@
 #include "PhoneLink.h"
+#include "TextForms.h"
 
 #include "ModemDialer.h"
 
@@ -53,7 +54,7 @@ PhoneLinkNumber phoneLinkNumber(const QString& link) {
             // visual separators the dialer does not take
         } else if (c.isSpace()) {
             number += QLatin1Char(' ');
-        } else if (ModemDialer::isValidNumber(QString(c))) {
+        } else if (text::isPhoneCharacter(c)) {
             number += c;
         } else {
             return {QString(),

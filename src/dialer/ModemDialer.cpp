@@ -42,13 +42,6 @@ QByteArray ModemDialer::dialCommand(const QString& toneOrPulse, const QString& n
            number.toLatin1() + QByteArrayLiteral(";\r");
 }
 
-bool ModemDialer::isValidNumber(const QString& number) {
-    return std::all_of(number.begin(), number.end(), [](QChar c) {
-        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') ||
-               c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(' ');
-    });
-}
-
 void ModemDialer::loadMethod() {
     toneOrPulse_ = dialer::readToneOrPulse(settings_);
 }

@@ -38,7 +38,6 @@ public:
     // "ATDT"/"ATDP", the number, ";" and CR.
     static QByteArray dialCommand(const QString& toneOrPulse, const QString& number);
     // Digits, "-", "(", ")" and blanks only.
-    static bool isValidNumber(const QString& number);
 
     QString toneOrPulse() const { return toneOrPulse_; }
     // Reads "T/P" into toneOrPulse.

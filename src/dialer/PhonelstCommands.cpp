@@ -62,7 +62,7 @@ void Phonelst::DialB() {
         platform().dialogs.message(QStringLiteral("No phone number, try again!"));
         return;
     }
-    if (!ModemDialer::isValidNumber(number)) {
+    if (!text::isPhoneNumber(number)) {
         platform().dialogs.message(QStringLiteral("Not a valid phone number, try again!"));
         return;
     }

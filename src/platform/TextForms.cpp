@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -276,6 +277,15 @@ std::optional<double> parseNumber(const QString& s) {
 }
 
 } // namespace
+
+bool isPhoneCharacter(QChar c) {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') ||
+           c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(' ');
+}
+
+bool isPhoneNumber(const QString& number) {
+    return std::all_of(number.begin(), number.end(), isPhoneCharacter);
+}
 
 bool readsAsNumber(const QString& s) {
     return parseNumber(s).has_value();

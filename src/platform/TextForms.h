@@ -28,6 +28,11 @@ QString wholeNumber(double d); // "#,##0"
 
 // Whether the text reads as a number, and its value when it does.
 bool readsAsNumber(const QString& s);
+
+// The phone-number rule of every window: digits, "-", "(", ")" and blanks only
+// (an empty text passes).
+bool isPhoneCharacter(QChar c);
+bool isPhoneNumber(const QString& number);
 double numberValue(const QString& s); // 0 when it does not read as a number
 
 double roundHalfEven(double d); // nearest whole number, ties to even

@@ -112,7 +112,7 @@ bool Book::enterPhoneNumber() {
             Label6->setText(kPhonePrompt);
             return false;
         }
-        if (isValidPhone(answer)) {
+        if (text::isPhoneNumber(answer)) {
             Label6->setText(answer);
             return true;
         }

@@ -29,15 +29,6 @@ QString positionText(qint64 current, qint64 count) {
            text::number(count);
 }
 
-bool isValidPhone(const QString& number) {
-    for (QChar c : number) {
-        const ushort u = c.unicode();
-        const bool ok = (u >= '0' && u <= '9') || u == '-' || u == '(' || u == ')' || u == ' ';
-        if (!ok) return false;
-    }
-    return true;
-}
-
 namespace {
 struct Span {
     int offset, width;

@@ -21,9 +21,6 @@ extern const QString kHelpText;
 // "User No.  3 0f  12".
 QString positionText(qint64 current, qint64 count);
 
-// Digits, "-", "(", ")" and blanks only.
-bool isValidPhone(const QString& number);
-
 // Find over records read in one go: whether the text occurs, ignoring case, in
 // UserName, UserAddress, UserCity, UserCountry or UserPhone at full width: the next matching record
 // after `after` (1-based; 0 to start), up to `last`; 0 when there is none.

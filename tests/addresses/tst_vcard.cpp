@@ -5,6 +5,7 @@
 #include "RecordBytes.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "TextForms.h"
 #include "VCard.h"
 
 #include <QFile>
@@ -316,7 +317,7 @@ void TestVCard::phoneReduction() {
     QFETCH(QString, number);
     const QString reduced = vcard::reducePhone(number);
     QTEST(reduced, "reduced");
-    QVERIFY(isValidPhoneNumber(reduced));
+    QVERIFY(text::isPhoneNumber(reduced));
 }
 
 void TestVCard::recordsFromContacts() {

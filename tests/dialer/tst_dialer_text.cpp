@@ -6,6 +6,7 @@
 #include "Fakes.h"
 #include "ModemDialer.h"
 #include "TestMain.h"
+#include "TextForms.h"
 
 using namespace pendrake;
 using namespace pendrake::test;
@@ -42,7 +43,7 @@ private slots:
     void validNumbers() {
         QFETCH(QString, number);
         QFETCH(bool, valid);
-        QCOMPARE(ModemDialer::isValidNumber(number), valid);
+        QCOMPARE(text::isPhoneNumber(number), valid);
     }
 
     void durations_data() {

@@ -1,5 +1,6 @@
 #include "BookLogic.h"
 #include "TestMain.h"
+#include "TextForms.h"
 #include "UsersFixture.h"
 
 using namespace pendrake;
@@ -39,7 +40,7 @@ private slots:
     void phone() {
         QFETCH(QString, number);
         QFETCH(bool, valid);
-        QCOMPARE(book::isValidPhone(number), valid);
+        QCOMPARE(text::isPhoneNumber(number), valid);
     }
 
     void search_data() {
