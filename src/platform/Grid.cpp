@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <functional>
@@ -147,8 +148,28 @@ public:
     std::function<QString(int index, int col)> source;
 };
 
+namespace {
+// Cells hold their fields at full width: the blanks that pad a short value would make
+// it look too long for its column and get it cut short ("Shop …"). They are not drawn,
+// so a value is elided only when its own characters do not fit.
+class StoredTextDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        qsizetype end = option->text.size();
+        while (end > 0 && option->text.at(end - 1) == u' ')
+            --end;
+        option->text.truncate(end);
+    }
+};
+} // namespace
+
 Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
     setModel(model_);
+    setItemDelegate(new StoredTextDelegate(this));
     // Selection and the current cell are driven by this class, not the view's defaults.
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -206,6 +206,36 @@ private slots:
         QCOMPARE(sel(), (QList<int>{1, 0, 1, 4}));
     }
 
+    // A field stored with its padding is drawn as its value alone: cut short only when
+    // the value itself does not fit.
+    void paddedCellsDrawAsTheirValue_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("short value") << "Shop";
+        QTest::newRow("value of two words") << "Shop 2";
+        QTest::newRow("value too long for the column") << "Shopping Centre Downtown";
+    }
+    void paddedCellsDrawAsTheirValue() {
+        QFETCH(QString, value);
+        grid->setCols(2);
+        grid->setColWidth(1, 900);
+        grid->addItem("1\t" + value.leftJustified(25), 1);
+        grid->addItem("2\t" + value, 2);
+        show();
+        // Neither row selected nor current, so both are drawn alike.
+        grid->setRow(3);
+        grid->setSelection(3, 0, 3, 0);
+        QCoreApplication::processEvents();
+        const auto drawn = [this](int row) {
+            return grid->viewport()
+                ->grab(grid->visualRect(grid->model()->index(row - 1, 1)))
+                .toImage();
+        };
+        QVERIFY(grid->fontMetrics().horizontalAdvance(value.leftJustified(25)) >
+                grid->columnWidth(1));
+        QCOMPARE(drawn(1), drawn(2));
+        QCOMPARE(grid->cellText(1, 1), value.leftJustified(25)); // the stored text is kept
+    }
+
     void columnWidthsInTwips() {
         grid->setCols(5);
         const QList<int> widths{450, 1600, 1600, 1350, 1350};
