@@ -115,6 +115,12 @@ void ModemDialer::hangUp() {
     wake();
 }
 
+bool ModemDialer::waiting() const {
+    // A wait told to stop is over for the window, even while a box of its own (the
+    // pick-up message) keeps it from returning.
+    return std::any_of(waits_.begin(), waits_.end(), [](const Wait* w) { return !w->stop; });
+}
+
 bool ModemDialer::timeoutDue() {
     if (!dialPending_ || dialStart_.secsTo(clock_.now()) < kDialTimeoutSecs) return false;
     dialPending_ = false;

@@ -63,7 +63,8 @@ public:
     // The port dialog.
     void changePort();
 
-    bool waiting() const { return !waits_.empty(); }
+    // A wait is under way that HangUp has not ended yet.
+    bool waiting() const;
     bool dialPending() const { return dialPending_; }
     QString numberToDial() const { return numberToDial_; }
     void setNumberToDial(const QString& n) { numberToDial_ = n; }

@@ -139,6 +139,48 @@ private slots:
         QVERIFY(loggedCalls().isEmpty());
     }
 
+    // The Dial picture is usable again as soon as HangUp has run, not only once the
+    // dial's wait has unwound.
+    void hangUpFreesTheDialPictureAtOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("HangUp picture while waiting") << "Image3";
+        QTest::newRow("HangUp menu item while waiting") << "hangup";
+        QTest::newRow("time-out while the pick-up box is open") << "timeout";
+    }
+    void hangUpFreesTheDialPictureAtOnce() {
+        QFETCH(QString, how);
+        QList<bool> enabledAfterHangUp;
+        QToolButton* image5 = nullptr;
+        open();
+        image5 = child<QToolButton>("Image5");
+        if (how == "timeout") {
+            modem->answer("ATD", {"OK\r\n"});
+            tp->dialogs.expectMessage("Please pick up the phone and Click OK").whileOpen([&] {
+                modem->waitForCommands(1);
+                enabledAfterHangUp << image5->isEnabled();
+                tickAfter(20);
+                enabledAfterHangUp << image5->isEnabled();
+            });
+        } else {
+            modem->afterCommand("ATD", 100, [&] {
+                enabledAfterHangUp << image5->isEnabled();
+                if (how == "hangup")
+                    child<QAction>("hangup")->trigger();
+                else
+                    child<QToolButton>("Image3")->click();
+                enabledAfterHangUp << image5->isEnabled();
+            });
+        }
+        child<QLineEdit>("Text5")->setText("5551234");
+        image5->click();
+        QCOMPARE(enabledAfterHangUp, QList<bool>({false, true}));
+        QVERIFY(image5->isEnabled());
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
+        QVERIFY(!serial->isOpen());
+        // A confirmed call is logged when the box closes, hung up or not.
+        QCOMPARE(loggedCalls().size(), how == "timeout" ? 1 : 0);
+    }
+
     void dialFromTheMenuWhileOneWaits() {
         // The number box shows "Dialing: ...", which is no number; a number typed over
         // it finds the port held. Neither sends anything nor frees the Dial picture.
