@@ -30,6 +30,7 @@ ModemDialer::ModemDialer(SerialPort& serial, Dialogs& dialogs, Clock& clock, Bee
     : QObject(parent), serial_(serial), dialogs_(dialogs), clock_(clock), beeper_(beeper),
       settings_(settings) {
     connect(&serial_, &SerialPort::readyRead, this, &ModemDialer::wake);
+    connect(&serial_, &SerialPort::lineLost, this, &ModemDialer::wake);
 }
 
 ModemDialer::~ModemDialer() {
@@ -55,11 +56,17 @@ void ModemDialer::beginDial() {
     cancelRequested_ = false;
 }
 
+namespace {
+void portNotAvailable(Dialogs& dialogs) {
+    dialogs.message(QStringLiteral("COMM Port is not available. Change the Communications "
+                                   "Port to another port."));
+}
+} // namespace
+
 ModemDialer::Outcome ModemDialer::dialModem(const QString& number, const Confirmed& confirmed) {
     const QByteArray command = dialCommand(toneOrPulse_, number);
     if (!serial_.open(nullptr)) {
-        dialogs_.message(QStringLiteral("COMM Port is not available. Change the Communications "
-                                        "Port to another port."));
+        portNotAvailable(dialogs_);
         return Outcome::Unavailable;
     }
     serial_.discardInput(); // a reply left from before this dial must not confirm it
@@ -88,6 +95,12 @@ ModemDialer::Outcome ModemDialer::dialModem(const QString& number, const Confirm
             cancelRequested_ = false;
             break;
         }
+        // Closed under the wait by nothing but the line going away: there is no modem
+        // left to answer or to hang up.
+        if (!serial_.isOpen()) {
+            outcome = Outcome::Unavailable;
+            break;
+        }
         // Sleeps until the line, the tick or HangUp wakes it.
         wait.woken = false;
         wait.loop.exec();
@@ -96,6 +109,7 @@ ModemDialer::Outcome ModemDialer::dialModem(const QString& number, const Confirm
     }
     waits_.erase(std::find(waits_.begin(), waits_.end(), &wait));
     hangUpLine();
+    if (outcome == Outcome::Unavailable) portNotAvailable(dialogs_);
     return outcome;
 }
 

@@ -2,6 +2,12 @@
 
 #include "SettingsStore.h"
 
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 namespace pendrake {
 
 namespace {
@@ -63,7 +69,46 @@ bool QtSerialPort::open(QString* error) {
     port_.setDataTerminalReady(true);
     port_.setRequestToSend(true);
     port_.clearError();
+    losing_ = false;
+    watchLine();
     return true;
+}
+
+void QtSerialPort::watchLine() {
+    stopWatchingLine();
+    // On a descriptor of its own: QSerialPort watches the port's one for reading.
+    lineFd_ = ::fcntl(port_.handle(), F_DUPFD_CLOEXEC, 0);
+    if (lineFd_ < 0) return;
+    lineWatch_ = new QSocketNotifier(lineFd_, QSocketNotifier::Read, this);
+    connect(lineWatch_, &QSocketNotifier::activated, this, [this] {
+        pollfd line{lineFd_, POLLIN, 0};
+        if (::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL))) lose();
+    });
+}
+
+void QtSerialPort::stopWatchingLine() {
+    if (lineWatch_) {
+        lineWatch_->setEnabled(false);
+        lineWatch_->deleteLater();
+        lineWatch_ = nullptr;
+    }
+    if (lineFd_ >= 0) ::close(lineFd_);
+    lineFd_ = -1;
+}
+
+void QtSerialPort::lose() {
+    if (losing_) return;
+    losing_ = true;
+    stopWatchingLine();
+    // Closed once the signal that told of it has returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!losing_ || !port_.isOpen()) return;
+            close();
+            emit lineLost();
+        },
+        Qt::QueuedConnection);
 }
 
 bool QtSerialPort::isOpen() const {
@@ -71,6 +116,7 @@ bool QtSerialPort::isOpen() const {
 }
 
 void QtSerialPort::close() {
+    stopWatchingLine();
     if (port_.isOpen()) port_.close();
     port_.clearError();
 }
@@ -108,9 +154,7 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error) {
     case QSerialPort::ResourceError:
         // The device went away (unplugged, or the other end of a pty closed): a dead
         // descriptor would otherwise wake the event loop without end.
-        // Closed once the port's own signal has returned.
-        QMetaObject::invokeMethod(
-            this, [this] { close(); }, Qt::QueuedConnection);
+        lose();
         break;
     default:
         break;

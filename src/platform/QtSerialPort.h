@@ -4,6 +4,8 @@
 
 #include <QSerialPort>
 
+class QSocketNotifier;
+
 namespace pendrake {
 
 class SettingsStore;
@@ -31,10 +33,18 @@ public:
 
 private:
     void onError(QSerialPort::SerialPortError error);
+    // Hang-up and end of file, which QSerialPort does not report: the descriptor
+    // would stay readable for ever and wake the event loop without end.
+    void watchLine();
+    void stopWatchingLine();
+    void lose();
 
     SettingsStore& settings_;
     QSerialPort port_;
     int number_ = 1;
+    QSocketNotifier* lineWatch_ = nullptr;
+    int lineFd_ = -1;
+    bool losing_ = false;
 };
 
 } // namespace pendrake

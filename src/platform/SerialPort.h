@@ -33,6 +33,9 @@ public:
 
 signals:
     void readyRead();
+    // The line went away while open (the device removed, the far end closed or hung
+    // up): the port has been closed.
+    void lineLost();
 };
 
 } // namespace pendrake

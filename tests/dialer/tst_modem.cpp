@@ -6,6 +6,7 @@
 #include "QtSerialPort.h"
 #include "TestMain.h"
 
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace pendrake;
@@ -50,6 +51,61 @@ private slots:
         PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
         tp.reset();
         dir.reset();
+    }
+
+    // The far end of the line goes away during the wait: the port is closed, the wait
+    // ends at once with the unavailable-port message, and nothing more is sent.
+    void lineGoneDuringTheWait_data() {
+        QTest::addColumn<QByteArray>("partReply"); // sent just before the line goes
+        QTest::addColumn<bool>("wholePty");        // the test's side of the slave closes too
+        QTest::newRow("silent modem hangs up") << QByteArray() << false;
+        QTest::newRow("after part of a reply") << QByteArray("\r\nO") << false;
+        QTest::newRow("the pseudo-terminal goes") << QByteArray() << true;
+    }
+    void lineGoneDuringTheWait() {
+        QFETCH(QByteArray, partReply);
+        QFETCH(bool, wholePty);
+        QByteArray received;
+        modem->afterCommand("ATD", 100, [&] {
+            if (!partReply.isEmpty()) modem->send(partReply);
+            received = modem->received();
+            modem->closeLine();
+            if (wholePty) modem.reset();
+        });
+        // Ends a wait that the loss did not end, so the test fails rather than hangs.
+        bool rescued = false;
+        QTimer::singleShot(10000, dialer.get(), [&] {
+            rescued = true;
+            dialer->hangUp();
+        });
+        QSignalSpy lost(serial.get(), &SerialPort::lineLost);
+        tp->dialogs.expectMessage(
+            "COMM Port is not available. Change the Communications Port to another port.");
+        dialer->beginDial();
+        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Unavailable);
+        QVERIFY(!rescued);
+        QCOMPARE(lost.count(), 1);
+        QVERIFY(!serial->isOpen());
+        QCOMPARE(received, QByteArray("ATDT5551234;\r"));
+        if (modem) QCOMPARE(modem->received(), received); // no hang-up sent into the void
+        QVERIFY(steps.isEmpty());
+        QVERIFY(!dialer->waiting());
+    }
+
+    void lineGoneWhileIdleClosesThePort() {
+        QVERIFY(serial->open(nullptr));
+        QSignalSpy lost(serial.get(), &SerialPort::lineLost);
+        modem->closeLine();
+        QVERIFY(lost.wait(5000));
+        QVERIFY(!serial->isOpen());
+        // The port opens again once a line is there.
+        modem = std::make_unique<PtyModem>();
+        tp->settings.write("Pendrake", "Ports", "1", modem->slaveName());
+        QVERIFY(serial->open(nullptr));
+        QVERIFY(serial->write("AT\r"));
+        QVERIFY(modem->waitForCommands(1));
+        serial->close();
+        QCOMPARE(lost.count(), 1);
     }
 
     void exactDialBytes_data() {
@@ -279,24 +335,6 @@ private slots:
         dialer->dialModem("5551234", confirmed());
         QCOMPARE(serial->portNumber(), 1);
         QVERIFY(tp->settings.read("Pendrake", "StartUp", "CPort", QString()).isNull());
-    }
-
-    void lineGoneDuringTheWait() {
-        // The other end of the line closes: the port is closed, and the wait ends at
-        // the time-out as for a silent modem.
-        bool closedBeforeTheTimeOut = false;
-        modem->afterCommand("ATD", 50, [&] {
-            modem->onCommand = nullptr;
-            modem.reset();
-            QTimer::singleShot(300, this, [&] {
-                closedBeforeTheTimeOut = !serial->isOpen();
-                tickAt(20);
-            });
-        });
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
-        QVERIFY(closedBeforeTheTimeOut);
-        QVERIFY(!serial->isOpen());
     }
 
     void toneAndPulse_data() {

@@ -57,6 +57,13 @@ void PtyModem::send(const QByteArray& bytes) {
     }
 }
 
+void PtyModem::closeLine() {
+    delete notifier_;
+    notifier_ = nullptr;
+    if (master_ >= 0) ::close(master_);
+    master_ = -1;
+}
+
 void PtyModem::readMaster() {
     char buf[512];
     for (;;) {

@@ -37,6 +37,9 @@ public:
 
     // Sends bytes to the program now.
     void send(const QByteArray& bytes);
+    // The far end goes away: the master side closes, which hangs the line up, and the
+    // program's side reads end of file from then on.
+    void closeLine();
 
     // Everything received, and the commands (without their CR) in order.
     QByteArray received() const { return received_; }
