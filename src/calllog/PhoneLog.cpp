@@ -243,7 +243,6 @@ void PhoneLog::FillLog() {
     Grid1->removeAllItems();
     Grid1->addItem(QString()); // the empty row entries are inserted before
     logRows = 0;
-    cachedIndex_ = -1;
     if (logCount == 0) return;
     const QString user = Combo1->currentText();
     const qint64 limit = std::min(logCount, RecordFile::kListLimit);
@@ -272,7 +271,6 @@ void PhoneLog::FillLog() {
 }
 
 void PhoneLog::showListed() {
-    cachedIndex_ = -1;
     logRows = static_cast<int>(listed_.size());
     Grid1->setRowSource(logRows, [this](int index, int col) { return callCell(index, col); },
                         {QString()});
@@ -285,18 +283,14 @@ void PhoneLog::showListed() {
 
 QString PhoneLog::callCell(int index, int col) const {
     if (index < 0 || index >= static_cast<int>(listed_.size())) return {};
-    if (index != cachedIndex_) {
-        QByteArray bytes;
-        // A call changed since the list was made shows empty, not someone else's call.
-        if (logFile.read(listed_[std::size_t(index)], bytes) &&
-            calllog::FieldKey(text::trimBlanks(listedUser_))
-                .matches(bytes.constData(), CallRecord::kUserWidth))
-            cachedCells_ = calllog::gridCells(index + 1, CallRecord::fromBytes(bytes.constData()));
-        else
-            cachedCells_ = QStringList{QString::number(index + 1)};
-        cachedIndex_ = index;
-    }
-    return cachedCells_.value(col);
+    if (col == 0) return QString::number(index + 1);
+    QByteArray bytes;
+    // A call changed since the list was made shows empty, not someone else's call.
+    if (!logFile.read(listed_[std::size_t(index)], bytes) ||
+        !calllog::FieldKey(text::trimBlanks(listedUser_))
+             .matches(bytes.constData(), CallRecord::kUserWidth))
+        return {};
+    return calllog::gridCells(index + 1, CallRecord::fromBytes(bytes.constData())).value(col);
 }
 
 void PhoneLog::widenSelection() {

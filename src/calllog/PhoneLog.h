@@ -78,8 +78,6 @@ private:
     FileStamp listedStamp_;
     qint64 listedLimit_ = -1;
     bool toldTooMany_ = false, toldManyUsers_ = false;
-    mutable int cachedIndex_ = -1;
-    mutable QStringList cachedCells_;
 };
 
 } // namespace pendrake

@@ -346,7 +346,6 @@ void Phonelst::gridfill() {
     Grid1->removeAllItems();
     Grid1->addItem(QString());
     gridRows_ = 0;
-    cachedIndex_ = -1;
     if (recordCount_ == 0) {
         selectedRow_ = 0;
         return;
@@ -391,18 +390,14 @@ void Phonelst::gridfill() {
 
 QString Phonelst::entryCell(int index, int col) const {
     if (index < 0 || index >= static_cast<int>(listed_.size())) return {};
-    if (index != cachedIndex_) {
-        QByteArray bytes;
-        // A record changed by another window since the list was made shows empty
-        // rather than someone else's entry.
-        if (phoneFile_.read(listed_[std::size_t(index)], bytes) &&
-            ownedBy(bytes.constData(), listedUser_))
-            cachedCells_ = dialer::gridCells(index + 1, bytes.constData());
-        else
-            cachedCells_ = QStringList{QString::number(index + 1)};
-        cachedIndex_ = index;
-    }
-    return cachedCells_.value(col);
+    if (col == 0) return QString::number(index + 1);
+    QByteArray bytes;
+    // A record changed by another window since the list was made shows empty
+    // rather than someone else's entry.
+    if (!phoneFile_.read(listed_[std::size_t(index)], bytes) ||
+        !ownedBy(bytes.constData(), listedUser_))
+        return {};
+    return dialer::gridCells(index + 1, bytes.constData()).value(col);
 }
 
 void Phonelst::Fillboxes() {

@@ -124,8 +124,7 @@ private:
     FileStamp listedStamp_;
     qint64 listedLimit_ = -1;
     bool toldTooMany_ = false, toldManyUsers_ = false;
-    mutable int cachedIndex_ = -1;
-    mutable QStringList cachedCells_;
+
     int gridRows_ = 0;
     int selectedRow_ = 0;
 
