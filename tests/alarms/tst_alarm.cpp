@@ -112,6 +112,19 @@ private slots:
                                      "Image1", "Image4", "Image3"}));
     }
 
+    void captionsAreReadableInTheirBoxes() {
+        Alarm& a = open({"07:00 AM", "1/2/97"});
+        a.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        const QList<QWidget*> captions{a.picturesCaption,      a.nowLabel,       a.timeCaption,
+                                       a.nextOccurrenceOption, a.everydayOption, a.otherDateOption};
+        for (QWidget* c : captions)
+            QVERIFY2(c->sizeHint().width() <= c->width(),
+                     qPrintable(c->objectName() + " needs " +
+                                QString::number(c->sizeHint().width()) + " of " +
+                                QString::number(c->width())));
+    }
+
     void opening_data() {
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("date");
