@@ -36,11 +36,6 @@ const QString kView = QStringLiteral("View Address/Phone Records");
 const QString kFinishedSave = QStringLiteral("Finished/Save");
 const QString kBeginPrompt = QStringLiteral("Click 'Make...' or 'View..' to Begin");
 
-template <class W> W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
 } // namespace
 
 PendRecs::PendRecs(Platform& platform, QWidget* parent)
@@ -55,20 +50,22 @@ PendRecs::PendRecs(Platform& platform, QWidget* parent)
 PendRecs::~PendRecs() = default;
 
 void PendRecs::buildLayout() {
-    auto picture = [this](const char* name, const char* word, const char* theme,
-                          QStyle::StandardPixmap fallback, int left, int side) {
-        return addToolPicture(name, QString::fromLatin1(word), themeIcon(theme, fallback), left, 0,
-                              side);
-    };
-    Image7 = picture("Image7", "Update", "document-save", QStyle::SP_DialogSaveButton, 0, 495);
-    Image3 = picture("Image3", "Delete", "edit-delete", QStyle::SP_TrashIcon, 600, 495);
-    Image5 = picture("Image5", "Sort", "view-sort-ascending", QStyle::SP_ArrowDown, 1200, 480);
-    Image6 = picture("Image6", "Find", "edit-find", QStyle::SP_FileDialogContentsView, 1800, 495);
-    Image4 = picture("Image4", "Undo", "edit-undo", QStyle::SP_ArrowBack, 2400, 495);
-    Image1 = picture("Image1", "Envelope", "mail-message-new", QStyle::SP_FileIcon, 3120, 495);
-    Picture2 = picture("Picture2", "Help", "help-contents", QStyle::SP_DialogHelpButton, 3960, 495);
-    Picture1 =
-        picture("Picture1", "Exit", "application-exit", QStyle::SP_DialogCloseButton, 4560, 495);
+    Image7 = toolPicture("Image7", QStringLiteral("Update"), "document-save",
+                         QStyle::SP_DialogSaveButton, 0, 0, 495);
+    Image3 = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete", QStyle::SP_TrashIcon,
+                         600, 0, 495);
+    Image5 = toolPicture("Image5", QStringLiteral("Sort"), "view-sort-ascending",
+                         QStyle::SP_ArrowDown, 1200, 0, 480);
+    Image6 = toolPicture("Image6", QStringLiteral("Find"), "edit-find",
+                         QStyle::SP_FileDialogContentsView, 1800, 0, 495);
+    Image4 = toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", QStyle::SP_ArrowBack, 2400,
+                         0, 495);
+    Image1 = toolPicture("Image1", QStringLiteral("Envelope"), "mail-message-new",
+                         QStyle::SP_FileIcon, 3120, 0, 495);
+    Picture2 = toolPicture("Picture2", QStringLiteral("Help"), "help-contents",
+                           QStyle::SP_DialogHelpButton, 3960, 0, 495);
+    Picture1 = toolPicture("Picture1", QStringLiteral("Exit"), "application-exit",
+                           QStyle::SP_DialogCloseButton, 4560, 0, 495);
     Label10 = named(new QLabel(QStringLiteral("Update  Delete     Sort       Find     Undo     "
                                               "Envelope        Help      Exit")),
                     "Label10");

@@ -19,11 +19,6 @@ namespace pendrake {
 
 namespace {
 
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 const QString kInvalidTime = QStringLiteral("Invalid time setting, try again!");
 
 } // namespace

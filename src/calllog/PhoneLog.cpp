@@ -62,23 +62,16 @@ PhoneLog::PhoneLog(Platform& platform, QWidget* parent)
 
 PhoneLog::~PhoneLog() = default;
 
-QToolButton* PhoneLog::toolPicture(const char* name, const QString& word, const char* theme,
-                                   int fallback, int left) {
-    QToolButton* b = addToolPicture(name, word, themeIcon(theme, fallback), left, 0, 495);
-    // Print with copies has no menu item: Tab reaches the pictures after the grid.
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
-
 void PhoneLog::buildControls() {
-    Image3 =
-        toolPicture("Image3", QStringLiteral("Delete"), "edit-delete", QStyle::SP_TrashIcon, 0);
+    // Print with copies has no menu item: Tab reaches the pictures after the grid.
+    Image3 = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete", QStyle::SP_TrashIcon, 0,
+                         0, 495);
     Image1 = toolPicture("Image1", QStringLiteral("Print"), "document-print",
-                         QStyle::SP_FileDialogDetailedView, 600);
+                         QStyle::SP_FileDialogDetailedView, 600, 0, 495);
     Picture2 = toolPicture("Picture2", QStringLiteral("Help"), "help-contents",
-                           QStyle::SP_DialogHelpButton, 5640);
+                           QStyle::SP_DialogHelpButton, 5640, 0, 495);
     Picture1 = toolPicture("Picture1", QStringLiteral("Exit"), "application-exit",
-                           QStyle::SP_DialogCloseButton, 6240);
+                           QStyle::SP_DialogCloseButton, 6240, 0, 495);
 
     auto label = [this](const char* name, const QString& caption, int left, int top, int width,
                         int height) {

@@ -54,8 +54,6 @@ private slots:
 private:
     void buildControls();
     void buildMenus();
-    QToolButton* toolPicture(const char* name, const QString& word, const char* theme, int fallback,
-                             int left);
     void reload();
     void FillLog();
     // The listed calls into the grid, the latest selected.

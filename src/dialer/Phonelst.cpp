@@ -61,35 +61,35 @@ Phonelst::~Phonelst() {
     closeFiles();
 }
 
-QToolButton* Phonelst::picture(const char* name, const QString& word, const char* theme,
-                               int standardPixmap, int left, int side, void (Phonelst::*slot)()) {
-    QToolButton* b = addToolPicture(name, word, themeIcon(theme, standardPixmap), left, 0, side);
-    b->setFocusPolicy(Qt::NoFocus); // every picture but MemoPad is also a menu item
-    if (slot) connect(b, &QToolButton::clicked, this, slot);
-    return b;
-}
-
 void Phonelst::buildControls() {
-    Image5 = picture("Image5", QStringLiteral("Dial"), "call-start", QStyle::SP_DialogYesButton, 0,
-                     480, &Phonelst::Dial);
-    Image3 = picture("Image3", QStringLiteral("HangUp"), "call-stop", QStyle::SP_DialogNoButton,
-                     480, 495, &Phonelst::HangUp);
-    Picture5 = picture("Picture5", QStringLiteral("Start"), "media-playback-start",
-                       QStyle::SP_MediaPlay, 1080, 495, &Phonelst::StartTimer);
-    Picture6 = picture("Picture6", QStringLiteral("Stop"), "media-playback-stop",
-                       QStyle::SP_MediaStop, 1560, 495, &Phonelst::StopTimer);
-    Image2 = picture("Image2", QStringLiteral("Sort"), "view-sort-ascending", QStyle::SP_ArrowDown,
-                     2160, 480, &Phonelst::Sort);
-    Image1 = picture("Image1", QStringLiteral("MemoPad"), "accessories-text-editor",
-                     QStyle::SP_FileDialogDetailedView, 3000, 495, nullptr);
-    Picture11 = picture("Picture11", QStringLiteral("Addresses"), "x-office-address-book",
-                        QStyle::SP_DirHomeIcon, 3960, 495, nullptr);
-    Image4 = picture("Image4", QStringLiteral("PhoneLog"), "document-open-recent",
-                     QStyle::SP_FileDialogContentsView, 4920, 495, nullptr);
-    Picture1 = picture("Picture1", QStringLiteral("Help"), "help-contents",
-                       QStyle::SP_DialogHelpButton, 5640, 495, &Phonelst::Help);
-    Image6 = picture("Image6", QStringLiteral("Exit"), "application-exit",
-                     QStyle::SP_DialogCloseButton, 6240, 495, &Phonelst::Exit);
+    // Every picture but MemoPad is also a menu item: Tab need not stop on them.
+    Image5 = toolPicture("Image5", QStringLiteral("Dial"), "call-start", QStyle::SP_DialogYesButton,
+                         0, 0, 480, Qt::NoFocus);
+    Image3 = toolPicture("Image3", QStringLiteral("HangUp"), "call-stop", QStyle::SP_DialogNoButton,
+                         480, 0, 495, Qt::NoFocus);
+    Picture5 = toolPicture("Picture5", QStringLiteral("Start"), "media-playback-start",
+                           QStyle::SP_MediaPlay, 1080, 0, 495, Qt::NoFocus);
+    Picture6 = toolPicture("Picture6", QStringLiteral("Stop"), "media-playback-stop",
+                           QStyle::SP_MediaStop, 1560, 0, 495, Qt::NoFocus);
+    Image2 = toolPicture("Image2", QStringLiteral("Sort"), "view-sort-ascending",
+                         QStyle::SP_ArrowDown, 2160, 0, 480, Qt::NoFocus);
+    Image1 = toolPicture("Image1", QStringLiteral("MemoPad"), "accessories-text-editor",
+                         QStyle::SP_FileDialogDetailedView, 3000, 0, 495, Qt::NoFocus);
+    Picture11 = toolPicture("Picture11", QStringLiteral("Addresses"), "x-office-address-book",
+                            QStyle::SP_DirHomeIcon, 3960, 0, 495, Qt::NoFocus);
+    Image4 = toolPicture("Image4", QStringLiteral("PhoneLog"), "document-open-recent",
+                         QStyle::SP_FileDialogContentsView, 4920, 0, 495, Qt::NoFocus);
+    Picture1 = toolPicture("Picture1", QStringLiteral("Help"), "help-contents",
+                           QStyle::SP_DialogHelpButton, 5640, 0, 495, Qt::NoFocus);
+    Image6 = toolPicture("Image6", QStringLiteral("Exit"), "application-exit",
+                         QStyle::SP_DialogCloseButton, 6240, 0, 495, Qt::NoFocus);
+    connect(Image5, &QToolButton::clicked, this, &Phonelst::Dial);
+    connect(Image3, &QToolButton::clicked, this, &Phonelst::HangUp);
+    connect(Picture5, &QToolButton::clicked, this, &Phonelst::StartTimer);
+    connect(Picture6, &QToolButton::clicked, this, &Phonelst::StopTimer);
+    connect(Image2, &QToolButton::clicked, this, &Phonelst::Sort);
+    connect(Picture1, &QToolButton::clicked, this, &Phonelst::Help);
+    connect(Image6, &QToolButton::clicked, this, &Phonelst::Exit);
     connect(Image1, &QToolButton::clicked, this, [this] { openWindow(QStringLiteral("NotePad")); });
     connect(Picture11, &QToolButton::clicked, this,
             [this] { openWindow(QStringLiteral("PendRecs")); });

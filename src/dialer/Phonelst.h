@@ -59,8 +59,6 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    QToolButton* picture(const char* name, const QString& word, const char* theme,
-                         int standardPixmap, int left, int side, void (Phonelst::*slot)());
     void openWindow(const QString& name);
     void reload();
     void closeFiles();

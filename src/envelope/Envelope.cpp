@@ -20,11 +20,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 } // namespace
 
 const QString kEnvelopeHelpTitle = QStringLiteral("Print Envelope Help");

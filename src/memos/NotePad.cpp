@@ -33,11 +33,6 @@ const QString kAlarmNotSet = QStringLiteral("Alarm Not Set");
 const QString kInputText = QStringLiteral("Click 'Make New Memo' to leave a memo.\r\n"
                                           "Click 'View Memos' to view existing memos.");
 
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 } // namespace
 
 NotePad::NotePad(Platform& platform, QWidget* parent)
@@ -58,24 +53,21 @@ void NotePad::buildControls() {
                                                        "      Alarm     Help     Exit")),
                              "Label2");
     place(pictureCaptions_, 0, 0, 4575, 255);
-    auto picture = [this](const char* name, const char* word, const char* theme,
-                          QStyle::StandardPixmap fallback, int left) {
-        QToolButton* b = addToolPicture(name, QString::fromLatin1(word), themeIcon(theme, fallback),
-                                        left, 240, 375);
-        // After the boxes in the tab order: Update, Print and Alarm have no menu item.
-        b->setFocusPolicy(Qt::TabFocus);
-        return b;
-    };
-    updatePicture_ = picture("Image2", "Update", "document-save", QStyle::SP_DialogSaveButton, 360);
-    deletePicture_ = picture("Image1", "Delete", "edit-delete", QStyle::SP_TrashIcon, 960);
-    printPicture_ =
-        picture("Image5", "Print", "document-print", QStyle::SP_FileDialogDetailedView, 1560);
-    findPicture_ = picture("Image6", "Find", "edit-find", QStyle::SP_FileDialogContentsView, 2160);
-    alarmPicture_ =
-        picture("Image7", "Alarm", "appointment-soon", QStyle::SP_MessageBoxWarning, 2760);
-    helpPicture_ = picture("Image4", "Help", "help-contents", QStyle::SP_DialogHelpButton, 3360);
-    exitPicture_ =
-        picture("Image3", "Exit", "application-exit", QStyle::SP_DialogCloseButton, 3840);
+    // After the boxes in the tab order: Update, Print and Alarm have no menu item.
+    updatePicture_ = toolPicture("Image2", QStringLiteral("Update"), "document-save",
+                                 QStyle::SP_DialogSaveButton, 360, 240, 375);
+    deletePicture_ = toolPicture("Image1", QStringLiteral("Delete"), "edit-delete",
+                                 QStyle::SP_TrashIcon, 960, 240, 375);
+    printPicture_ = toolPicture("Image5", QStringLiteral("Print"), "document-print",
+                                QStyle::SP_FileDialogDetailedView, 1560, 240, 375);
+    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find",
+                               QStyle::SP_FileDialogContentsView, 2160, 240, 375);
+    alarmPicture_ = toolPicture("Image7", QStringLiteral("Alarm"), "appointment-soon",
+                                QStyle::SP_MessageBoxWarning, 2760, 240, 375);
+    helpPicture_ = toolPicture("Image4", QStringLiteral("Help"), "help-contents",
+                               QStyle::SP_DialogHelpButton, 3360, 240, 375);
+    exitPicture_ = toolPicture("Image3", QStringLiteral("Exit"), "application-exit",
+                               QStyle::SP_DialogCloseButton, 3840, 240, 375);
 
     makeButton_ = named(new QPushButton(kMakeNew), "Command1");
     place(makeButton_, 360, 720, 2055, 495);

@@ -63,6 +63,14 @@ QToolButton* ModuleWindow::addToolPicture(const char* name, const QString& word,
     return b;
 }
 
+QToolButton* ModuleWindow::toolPicture(const char* name, const QString& word, const char* theme,
+                                       int standardPixmap, int left, int top, int side,
+                                       Qt::FocusPolicy focus) {
+    QToolButton* b = addToolPicture(name, word, themeIcon(theme, standardPixmap), left, top, side);
+    b->setFocusPolicy(focus);
+    return b;
+}
+
 void ModuleWindow::whiteBackground(QWidget* w) {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();

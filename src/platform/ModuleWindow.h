@@ -12,6 +12,16 @@ namespace pendrake {
 
 struct Platform;
 
+// A control with its given object name, set where the control is built.
+template <class W> W* named(W* w, const char* name) {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+template <class W> W* named(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
 // Base of the program's eight windows: fixed inner area given in twips below the
 // menu bar, and activation reported to the tracker.
 class ModuleWindow : public QMainWindow {
@@ -61,6 +71,12 @@ protected:
     // its accessible name and tooltip.
     QToolButton* addToolPicture(const char* name, const QString& word, const QIcon& icon, int left,
                                 int top, int side);
+    // The same with the desktop theme's icon (or the style's standard one, a
+    // QStyle::StandardPixmap). Tab reaches it unless `focus` says otherwise: pictures
+    // that are also menu items need not be in the tab order.
+    QToolButton* toolPicture(const char* name, const QString& word, const char* theme,
+                             int standardPixmap, int left, int top, int side,
+                             Qt::FocusPolicy focus = Qt::TabFocus);
     // A label with a white background, as the windows show values that are entered by a click.
     static void whiteBackground(QWidget* w);
     // The desktop theme's icon, or the style's standard one where the theme has none.

@@ -36,31 +36,25 @@ Book::Book(Platform& platform, QWidget* parent)
 
 Book::~Book() = default;
 
-QToolButton* Book::toolPicture(const char* name, const QString& word, const char* theme,
-                               int fallback, int left, int side) {
-    QToolButton* b = addToolPicture(name, word, themeIcon(theme, fallback), left, 0, side);
-    // Reached by Tab after the boxes, so Update (which has no menu item) works from the keyboard.
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
-
 void Book::buildControls() {
+    // Tab reaches the pictures after the boxes, so Update (which has no menu item) works
+    // from the keyboard.
     Image5 = toolPicture("Image5", QStringLiteral("Update"), "document-save",
-                         QStyle::SP_DialogSaveButton, 0, 495);
+                         QStyle::SP_DialogSaveButton, 0, 0, 495);
     Image3 = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete", QStyle::SP_TrashIcon,
-                         600, 495);
+                         600, 0, 495);
     Image1 = toolPicture("Image1", QStringLiteral("Sort"), "view-sort-ascending",
-                         QStyle::SP_ArrowDown, 1200, 480);
+                         QStyle::SP_ArrowDown, 1200, 0, 480);
     Image6 = toolPicture("Image6", QStringLiteral("Find"), "edit-find",
-                         QStyle::SP_FileDialogContentsView, 1800, 495);
-    Image4 =
-        toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", QStyle::SP_ArrowBack, 2400, 495);
+                         QStyle::SP_FileDialogContentsView, 1800, 0, 495);
+    Image4 = toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", QStyle::SP_ArrowBack, 2400,
+                         0, 495);
     Image7 = toolPicture("Image7", QStringLiteral("Password"), "dialog-password",
-                         QStyle::SP_MessageBoxWarning, 3000, 495);
+                         QStyle::SP_MessageBoxWarning, 3000, 0, 495);
     Picture2 = toolPicture("Picture2", QStringLiteral("Help"), "help-contents",
-                           QStyle::SP_DialogHelpButton, 3960, 495);
+                           QStyle::SP_DialogHelpButton, 3960, 0, 495);
     Picture1 = toolPicture("Picture1", QStringLiteral("Exit"), "application-exit",
-                           QStyle::SP_DialogCloseButton, 4440, 495);
+                           QStyle::SP_DialogCloseButton, 4440, 0, 495);
 
     Label10 = new QLabel(QStringLiteral("Update  Delete    Sort       Find      Undo  Password     "
                                         "     Help    Exit"));

@@ -51,8 +51,6 @@ private slots:
 private:
     void buildControls();
     void buildMenus();
-    QToolButton* toolPicture(const char* name, const QString& word, const char* theme, int fallback,
-                             int left, int side);
 
     bool viewing() const;
     bool adding() const;
