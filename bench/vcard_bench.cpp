@@ -83,8 +83,8 @@ QByteArray records(int n, const QString& owner) {
 void BM_ReadCards(benchmark::State& state) {
     const QByteArray text = cards();
     for (auto _ : state) {
-        const vcard::ReadResult r = vcard::read(text);
-        const vcard::Records recs = vcard::toRecords(r.contacts, QStringLiteral("Ann"));
+        vcard::Records recs;
+        vcard::readRecords(text.constData(), text.size(), QStringLiteral("Ann"), recs);
         benchmark::DoNotOptimize(recs.bytes.constData());
     }
     state.counters["MB"] = double(text.size()) / 1e6;

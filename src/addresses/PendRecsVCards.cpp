@@ -53,8 +53,9 @@ void PendRecs::ImportVCards_Click() {
     if (path.isEmpty()) return;
     const QString shown = QFileInfo(path).fileName();
     vcard::ReadResult cards;
+    vcard::Records records;
     QString error;
-    if (!vcard::readFile(path, cards, &error)) {
+    if (!vcard::readFile(path, owner, cards, records, &error)) {
         d.message(error, kImportTitle);
         return;
     }
@@ -63,7 +64,6 @@ void PendRecs::ImportVCards_Click() {
                   kImportTitle);
         return;
     }
-    const vcard::Records records = vcard::toRecords(cards.contacts, owner);
     if (records.added == 0) {
         d.message(vcard::importMessage(cards, records, owner), kImportTitle);
         return;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -521,7 +522,9 @@ bool opensAgentCard(string_view line) {
            equalsNoCase(propertyName(line.substr(0, colon)), "AGENT");
 }
 
-ReadResult readUtf8(const char* data, qsizetype size) {
+using Sink = std::function<void(Contact&&)>;
+
+ReadResult readUtf8(const char* data, qsizetype size, const Sink& sink) {
     ReadResult r;
     if (size >= 3 && std::string_view(data, 3) == "\xEF\xBB\xBF") {
         data += 3;
@@ -552,7 +555,7 @@ ReadResult readUtf8(const char* data, qsizetype size) {
                 --nested;
                 continue;
             }
-            r.contacts.push_back(readCard(card, decoder));
+            sink(readCard(card, decoder));
             inCard = false;
             continue;
         }
@@ -717,7 +720,9 @@ void appendCard(CardWriter& w, const char* rec) {
 
 } // namespace
 
-ReadResult read(const char* data, qsizetype size) {
+namespace {
+
+ReadResult readEach(const char* data, qsizetype size, const Sink& sink) {
     // A UTF-16 file (some Windows exporters write one) is read as its UTF-8 form.
     if (size >= 2) {
         const auto b0 = static_cast<unsigned char>(data[0]);
@@ -726,10 +731,69 @@ ReadResult read(const char* data, qsizetype size) {
             QStringDecoder utf16(b0 == 0xFF ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
             const QByteArray utf8 =
                 QString(utf16.decode(QByteArrayView(data + 2, size - 2))).toUtf8();
-            return readUtf8(utf8.constData(), utf8.size());
+            return readUtf8(utf8.constData(), utf8.size(), sink);
         }
     }
-    return readUtf8(data, size);
+    return readUtf8(data, size, sink);
+}
+
+// Makes records of contacts one at a time, so that a large file's contacts are
+// never all held at once.
+class RecordMaker {
+public:
+    explicit RecordMaker(const QString& owner) : owner_(text::trimBlanks(owner)) {}
+
+    void add(const Contact& c) {
+        AddressRecord rec;
+        rec.AddrName = text::trimBlanks(c.name);
+        rec.AddrStreet = text::trimBlanks(c.street);
+        rec.AddrCity = text::trimBlanks(c.city);
+        rec.AddrCountry = text::trimBlanks(c.country);
+        rec.AddrPhone = text::trimBlanks(c.phone);
+        if (rec.AddrName.isEmpty() && rec.AddrStreet.isEmpty() && rec.AddrCity.isEmpty() &&
+            rec.AddrCountry.isEmpty() && rec.AddrPhone.isEmpty()) {
+            ++records.empty;
+            return;
+        }
+        if (tooLong(rec.AddrName, AddressRecord::kNameWidth) ||
+            tooLong(rec.AddrStreet, AddressRecord::kStreetWidth) ||
+            tooLong(rec.AddrCity, AddressRecord::kCityWidth) ||
+            tooLong(rec.AddrCountry, AddressRecord::kCountryWidth) ||
+            tooLong(rec.AddrPhone, AddressRecord::kPhoneWidth))
+            ++records.cut;
+        if (rec.AddrPhone.isEmpty()) {
+            rec.AddrPhone = kEnterPhonePrompt;
+            ++records.withoutNumber;
+        }
+        rec.AddrRate = c.rate.isEmpty() ? QStringLiteral("0.10") : c.rate;
+        rec.AddrRatePeriod = c.ratePeriod.isEmpty() ? QStringLiteral("0") : c.ratePeriod;
+        rec.AddrOwner = owner_;
+        records.bytes += rec.toBytes();
+        ++records.added;
+    }
+
+    Records records;
+
+private:
+    static bool tooLong(const QString& value, int width) { return toAnsi(value).size() > width; }
+    QString owner_;
+};
+
+} // namespace
+
+ReadResult read(const char* data, qsizetype size) {
+    std::vector<Contact> contacts;
+    ReadResult r =
+        readEach(data, size, [&contacts](Contact&& c) { contacts.push_back(std::move(c)); });
+    r.contacts = std::move(contacts);
+    return r;
+}
+
+ReadResult readRecords(const char* data, qsizetype size, const QString& owner, Records& records) {
+    RecordMaker maker(owner);
+    const ReadResult r = readEach(data, size, [&maker](Contact&& c) { maker.add(c); });
+    records = std::move(maker.records);
+    return r;
 }
 
 QString reducePhone(const QString& number) {
@@ -746,38 +810,11 @@ QString reducePhone(const QString& number) {
 }
 
 Records toRecords(const std::vector<Contact>& contacts, const QString& owner) {
-    Records r;
-    r.bytes.reserve(qsizetype(contacts.size()) * AddressRecord::kLength);
-    auto tooLong = [](const QString& value, int width) { return toAnsi(value).size() > width; };
-    for (const Contact& c : contacts) {
-        AddressRecord rec;
-        rec.AddrName = text::trimBlanks(c.name);
-        rec.AddrStreet = text::trimBlanks(c.street);
-        rec.AddrCity = text::trimBlanks(c.city);
-        rec.AddrCountry = text::trimBlanks(c.country);
-        rec.AddrPhone = text::trimBlanks(c.phone);
-        if (rec.AddrName.isEmpty() && rec.AddrStreet.isEmpty() && rec.AddrCity.isEmpty() &&
-            rec.AddrCountry.isEmpty() && rec.AddrPhone.isEmpty()) {
-            ++r.empty;
-            continue;
-        }
-        if (tooLong(rec.AddrName, AddressRecord::kNameWidth) ||
-            tooLong(rec.AddrStreet, AddressRecord::kStreetWidth) ||
-            tooLong(rec.AddrCity, AddressRecord::kCityWidth) ||
-            tooLong(rec.AddrCountry, AddressRecord::kCountryWidth) ||
-            tooLong(rec.AddrPhone, AddressRecord::kPhoneWidth))
-            ++r.cut;
-        if (rec.AddrPhone.isEmpty()) {
-            rec.AddrPhone = kEnterPhonePrompt;
-            ++r.withoutNumber;
-        }
-        rec.AddrRate = c.rate.isEmpty() ? QStringLiteral("0.10") : c.rate;
-        rec.AddrRatePeriod = c.ratePeriod.isEmpty() ? QStringLiteral("0") : c.ratePeriod;
-        rec.AddrOwner = text::trimBlanks(owner);
-        r.bytes += rec.toBytes();
-        ++r.added;
-    }
-    return r;
+    RecordMaker maker(owner);
+    maker.records.bytes.reserve(qsizetype(contacts.size()) * AddressRecord::kLength);
+    for (const Contact& c : contacts)
+        maker.add(c);
+    return std::move(maker.records);
 }
 
 QByteArray write(const QByteArray& allRecords, const std::vector<qint64>& numbers) {
@@ -791,8 +828,10 @@ QByteArray write(const QByteArray& allRecords, const std::vector<qint64>& number
     return out;
 }
 
-bool readFile(const QString& path, ReadResult& result, QString* error) {
+bool readFile(const QString& path, const QString& owner, ReadResult& result, Records& records,
+              QString* error) {
     result = ReadResult();
+    records = Records();
     const QFileInfo info(path);
     const QString shown = info.fileName();
     // Only a plain file: a device or a pipe could be read for ever.
@@ -815,7 +854,7 @@ bool readFile(const QString& path, ReadResult& result, QString* error) {
     if (size == 0) return true;
     // Mapped rather than copied: a large file of photos costs no second copy.
     if (const uchar* mapped = file.map(0, size)) {
-        result = read(reinterpret_cast<const char*>(mapped), size);
+        result = readRecords(reinterpret_cast<const char*>(mapped), size, owner, records);
         file.unmap(const_cast<uchar*>(mapped));
         return true;
     }
@@ -824,7 +863,7 @@ bool readFile(const QString& path, ReadResult& result, QString* error) {
         *error = QStringLiteral("'%1' could not be read: %2").arg(shown, file.errorString());
         return false;
     }
-    result = read(bytes);
+    result = readRecords(bytes.constData(), bytes.size(), owner, records);
     return true;
 }
 

@@ -51,9 +51,14 @@ Records toRecords(const std::vector<Contact>& contacts, const QString& owner);
 // lines folded at 75 octets and ended by CR LF.
 QByteArray write(const QByteArray& allRecords, const std::vector<qint64>& numbers);
 
-// Reads a whole vCard file. False, with the reason in the person's words, when
-// the file cannot be read or is far too large for an address book.
-bool readFile(const QString& path, ReadResult& result, QString* error);
+// Reads the cards straight into records for the owner (as toRecords makes
+// them) without holding every contact at once; the result has no contacts.
+ReadResult readRecords(const char* data, qsizetype size, const QString& owner, Records& records);
+
+// readRecords on a whole vCard file. False, with the reason in the person's
+// words, when the file cannot be read or is far too large for an address book.
+bool readFile(const QString& path, const QString& owner, ReadResult& result, Records& records,
+              QString* error);
 // Writes the cards to the file in one step: it holds either all of them or, on
 // failure, what it held before.
 bool writeFile(const QString& path, const QByteArray& cards, QString* error);

@@ -294,6 +294,11 @@ void TestVCard::largeFile() {
     QCOMPARE(r.contacts.size(), std::size_t(2001));
     QCOMPARE(r.contacts[1000].name, QString("Photo"));
     QCOMPARE(r.contacts[2000].phone, QString("555 1999"));
+    // Read straight into records, the same ones.
+    vcard::Records records;
+    QCOMPARE(vcard::readRecords(text.constData(), text.size(), "Ann", records).cards, 2001);
+    QCOMPARE(records.withoutNumber, 1);
+    QCOMPARE(records.bytes, vcard::toRecords(r.contacts, "Ann").bytes);
 }
 
 void TestVCard::phoneReduction_data() {
@@ -431,22 +436,26 @@ void TestVCard::files() {
     QString error;
     QVERIFY(vcard::writeFile("out.vcf", "BEGIN:VCARD\r\nFN:A\r\nEND:VCARD\r\n", &error));
     vcard::ReadResult r;
-    QVERIFY(vcard::readFile("out.vcf", r, &error));
-    QCOMPARE(r.contacts.size(), std::size_t(1));
+    vcard::Records records;
+    QVERIFY(vcard::readFile("out.vcf", "Ann", r, records, &error));
+    QCOMPARE(r.cards, 1);
+    QCOMPARE(records.added, 1);
+    QCOMPARE(record(records.bytes, 1).AddrOwner.trimmed(), QString("Ann"));
     writeFile("empty.vcf", {});
-    QVERIFY(vcard::readFile("empty.vcf", r, &error));
+    QVERIFY(vcard::readFile("empty.vcf", "Ann", r, records, &error));
     QCOMPARE(r.cards, 0);
+    QCOMPARE(records.added, 0);
 
-    QVERIFY(!vcard::readFile("missing.vcf", r, &error));
+    QVERIFY(!vcard::readFile("missing.vcf", "Ann", r, records, &error));
     QCOMPARE(error, QString("'missing.vcf' is not a file that can be read."));
-    QVERIFY(!vcard::readFile("/dev/zero", r, &error));
-    QVERIFY(!vcard::readFile(".", r, &error));
+    QVERIFY(!vcard::readFile("/dev/zero", "Ann", r, records, &error));
+    QVERIFY(!vcard::readFile(".", "Ann", r, records, &error));
     {
         QFile big("big.vcf"); // sparse: no disk is used
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(vcard::kLargestFile + 1));
     }
-    QVERIFY(!vcard::readFile("big.vcf", r, &error));
+    QVERIFY(!vcard::readFile("big.vcf", "Ann", r, records, &error));
     QCOMPARE(error, QString("'big.vcf' is too large to be a file of vCards (256 MB)."));
 
     QVERIFY(!vcard::writeFile("no/such/folder/out.vcf", "x", &error));
