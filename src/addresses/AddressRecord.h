@@ -8,6 +8,7 @@ namespace pendrake {
 // One address/phone record of "Phone.dat". Fields hold the stored text at full width.
 struct AddressRecord {
     static constexpr int kLength = 160;
+    static inline const QString kFileName = QStringLiteral("Phone.dat");
     static constexpr int kNameWidth = 25, kPhoneWidth = 25, kRateWidth = 9, kRatePeriodWidth = 1,
                          kStreetWidth = 25, kCityWidth = 30, kCountryWidth = 20, kOwnerWidth = 25;
     static_assert(kNameWidth + kPhoneWidth + kRateWidth + kRatePeriodWidth + kStreetWidth +

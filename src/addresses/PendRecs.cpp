@@ -30,7 +30,7 @@ namespace pendrake {
 
 namespace {
 
-const QString kAll = QStringLiteral("All");
+const QString& kAll = UserRecord::kAll;
 const QString kStopView = QStringLiteral("Stop View");
 const QString kView = QStringLiteral("View Address/Phone Records");
 const QString kFinishedSave = QStringLiteral("Finished/Save");
@@ -236,8 +236,8 @@ void PendRecs::emptyBoxes() {
 
 void PendRecs::load() {
     openingSteps();
-    loadedBook_ = stampOf(QStringLiteral("Book.dat"));
-    loadedPhone_ = stampOf(QStringLiteral("Phone.dat"));
+    loadedBook_ = stampOf(UserRecord::kFileName);
+    loadedPhone_ = stampOf(AddressRecord::kFileName);
 }
 
 void PendRecs::activated() {
@@ -252,8 +252,8 @@ void PendRecs::firstActivated() {
     // Straight after the load, which ran these same steps: again only if a file
     // changed since, or the window is no longer as the load left it.
     const bool asLoaded = !viewing() && !adding() && Combo1->currentText() == kAll &&
-                          stampOf(QStringLiteral("Book.dat")) == loadedBook_ &&
-                          stampOf(QStringLiteral("Phone.dat")) == loadedPhone_;
+                          stampOf(UserRecord::kFileName) == loadedBook_ &&
+                          stampOf(AddressRecord::kFileName) == loadedPhone_;
     if (!asLoaded) activated();
 }
 
@@ -265,10 +265,10 @@ void PendRecs::closeFiles() {
 void PendRecs::openingSteps() {
     // A file that cannot be opened leaves its list empty; the person is told why.
     Dialogs& d = platform().dialogs;
-    if (!bookFile.open(QStringLiteral("Book.dat"), UserRecord::kLength))
+    if (!bookFile.open(UserRecord::kFileName, UserRecord::kLength))
         d.message(QStringLiteral("The users file could not be opened: ") + bookFile.errorString());
     userCount = bookFile.count();
-    if (!phoneFile.open(QStringLiteral("Phone.dat"), AddressRecord::kLength))
+    if (!phoneFile.open(AddressRecord::kFileName, AddressRecord::kLength))
         d.message(QStringLiteral("The address/phone records could not be opened: ") +
                   phoneFile.errorString());
     recordCount = phoneFile.count();

@@ -8,6 +8,7 @@ namespace pendrake {
 // One logged call of "Log.dat". Fields hold the stored text at full width.
 struct CallRecord {
     static constexpr int kLength = 105;
+    static inline const QString kFileName = QStringLiteral("Log.dat");
     static constexpr int kUserWidth = 25, kNameWidth = 25, kNumberWidth = 25, kTimeWidth = 30;
     static_assert(kUserWidth + kNameWidth + kNumberWidth + kTimeWidth == kLength);
     static constexpr int kTimeOffset = 75;

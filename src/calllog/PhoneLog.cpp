@@ -26,8 +26,8 @@ namespace pendrake {
 namespace {
 
 const QString kCaption = QStringLiteral("Phone Log");
-const QString kAll = QStringLiteral("All");
-const QString kBookFile = QStringLiteral("Book.dat");
+const QString& kAll = UserRecord::kAll;
+const QString& kBookFile = UserRecord::kFileName;
 constexpr int kCols = 5;
 
 const QString kHelpText =

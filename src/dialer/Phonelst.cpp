@@ -33,9 +33,9 @@ namespace pendrake {
 
 namespace {
 
-const QString kBookFile = QStringLiteral("Book.dat");
-const QString kPhoneFile = QStringLiteral("Phone.dat");
-const QString kAll = QStringLiteral("All");
+const QString& kBookFile = UserRecord::kFileName;
+const QString& kPhoneFile = AddressRecord::kFileName;
+const QString& kAll = UserRecord::kAll;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MemoRecord.h"
+#include "UserRecord.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,9 +16,9 @@ class RecordFile;
 
 namespace memos {
 
-inline const QString kMemoFile = QStringLiteral("Memos.dat");
+inline const QString& kMemoFile = MemoRecord::kFileName;
 inline const QString kMemoTemp = QStringLiteral("memo.tem");
-inline const QString kAll = QStringLiteral("All");
+inline const QString& kAll = UserRecord::kAll;
 
 // The memo box holds line feeds; the file holds CR LF.
 QString toBoxText(const QString& stored);

@@ -9,6 +9,7 @@ namespace pendrake {
 // included; MemoText keeps its line breaks as CR LF, as the file does.
 struct MemoRecord {
     static constexpr int kLength = 1080;
+    static inline const QString kFileName = QStringLiteral("Memos.dat");
     static constexpr int kToWidth = 25, kFromWidth = 25, kStampWidth = 30, kTextWidth = 940,
                          kAlarmTimeWidth = 30, kAlarmDateWidth = 30;
     static_assert(kToWidth + kFromWidth + kStampWidth + kTextWidth + kAlarmTimeWidth +

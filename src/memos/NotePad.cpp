@@ -227,7 +227,7 @@ void NotePad::loadSteps() {
     NewMemos = 0;
     viewCount_ = 0;
     addrec = 0;
-    userFile_.open(QStringLiteral("Book.dat"), UserRecord::kLength);
+    userFile_.open(UserRecord::kFileName, UserRecord::kLength);
     userCount_ = userFile_.count();
     QStringList names{memos::kAll};
     userFile_.scan([&names](qint64, const char* r) {

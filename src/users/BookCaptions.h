@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UserRecord.h"
+
 #include <QString>
 
 // Captions the users book's commands set and test; the mode is read from them.
@@ -14,6 +16,6 @@ inline const QString kAddMode = QStringLiteral("Add User Mode");
 inline const QString kAdding = QStringLiteral("Adding New Record!");
 inline const QString kNoUsers = QStringLiteral("No Users");
 inline const QString kNoUsersPosition = QStringLiteral("No Users!");
-inline const QString kBookFile = QStringLiteral("Book.dat");
+inline const QString& kBookFile = UserRecord::kFileName;
 inline const QString kBookTemp = QStringLiteral("book.tem");
 } // namespace pendrake::book

@@ -62,7 +62,7 @@ QByteArray storedUserNames(const RecordFile& book) {
 }
 
 QStringList userBoxItems(const QByteArray& storedNames) {
-    QStringList items{QStringLiteral("All")};
+    QStringList items{UserRecord::kAll};
     items.reserve(storedNames.size() / UserRecord::kNameWidth + 1);
     for (qsizetype at = 0; at + UserRecord::kNameWidth <= storedNames.size();
          at += UserRecord::kNameWidth)

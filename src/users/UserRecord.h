@@ -8,6 +8,9 @@ namespace pendrake {
 // One user of "Book.dat". Fields hold the stored text at full width, blanks included.
 struct UserRecord {
     static constexpr int kLength = 135;
+    static inline const QString kFileName = QStringLiteral("Book.dat");
+    // The pseudo-user whose records every user's lists include.
+    static inline const QString kAll = QStringLiteral("All");
     static constexpr int kNameWidth = 25, kPhoneWidth = 25, kAddressWidth = 25, kCityWidth = 30,
                          kCountryWidth = 20, kPasswordWidth = 10;
     static_assert(kNameWidth + kPhoneWidth + kAddressWidth + kCityWidth + kCountryWidth +
