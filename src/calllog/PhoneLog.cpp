@@ -40,14 +40,6 @@ const QString kHelpText =
                    "User Log: This allows a choice of users and their respective phone log "
                    "files.");
 
-void fitFont(QLabel* label) {
-    // The words stand under the pictures: shrink the font until the line fits.
-    QFont f = label->font();
-    while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(label->text()) > label->width())
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    label->setFont(f);
-}
-
 } // namespace
 
 PhoneLog::PhoneLog(Platform& platform, QWidget* parent)
@@ -83,8 +75,6 @@ void PhoneLog::buildControls() {
     };
     Label2 = label("Label2", QStringLiteral("Delete    Print"), 0, 480, 1095, 255);
     Label7 = label("Label7", QStringLiteral("  Help      Exit"), 5640, 480, 1095, 255);
-    fitFont(Label2);
-    fitFont(Label7);
     Label1 = label("Label1", QStringLiteral("User Log:"), 1560, 120, 975, 375);
 
     Combo1 = new QComboBox;

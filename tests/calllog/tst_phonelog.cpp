@@ -157,7 +157,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, twips);
         QFETCH(QString, caption);
-        open();
+        openShown(); // captions are fitted as the window is shown
         QCOMPARE(w->windowTitle(), QStringLiteral("Phone Log"));
         QCOMPARE(w->centralWidget()->size(), twipsRect(0, 0, 6750, 3390).size());
         auto* c = w->findChild<QWidget*>(name);
