@@ -39,7 +39,7 @@ const QString kBeginPrompt = QStringLiteral("Click 'Make...' or 'View..' to Begi
 } // namespace
 
 PendRecs::PendRecs(Platform& platform, QWidget* parent)
-    : ModuleWindow(platform, QStringLiteral("PendRecs"), parent) {
+    : ModuleWindow(platform, windows::kPendRecs, parent) {
     setWindowTitle(QStringLiteral("Addresses/Phone Records"));
     buildLayout();
     buildMenu();
@@ -60,8 +60,8 @@ void PendRecs::buildLayout() {
                          QStyle::SP_FileDialogContentsView, 1800, 0, 495);
     Image4 = toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", QStyle::SP_ArrowBack, 2400,
                          0, 495);
-    Image1 = toolPicture("Image1", QStringLiteral("Envelope"), "mail-message-new",
-                         QStyle::SP_FileIcon, 3120, 0, 495);
+    Image1 = toolPicture("Image1", windows::kEnvelope, "mail-message-new", QStyle::SP_FileIcon,
+                         3120, 0, 495);
     Picture2 = toolPicture("Picture2", QStringLiteral("Help"), "help-contents",
                            QStyle::SP_DialogHelpButton, 3960, 0, 495);
     Picture1 = toolPicture("Picture1", QStringLiteral("Exit"), "application-exit",

@@ -39,7 +39,7 @@ const QString kAlarmHelpText = QStringLiteral(
     "date will be displayed as the default.  Use the same format.");
 
 Alarm::Alarm(Platform& platform, QWidget* parent)
-    : ModuleWindow(platform, QStringLiteral("Alarm"), parent) {
+    : ModuleWindow(platform, windows::kAlarm, parent) {
     setWindowTitle(QStringLiteral("Set Alarm"));
     setWindowModality(Qt::ApplicationModal);
 

@@ -14,7 +14,7 @@
 namespace pendrake {
 
 PendMain::PendMain(Platform& platform, QWidget* parent)
-    : ModuleWindow(platform, QStringLiteral("PendMain"), parent) {
+    : ModuleWindow(platform, windows::kPendMain, parent) {
     setWindowTitle(QStringLiteral("Pendrake/MemoPad"));
     setWindowIcon(
         artwork(QStringLiteral("pendrake"), QStringLiteral(":/pendrake/icons/pendrake.argb")));
@@ -98,11 +98,11 @@ PendMain::PendMain(Platform& platform, QWidget* parent)
     addMenuSeparator(helpmnu, "hyp2");
     bhelp2 = addMenuItem(helpmnu, "bhelp2", QStringLiteral("&Basic Help"), &PendMain::bhelp2_Click);
 
-    const auto dialer = [this] { openModule(QStringLiteral("Phonelst")); };
-    const auto records = [this] { openModule(QStringLiteral("PendRecs")); };
-    const auto memos = [this] { openModule(QStringLiteral("NotePad")); };
-    const auto log = [this] { openModule(QStringLiteral("PhoneLog")); };
-    const auto users = [this] { openModule(QStringLiteral("Book")); };
+    const auto dialer = [this] { openModule(windows::kPhonelst); };
+    const auto records = [this] { openModule(windows::kPendRecs); };
+    const auto memos = [this] { openModule(windows::kNotePad); };
+    const auto log = [this] { openModule(windows::kPhoneLog); };
+    const auto users = [this] { openModule(windows::kBook); };
     connect(Command1, &QPushButton::clicked, this, dialer);
     connect(Image1, &Picture::clicked, this, dialer);
     connect(Command3, &QPushButton::clicked, this, records);

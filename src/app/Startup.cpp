@@ -186,8 +186,8 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
 }
 
 void openDialerWith(WindowOpener& windows, const QString& number) {
-    windows.open(QStringLiteral("Phonelst"));
-    if (auto* dialer = qobject_cast<Phonelst*>(windows.find(QStringLiteral("Phonelst"))))
+    windows.open(windows::kPhonelst);
+    if (auto* dialer = qobject_cast<Phonelst*>(windows.find(windows::kPhonelst)))
         dialer->setNumberToDial(number);
 }
 
@@ -202,7 +202,7 @@ void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const QStringL
         }
         number = link.number;
     }
-    windows.open(QStringLiteral("PendMain"));
+    windows.open(windows::kPendMain);
     if (!number.isEmpty()) openDialerWith(windows, number);
 }
 
@@ -272,9 +272,9 @@ int runPendrake(int argc, char** argv) {
                      [] { QCoreApplication::exit(0); });
 
     ExitWhenShown exitWhenShown;
-    registry.open(QStringLiteral("PendMain"));
+    registry.open(windows::kPendMain);
     if (o.exitWhenShown)
-        if (QWidget* main = registry.find(QStringLiteral("PendMain")))
+        if (QWidget* main = registry.find(windows::kPendMain))
             main->installEventFilter(&exitWhenShown);
     if (!number.isEmpty()) openDialerWith(registry, number);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &registry,

@@ -16,24 +16,24 @@ namespace pendrake {
 namespace {
 
 template <typename W>
-void add(WindowRegistry& r, Platform& p, const char* name, bool modal = false) {
+void add(WindowRegistry& r, Platform& p, const QString& name, bool modal = false) {
     Platform* platform = &p;
     r.registerWindow(
-        QString::fromLatin1(name), [platform] { return new W(*platform); }, modal);
+        name, [platform] { return new W(*platform); }, modal);
 }
 
 } // namespace
 
 void registerWindows(WindowRegistry& registry, Platform& platform) {
-    add<PendMain>(registry, platform, "PendMain");
-    add<Book>(registry, platform, "Book");
-    add<PendRecs>(registry, platform, "PendRecs");
-    add<Envelope>(registry, platform, "Envelope", true);
-    add<Phonelst>(registry, platform, "Phonelst");
-    add<PhoneLog>(registry, platform, "PhoneLog");
-    add<Alarm>(registry, platform, "Alarm", true);
-    add<NotePad>(registry, platform, "NotePad");
-    registry.setMainWindow(QStringLiteral("PendMain"));
+    add<PendMain>(registry, platform, windows::kPendMain);
+    add<Book>(registry, platform, windows::kBook);
+    add<PendRecs>(registry, platform, windows::kPendRecs);
+    add<Envelope>(registry, platform, windows::kEnvelope, true);
+    add<Phonelst>(registry, platform, windows::kPhonelst);
+    add<PhoneLog>(registry, platform, windows::kPhoneLog);
+    add<Alarm>(registry, platform, windows::kAlarm, true);
+    add<NotePad>(registry, platform, windows::kNotePad);
+    registry.setMainWindow(windows::kPendMain);
 }
 
 } // namespace pendrake

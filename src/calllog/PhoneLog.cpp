@@ -43,7 +43,7 @@ const QString kHelpText =
 } // namespace
 
 PhoneLog::PhoneLog(Platform& platform, QWidget* parent)
-    : ModuleWindow(platform, QStringLiteral("PhoneLog"), parent) {
+    : ModuleWindow(platform, windows::kPhoneLog, parent) {
     setWindowTitle(kCaption);
     setWindowIcon(themeIcon("x-office-calendar", QStyle::SP_FileDialogListView));
     setInnerSize(6750, 3390);

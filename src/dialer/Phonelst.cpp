@@ -40,7 +40,7 @@ const QString& kAll = UserRecord::kAll;
 } // namespace
 
 Phonelst::Phonelst(Platform& platform, QWidget* parent)
-    : ModuleWindow(platform, QStringLiteral("Phonelst"), parent),
+    : ModuleWindow(platform, windows::kPhonelst, parent),
       modem_(platform.serial, platform.dialogs, platform.clock, platform.beeper,
              platform.settings) {
     setWindowTitle(CallTimer::kCaption);
@@ -77,7 +77,7 @@ void Phonelst::buildControls() {
                          QStyle::SP_FileDialogDetailedView, 3000, 0, 495, Qt::NoFocus);
     Picture11 = toolPicture("Picture11", QStringLiteral("Addresses"), "x-office-address-book",
                             QStyle::SP_DirHomeIcon, 3960, 0, 495, Qt::NoFocus);
-    Image4 = toolPicture("Image4", QStringLiteral("PhoneLog"), "document-open-recent",
+    Image4 = toolPicture("Image4", windows::kPhoneLog, "document-open-recent",
                          QStyle::SP_FileDialogContentsView, 4920, 0, 495, Qt::NoFocus);
     Picture1 = toolPicture("Picture1", QStringLiteral("Help"), "help-contents",
                            QStyle::SP_DialogHelpButton, 5640, 0, 495, Qt::NoFocus);
@@ -90,11 +90,9 @@ void Phonelst::buildControls() {
     connect(Image2, &QToolButton::clicked, this, &Phonelst::Sort);
     connect(Picture1, &QToolButton::clicked, this, &Phonelst::Help);
     connect(Image6, &QToolButton::clicked, this, &Phonelst::Exit);
-    connect(Image1, &QToolButton::clicked, this, [this] { openWindow(QStringLiteral("NotePad")); });
-    connect(Picture11, &QToolButton::clicked, this,
-            [this] { openWindow(QStringLiteral("PendRecs")); });
-    connect(Image4, &QToolButton::clicked, this,
-            [this] { openWindow(QStringLiteral("PhoneLog")); });
+    connect(Image1, &QToolButton::clicked, this, [this] { openWindow(windows::kNotePad); });
+    connect(Picture11, &QToolButton::clicked, this, [this] { openWindow(windows::kPendRecs); });
+    connect(Image4, &QToolButton::clicked, this, [this] { openWindow(windows::kPhoneLog); });
     Image1->setFocusPolicy(Qt::TabFocus); // no menu item opens the memo pad
 
     auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
@@ -122,12 +120,11 @@ void Phonelst::buildControls() {
     Command2 = new QPushButton(QStringLiteral("User Info."));
     Command2->setObjectName(QStringLiteral("Command2"));
     place(Command2, 3480, 720, 1095, 375);
-    connect(Command2, &QPushButton::clicked, this, [this] { openWindow(QStringLiteral("Book")); });
+    connect(Command2, &QPushButton::clicked, this, [this] { openWindow(windows::kBook); });
     Command3 = new QPushButton(QStringLiteral("Addresses/Phone Numbers"));
     Command3->setObjectName(QStringLiteral("Command3"));
     place(Command3, 4680, 720, 2175, 375);
-    connect(Command3, &QPushButton::clicked, this,
-            [this] { openWindow(QStringLiteral("PendRecs")); });
+    connect(Command3, &QPushButton::clicked, this, [this] { openWindow(windows::kPendRecs); });
 
     auto* line = new QFrame;
     line->setObjectName(QStringLiteral("Line1"));
@@ -207,8 +204,7 @@ void Phonelst::buildMenus() {
     srt = addMenuItem(mnuedit, "srt", QStringLiteral("&Sort Names"), &Phonelst::Sort);
     addchnge =
         addMenuItem(mnuedit, "addchnge", QStringLiteral("&Add/Change Addresses/Phone Numbers"));
-    connect(addchnge, &QAction::triggered, this,
-            [this] { openWindow(QStringLiteral("PendRecs")); });
+    connect(addchnge, &QAction::triggered, this, [this] { openWindow(windows::kPendRecs); });
 
     QMenu* con = addMenu("con", QStringLiteral("&Configure"));
     ccp =
@@ -226,7 +222,7 @@ void Phonelst::buildMenus() {
     startmnu = addMenuItem(phops, "startmnu", QStringLiteral("Start timer"), &Phonelst::StartTimer);
     Stopmnu = addMenuItem(phops, "Stopmnu", QStringLiteral("Stop timer"), &Phonelst::StopTimer);
     VPLog = addMenuItem(phops, "VPLog", QStringLiteral("View Phone &Log"));
-    connect(VPLog, &QAction::triggered, this, [this] { openWindow(QStringLiteral("PhoneLog")); });
+    connect(VPLog, &QAction::triggered, this, [this] { openWindow(windows::kPhoneLog); });
 
     QMenu* helpmnu = addMenu("helpmnu", QStringLiteral("&Help"));
     abt = addMenuItem(helpmnu, "abt", QStringLiteral("&About"), &Phonelst::About);

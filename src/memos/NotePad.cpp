@@ -62,7 +62,7 @@ void NotePad::buildControls() {
                                 QStyle::SP_FileDialogDetailedView, 1560, 240, 375);
     findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find",
                                QStyle::SP_FileDialogContentsView, 2160, 240, 375);
-    alarmPicture_ = toolPicture("Image7", QStringLiteral("Alarm"), "appointment-soon",
+    alarmPicture_ = toolPicture("Image7", windows::kAlarm, "appointment-soon",
                                 QStyle::SP_MessageBoxWarning, 2760, 240, 375);
     helpPicture_ = toolPicture("Image4", QStringLiteral("Help"), "help-contents",
                                QStyle::SP_DialogHelpButton, 3360, 240, 375);

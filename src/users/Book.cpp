@@ -24,8 +24,7 @@ namespace pendrake {
 
 using namespace book;
 
-Book::Book(Platform& platform, QWidget* parent)
-    : ModuleWindow(platform, QStringLiteral("Book"), parent) {
+Book::Book(Platform& platform, QWidget* parent) : ModuleWindow(platform, windows::kBook, parent) {
     setWindowTitle(QStringLiteral("Users Information Book"));
     setWindowIcon(themeIcon("x-office-address-book", QStyle::SP_FileDialogDetailedView));
     setInnerSize(4935, 4140);
