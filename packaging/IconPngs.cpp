@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
         }
         const QString dir = QString::number(side);
         const QString file = out.filePath(dir + QStringLiteral("/pendrake.png"));
-        const QImage scaled =
-            side == kSide ? icon : icon.scaled(side, side, Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
+        const QImage scaled = side == kSide ? icon
+                                            : icon.scaled(side, side, Qt::IgnoreAspectRatio,
+                                                          Qt::SmoothTransformation);
         if (!out.mkpath(dir) || !scaled.save(file, "PNG")) {
             std::fprintf(stderr, "pendrake_iconpngs: cannot write %s\n", qPrintable(file));
             return 1;

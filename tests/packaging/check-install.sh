@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# cmake --install puts every file where the freedesktop specifications want it,
+# cmake --install puts every file where the freedesktop standards want it,
 # and the menu entry and the metadata pass their validators.
 # Usage: check-install.sh BUILD-DIR CMAKE
 set -euo pipefail
