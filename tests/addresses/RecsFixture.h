@@ -7,6 +7,7 @@
 #include "RecordFile.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -35,32 +36,9 @@ inline QStringList storedNames() {
 }
 
 // One records window on fresh fakes in a fresh working directory.
-struct RecsFixture {
-    std::unique_ptr<WorkDir> dir = std::make_unique<WorkDir>();
-    std::unique_ptr<TestPlatform> tp = std::make_unique<TestPlatform>();
-    std::unique_ptr<Platform> platform = std::make_unique<Platform>(tp->platform());
-    std::unique_ptr<PendRecs> w;
+struct RecsFixture : WindowFixture<PendRecs> {
+    RecsFixture() { setUp(); }
 
-    PendRecs& open() {
-        w = std::make_unique<PendRecs>(*platform);
-        w->load();
-        return *w;
-    }
-    ScriptedDialogs& dialogs() { return tp->dialogs; }
-
-    template <class T = QWidget> T* get(const char* name) const {
-        T* c = w->findChild<T*>(QString::fromLatin1(name));
-        if (!c) qFatal("no control %s", name);
-        return c;
-    }
-    void click(const char* name) { get<QAbstractButton>(name)->click(); }
-    void trigger(const char* name) { get<QAction>(name)->trigger(); }
-    QString text(const char* name) const {
-        if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
-        if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name))) return e->text();
-        if (auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(name))) return b->text();
-        qFatal("no text control %s", name);
-    }
     void setText(const char* name, const QString& t) { get<QLineEdit>(name)->setText(t); }
     QComboBox* combo() const { return get<QComboBox>("Combo1"); }
     QScrollBar* bar() const { return get<QScrollBar>("HScroll1"); }
@@ -90,8 +68,7 @@ protected:
 private slots:
     void init() { f = std::make_unique<RecsFixture>(); }
     void cleanup() {
-        f->w.reset();
-        PENDRAKE_VERIFY_DIALOGS(f->dialogs());
+        f->tearDown();
         f.reset();
     }
 };

@@ -3,6 +3,7 @@
 #include "MemoFixture.h"
 #include "NotePad.h"
 #include "UserRecord.h"
+#include "WindowFixture.h"
 
 #include <QTextCursor>
 
@@ -21,37 +22,9 @@ inline void writeUsers(const QList<QPair<QString, QString>>& users) {
 }
 
 // One memo window on fresh fakes in a fresh working directory.
-class NotePadTestCase : public QObject {
+class NotePadTestCase : public QObject, protected WindowFixture<NotePad> {
     Q_OBJECT
 protected:
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<TestPlatform> tp;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<NotePad> w;
-
-    NotePad& open() {
-        w = std::make_unique<NotePad>(*platform);
-        w->load();
-        return *w;
-    }
-    ScriptedDialogs& dialogs() { return tp->dialogs; }
-
-    template <class T = QWidget> T* get(const char* name) const {
-        T* c = w->findChild<T*>(QString::fromLatin1(name));
-        if (!c) qFatal("no control %s", name);
-        return c;
-    }
-    void click(const char* name) { get<QAbstractButton>(name)->click(); }
-    void trigger(const char* name) { get<QAction>(name)->trigger(); }
-    QString text(const char* name) const {
-        const QString n = QString::fromLatin1(name);
-        if (auto* l = w->findChild<QLabel*>(n)) return l->text();
-        if (auto* e = w->findChild<QLineEdit*>(n)) return e->text();
-        if (auto* b = w->findChild<QAbstractButton*>(n)) return b->text();
-        if (auto* t = w->findChild<QPlainTextEdit*>(n)) return t->toPlainText();
-        if (auto* c = w->findChild<QComboBox*>(n)) return c->currentText();
-        qFatal("no text control %s", name);
-    }
     QPlainTextEdit* memoBox() const { return get<QPlainTextEdit>("Text1"); }
     QComboBox* combo() const { return get<QComboBox>("Combo1"); }
     QScrollBar* bar() const { return get<QScrollBar>("HScroll1"); }
@@ -79,18 +52,8 @@ protected:
     }
 
 private slots:
-    void init() {
-        dir = std::make_unique<WorkDir>();
-        tp = std::make_unique<TestPlatform>();
-        platform = std::make_unique<Platform>(tp->platform());
-    }
-    void cleanup() {
-        w.reset();
-        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
-        platform.reset();
-        tp.reset();
-        dir.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 };
 
 } // namespace pendrake::test

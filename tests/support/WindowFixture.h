@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Fakes.h"
+#include "Platform.h"
+#include "ScriptedDialogs.h"
+#include "TestMain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <memory>
+
+namespace pendrake::test {
+
+// One window of type W on fresh fakes in a fresh working directory, with its
+// controls found by object name, as a person sees them.
+template <class W> struct WindowFixture {
+    std::unique_ptr<WorkDir> dir;
+    std::unique_ptr<TestPlatform> tp;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<W> w;
+
+    void setUp() {
+        dir = std::make_unique<WorkDir>();
+        tp = std::make_unique<TestPlatform>();
+        platform = std::make_unique<Platform>(tp->platform());
+    }
+    // Closes the window; every scripted box must have come by then.
+    void tearDown() {
+        w.reset();
+        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
+        platform.reset();
+        tp.reset();
+        dir.reset();
+    }
+
+    W& open() {
+        w = std::make_unique<W>(*platform);
+        w->load();
+        return *w;
+    }
+    ScriptedDialogs& dialogs() { return tp->dialogs; }
+
+    template <class T = QWidget> T* get(const char* name) const {
+        T* c = w->template findChild<T*>(QString::fromLatin1(name));
+        if (!c) qFatal("no control %s", name);
+        return c;
+    }
+    void click(const char* name) { get<QAbstractButton>(name)->click(); }
+    void trigger(const char* name) { get<QAction>(name)->trigger(); }
+    QString text(const char* name) const {
+        const QString n = QString::fromLatin1(name);
+        if (auto* l = w->template findChild<QLabel*>(n)) return l->text();
+        if (auto* e = w->template findChild<QLineEdit*>(n)) return e->text();
+        if (auto* b = w->template findChild<QAbstractButton*>(n)) return b->text();
+        if (auto* t = w->template findChild<QPlainTextEdit*>(n)) return t->toPlainText();
+        if (auto* c = w->template findChild<QComboBox*>(n)) return c->currentText();
+        qFatal("no text control %s", name);
+    }
+};
+
+} // namespace pendrake::test
