@@ -264,13 +264,11 @@ void PendRecs::closeFiles() {
 
 void PendRecs::openingSteps() {
     // A file that cannot be opened leaves its list empty; the person is told why.
-    Dialogs& d = platform().dialogs;
-    if (!bookFile.open(UserRecord::kFileName, UserRecord::kLength))
-        d.message(QStringLiteral("The users file could not be opened: ") + bookFile.errorString());
+    openRecords(bookFile, UserRecord::kFileName, UserRecord::kLength,
+                QStringLiteral("The users file"));
     userCount = bookFile.count();
-    if (!phoneFile.open(AddressRecord::kFileName, AddressRecord::kLength))
-        d.message(QStringLiteral("The address/phone records could not be opened: ") +
-                  phoneFile.errorString());
+    openRecords(phoneFile, AddressRecord::kFileName, AddressRecord::kLength,
+                QStringLiteral("The address/phone records"));
     recordCount = phoneFile.count();
     const QByteArray names = storedUserNames(bookFile);
     QByteArray last;
@@ -286,9 +284,10 @@ void PendRecs::openingSteps() {
     }
     if (userCount > kMaxListedUsers && !toldManyUsers_) {
         toldManyUsers_ = true;
-        d.message(QStringLiteral("Book.dat holds %1 users; the user box lists the first %2.")
-                      .arg(userCount)
-                      .arg(kMaxListedUsers));
+        platform().dialogs.message(
+            QStringLiteral("Book.dat holds %1 users; the user box lists the first %2.")
+                .arg(userCount)
+                .arg(kMaxListedUsers));
     }
     Combo1->setEditText(kAll);
     Command2->setText(kStopView);

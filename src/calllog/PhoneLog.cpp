@@ -144,12 +144,8 @@ void PhoneLog::firstActivated() {
 }
 
 void PhoneLog::openFiles() {
-    if (!logFile.open(calllog::kLogFile, CallRecord::kLength))
-        platform().dialogs.message(QStringLiteral("The phone log could not be opened: ") +
-                                   logFile.errorString());
-    if (!bookFile.open(kBookFile, UserRecord::kLength))
-        platform().dialogs.message(QStringLiteral("The users file could not be opened: ") +
-                                   bookFile.errorString());
+    openRecords(logFile, calllog::kLogFile, CallRecord::kLength, QStringLiteral("The phone log"));
+    openRecords(bookFile, kBookFile, UserRecord::kLength, QStringLiteral("The users file"));
     logCount = logFile.count();
     userCount = bookFile.count();
 }

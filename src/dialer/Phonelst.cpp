@@ -269,13 +269,12 @@ void Phonelst::closeFiles() {
     phoneFile_.close();
 }
 
-QStringList Phonelst::openFiles() {
-    QStringList errors;
-    if (!bookFile_.open(kBookFile, UserRecord::kLength)) errors << bookFile_.errorString();
+void Phonelst::openFiles() {
+    openRecords(bookFile_, kBookFile, UserRecord::kLength, QStringLiteral("The users file"));
     userCount_ = bookFile_.count();
-    if (!phoneFile_.open(kPhoneFile, AddressRecord::kLength)) errors << phoneFile_.errorString();
+    openRecords(phoneFile_, kPhoneFile, AddressRecord::kLength,
+                QStringLiteral("The address/phone records"));
     recordCount_ = phoneFile_.count();
-    return errors;
 }
 
 void Phonelst::showMethod() {
@@ -300,8 +299,7 @@ void Phonelst::reload() {
         Grid1->setColWidth(c, dialer::kColWidths[c]);
         Grid1->setCellText(0, c, headers[c]);
     }
-    for (const QString& error : openFiles())
-        platform().dialogs.message(error);
+    openFiles();
     listUsers();
     Combo1->setEditText(kAll); // runs the user choice, which fills the grid
     selectedRow_ = Grid1->selStartRow();

@@ -62,8 +62,8 @@ private:
     void openWindow(const QString& name);
     void reload();
     void closeFiles();
-    // Opens and counts both files; the reasons of any that failed.
-    QStringList openFiles();
+    // Opens and counts both files; a failure is told.
+    void openFiles();
     void showMethod();
     // The user box's list from "Book.dat"; left as it is when the names are unchanged.
     void listUsers();

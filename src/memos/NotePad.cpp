@@ -222,19 +222,20 @@ void NotePad::closeFiles() {
 }
 
 void NotePad::loadSteps() {
-    // A step that fails is passed over; the window still opens.
+    // A step that fails is told and passed over; the window still opens.
     viewPos_ = 0;
     NewMemos = 0;
     viewCount_ = 0;
     addrec = 0;
-    userFile_.open(UserRecord::kFileName, UserRecord::kLength);
+    openRecords(userFile_, UserRecord::kFileName, UserRecord::kLength,
+                QStringLiteral("The users file"));
     userCount_ = userFile_.count();
     QStringList names{memos::kAll};
     userFile_.scan([&names](qint64, const char* r) {
         names << field::get(r, 0, UserRecord::kNameWidth);
         return true;
     });
-    memoFile_.open(memos::kMemoFile, MemoRecord::kLength);
+    openRecords(memoFile_, memos::kMemoFile, MemoRecord::kLength, QStringLiteral("The memo file"));
     memoCount_ = memoFile_.count();
     alarmKeys_.build(memoFile_, memoCount_);
     {

@@ -34,6 +34,8 @@ public:
 
     void load() override;      // Load
     void activated() override; // Reload
+    // The load has just run: nothing of it to do again (nor a failure to tell twice).
+    void firstActivated() override {}
 
     // The alarm of the memo being made or shown (both empty: none), which the alarm
     // dialog is handed and hands back.

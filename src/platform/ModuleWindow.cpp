@@ -2,6 +2,7 @@
 
 #include "ActivationTracker.h"
 #include "Platform.h"
+#include "RecordFile.h"
 #include "Twips.h"
 
 #include <QAbstractButton>
@@ -69,6 +70,13 @@ QToolButton* ModuleWindow::toolPicture(const char* name, const QString& word, co
     QToolButton* b = addToolPicture(name, word, themeIcon(theme, standardPixmap), left, top, side);
     b->setFocusPolicy(focus);
     return b;
+}
+
+bool ModuleWindow::openRecords(RecordFile& file, const QString& fileName, int recordLength,
+                               const QString& what) {
+    if (file.open(fileName, recordLength)) return true;
+    platform_.dialogs.message(what + QStringLiteral(" could not be opened: ") + file.errorString());
+    return false;
 }
 
 void ModuleWindow::whiteBackground(QWidget* w) {

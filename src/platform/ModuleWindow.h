@@ -11,6 +11,7 @@ class QToolButton;
 namespace pendrake {
 
 struct Platform;
+class RecordFile;
 
 // A control with its given object name, set where the control is built.
 template <class W> W* named(W* w, const char* name) {
@@ -77,6 +78,10 @@ protected:
     QToolButton* toolPicture(const char* name, const QString& word, const char* theme,
                              int standardPixmap, int left, int top, int side,
                              Qt::FocusPolicy focus = Qt::TabFocus);
+    // Opens one of the window's record files. A failure is told to the person as
+    // "<what> could not be opened: <reason>"; the file then counts no records.
+    bool openRecords(RecordFile& file, const QString& fileName, int recordLength,
+                     const QString& what);
     // A label with a white background, as the windows show values that are entered by a click.
     static void whiteBackground(QWidget* w);
     // The desktop theme's icon, or the style's standard one where the theme has none.

@@ -172,9 +172,7 @@ void Book::buildMenus() {
 }
 
 void Book::load() {
-    if (!bookFile.open(kBookFile, UserRecord::kLength))
-        platform().dialogs.message(QStringLiteral("The users file could not be opened: ") +
-                                   bookFile.errorString());
+    openRecords(bookFile, kBookFile, UserRecord::kLength, QStringLiteral("The users file"));
     userCount = bookFile.count();
     currentUser = 0;
     // A window closed while adding comes back idle too.

@@ -54,11 +54,9 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("message");
         const QString why = "Cannot open Book.dat: Is a directory";
-        QTest::newRow("records") << "PendRecs"
-                                 << "The users file could not be opened: " + why;
-        QTest::newRow("dialer") << "Phonelst" << why;
-        QTest::newRow("phone log") << "PhoneLog"
-                                   << "The users file could not be opened: " + why;
+        const QString users = "The users file could not be opened: " + why;
+        for (const char* w : {"Book", "PendRecs", "Phonelst", "PhoneLog", "NotePad"})
+            QTest::newRow(w) << w << users;
     }
     void openFailureShownOnce() {
         QFETCH(QString, window);
