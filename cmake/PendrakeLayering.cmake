@@ -7,7 +7,8 @@
 #     widgets: neither Qt's Widgets nor pendrake_platform, directly or through others;
 #   - storage and platform reach no window library;
 #   - a window library (any other library of a feature folder, "app" aside) reaches
-#     no other window library.
+#     no other window library;
+#   - only the notifier's own library (pendrake_notify) and start-up reach Qt's D-Bus.
 # "Reach" follows the link libraries of our own targets, transitively.
 
 function(_pendrake_reached target out)
@@ -72,6 +73,13 @@ function(pendrake_check_layering source_folder)
       foreach(item IN LISTS reached)
         if(item MATCHES "^Qt6?::Widgets$" OR item STREQUAL "pendrake_platform")
           list(APPEND faults "${t} is without widgets but links ${item}")
+        endif()
+      endforeach()
+    endif()
+    if(NOT t STREQUAL "pendrake_notify" AND NOT folder STREQUAL "app")
+      foreach(item IN LISTS reached)
+        if(item MATCHES "^Qt6?::DBus$" OR item STREQUAL "pendrake_notify")
+          list(APPEND faults "${t} reaches the session bus through ${item}")
         endif()
       endforeach()
     endif()

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "ActivationTracker.h"
+#include "DesktopNotifier.h"
 #include "LauncherControls.h"
 #include "PhoneLink.h"
 #include "Phonelst.h"

@@ -1,5 +1,5 @@
 // Desktop notifications against a small notification server on a private bus.
-#include "Notifier.h"
+#include "DesktopNotifier.h"
 #include "TestMain.h"
 
 #include <QDBusConnection>
