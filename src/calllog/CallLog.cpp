@@ -1,26 +1,11 @@
 #include "CallLog.h"
 
 #include "Ansi.h"
+#include "Field.h"
 #include "RecordFile.h"
 #include "TextForms.h"
 
-#include <cstring>
-
 namespace pendrake::calllog {
-
-namespace {
-
-// The field's bytes without leading and trailing blanks.
-std::pair<const char*, int> trimmedBytes(const char* field, int width) {
-    int begin = 0, end = width;
-    while (begin < end && field[begin] == ' ')
-        ++begin;
-    while (end > begin && field[end - 1] == ' ')
-        --end;
-    return {field + begin, end - begin};
-}
-
-} // namespace
 
 FieldKey::FieldKey(const QString& trimmedText) : bytes(toAnsi(trimmedText)) {
     // A character outside Windows-1252 never comes back from a stored field.
@@ -29,8 +14,7 @@ FieldKey::FieldKey(const QString& trimmedText) : bytes(toAnsi(trimmedText)) {
 
 bool FieldKey::matches(const char* field, int width) const {
     if (!possible) return false;
-    const auto [at, n] = trimmedBytes(field, width);
-    return n == bytes.size() && std::memcmp(at, bytes.constData(), n) == 0;
+    return field::holds(field, width, bytes);
 }
 
 std::vector<CallRecord> callsOf(const QByteArray& records, qint64 limit, const QString& user) {

@@ -1,6 +1,7 @@
 #include "MemoLogic.h"
 
 #include "Ansi.h"
+#include "Field.h"
 #include "RecordFile.h"
 #include "TextForms.h"
 
@@ -8,28 +9,12 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cstring>
 
 namespace pendrake::memos {
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-// The field's bytes without leading and trailing blanks.
-std::pair<const char*, int> trimmedBytes(const char* field, int width) {
-    int begin = 0, end = width;
-    while (begin < end && field[begin] == ' ')
-        ++begin;
-    while (end > begin && field[end - 1] == ' ')
-        --end;
-    return {field + begin, end - begin};
-}
-
-bool fieldIs(const char* field, int width, const QByteArray& bytes) {
-    const auto [at, n] = trimmedBytes(field, width);
-    return n == bytes.size() && std::memcmp(at, bytes.constData(), std::size_t(n)) == 0;
-}
 
 } // namespace
 
@@ -66,8 +51,8 @@ std::vector<std::int32_t> listFor(const RecordFile& file, qint64 count, const QS
     file.scan(
         [&](qint64 n, const char* r) {
             const char* to = r + MemoRecord::kToOffset;
-            if (fieldIs(to, MemoRecord::kToWidth, all) ||
-                (ownPossible && fieldIs(to, MemoRecord::kToWidth, own)))
+            if (field::holds(to, MemoRecord::kToWidth, all) ||
+                (ownPossible && field::holds(to, MemoRecord::kToWidth, own)))
                 list.push_back(std::int32_t(n));
             return true;
         },
@@ -89,12 +74,12 @@ bool contains(const char* record, const QString& searchText) {
 }
 
 QString alarmKey(const char* record) {
-    const auto [date, dn] =
-        trimmedBytes(record + MemoRecord::kAlarmDateOffset, MemoRecord::kAlarmDateWidth);
-    const auto [time, tn] =
-        trimmedBytes(record + MemoRecord::kAlarmTimeOffset, MemoRecord::kAlarmTimeWidth);
-    if (dn + tn == 0) return {};
-    return fromAnsi(date, dn) + fromAnsi(time, tn);
+    const QByteArrayView date =
+        field::trimmed(record + MemoRecord::kAlarmDateOffset, MemoRecord::kAlarmDateWidth);
+    const QByteArrayView time =
+        field::trimmed(record + MemoRecord::kAlarmTimeOffset, MemoRecord::kAlarmTimeWidth);
+    if (date.isEmpty() && time.isEmpty()) return {};
+    return fromAnsi(date.data(), date.size()) + fromAnsi(time.data(), time.size());
 }
 
 QString alarmKey(const MemoRecord& memo) {

@@ -33,4 +33,17 @@ QString get(const QByteArray& record, int offset, int width) {
     return get(record.constData(), offset, width);
 }
 
+QByteArrayView trimmed(const char* field, int width) {
+    int begin = 0, end = width;
+    while (begin < end && field[begin] == ' ')
+        ++begin;
+    while (end > begin && field[end - 1] == ' ')
+        --end;
+    return QByteArrayView(field + begin, end - begin);
+}
+
+bool holds(const char* field, int width, QByteArrayView bytes) {
+    return trimmed(field, width) == bytes;
+}
+
 } // namespace pendrake::field

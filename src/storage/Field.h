@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace pendrake::field {
@@ -13,5 +14,9 @@ void put(QByteArray& record, int offset, int width, const QString& value);
 // All the field's bytes, trailing blanks included.
 QString get(const QByteArray& record, int offset, int width);
 QString get(const char* record, int offset, int width);
+// The field's bytes without leading and trailing blanks (pointing into the field).
+QByteArrayView trimmed(const char* field, int width);
+// Whether the field, blanks trimmed, holds exactly these bytes.
+bool holds(const char* field, int width, QByteArrayView bytes);
 
 } // namespace pendrake::field

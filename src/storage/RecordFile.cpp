@@ -473,23 +473,8 @@ bool RecordFile::appendAll(const QByteArray& records, const QString& tempName) {
     if (!checkTempName(tempName)) return false;
     return replaceWith(
         [&](int out, int* err) {
-            const qint64 size = count() * length_;
-            QByteArray block(static_cast<qsizetype>(std::min<qint64>(kScanBlock, size)),
-                             Qt::Uninitialized);
-            qint64 at = 0;
-            while (at < size) {
-                const qint64 want = std::min<qint64>(kScanBlock, size - at);
-                const qint64 got = readFully(fd_, block.data(), want, static_cast<off_t>(at));
-                if (got != want) {
-                    *err = got < 0 ? errno : EIO;
-                    return false;
-                }
-                if (!writeFully(out, block.constData(), want, static_cast<off_t>(at))) {
-                    *err = errno;
-                    return false;
-                }
-                at += want;
-            }
+            const qint64 at = count() * length_;
+            if (!copyBytes(fd_, out, at, err)) return false;
             if (writeFully(out, records.constData(), records.size(), static_cast<off_t>(at)))
                 return true;
             *err = errno;
