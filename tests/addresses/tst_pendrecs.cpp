@@ -120,16 +120,8 @@ private slots:
     void captions() {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        PendRecs w(*f->platform);
-        f->w.reset();
-        auto* c = w.findChild<QWidget*>(name);
-        QVERIFY(c);
-        QString got;
-        if (auto* l = qobject_cast<QLabel*>(c))
-            got = l->text();
-        else if (auto* b = qobject_cast<QAbstractButton*>(c))
-            got = b->text();
-        QCOMPARE(got, caption);
+        f->build();
+        QCOMPARE(f->text(qPrintable(name)), caption);
     }
 
     // Positions in twips; the option buttons' are inside their frame.

@@ -38,8 +38,13 @@ template <class W> struct WindowFixture {
         dir.reset();
     }
 
-    W& open() {
+    // The window as built, before its load runs.
+    W& build() {
         w = std::make_unique<W>(*platform);
+        return *w;
+    }
+    W& open() {
+        build();
         w->load();
         return *w;
     }
