@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QVariant>
 
 #include <memory>
 
@@ -45,6 +46,13 @@ template <class W> struct WindowFixture {
     }
     W& open() {
         build();
+        w->load();
+        return *w;
+    }
+    // The same, handed the value its opener gives it (WindowOpener::open).
+    W& open(const QVariant& value) {
+        w = std::make_unique<W>(*platform);
+        w->take(value);
         w->load();
         return *w;
     }
