@@ -3,6 +3,8 @@
 #include "EnvelopeAddresses.h"
 #include "ModuleWindow.h"
 
+#include <array>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -25,21 +27,32 @@ public:
     void take(const QVariant& value) override;
     void load() override;
 
-    QGroupBox* Frame1;
-    QRadioButton *Option1, *Option2;
-    QLabel *Label1, *Label2, *Label3, *Label4;
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8;
-    QScrollBar* VScroll1;
-    QPushButton *Command1, *Command2, *Command3;
+private slots:
+    // The person's operations, by the control that runs them.
+    void showNumberToPrint(int value); // VScroll1 changed: Label1 shows the number
+    void printEnvelopes();             // Print (Command1)
+    void cancel();                     // Cancel (Command2)
+    void help();                       // Help (Command3)
 
 private:
-    EnvelopeAddresses addresses_;
+    void buildControls();
 
-private slots:
-    void VScroll1_Change(int value);
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
+    // Controls, by role; each carries its given name as objectName.
+    QGroupBox* typeFrame_;                   // Frame1
+    QRadioButton* businessOption_;           // Option1
+    QRadioButton* personalOption_;           // Option2
+    QLabel* returnCaption_;                  // Label3
+    std::array<QLineEdit*, 4> returnBoxes_;  // Text1..Text4
+    QLabel* numberCaption_;                  // Label2
+    QLabel* numberLabel_;                    // Label1
+    QScrollBar* numberBar_;                  // VScroll1
+    QLabel* mailingCaption_;                 // Label4
+    std::array<QLineEdit*, 4> mailingBoxes_; // Text5..Text8
+    QPushButton* printButton_;               // Command1
+    QPushButton* cancelButton_;              // Command2
+    QPushButton* helpButton_;                // Command3
+
+    EnvelopeAddresses addresses_;
 };
 
 } // namespace pendrake

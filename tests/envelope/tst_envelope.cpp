@@ -1,13 +1,19 @@
 // The envelope window, opened from the records window.
 #include "Envelope.h"
 
-#include "../addresses/RecsFixture.h"
+#include "../addresses/RecordBytes.h"
+#include "AddressRecord.h"
 #include "HelpBox.h"
 #include "PdfText.h"
-#include "QtServices.h"
+#include "PendRecs.h"
+#include "QtPrinter.h"
+#include "TestFiles.h"
+#include "WindowFixture.h"
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 
 using namespace pendrake;
 using namespace pendrake::test;
@@ -26,59 +32,100 @@ QStringList sheetLines(const QStringList& items) {
         lines << item.split("\r\n");
     return lines;
 }
-} // namespace
 
-class TestEnvelope : public QObject {
-    Q_OBJECT
-    std::unique_ptr<RecsFixture> f;
-    std::unique_ptr<Envelope> env;
+// The envelope window, opened by a records window on the same fakes as the person
+// opens it there.
+struct EnvelopeFixture : WindowFixture<Envelope> {
+    std::unique_ptr<PendRecs> records;
+    std::unique_ptr<QtPrinter> paper;
+
+    EnvelopeFixture() { setUp(); }
+    void close() {
+        w.reset();
+        records.reset();
+        tearDown();
+        paper.reset();
+    }
+
+    // Windows opened from now on print to a PDF file.
+    void printOnPaper(const QString& pdf) {
+        paper = std::make_unique<QtPrinter>(tp->dialogs);
+        paper->setPdfOutput(pdf);
+        platform = std::make_unique<Platform>(Platform{tp->dialogs, tp->clock, tp->settings, *paper,
+                                                       tp->clipboard, tp->beeper, tp->nullSerial,
+                                                       tp->windows, tp->activation, tp->notifier});
+    }
 
     // The records window shows the record of Bea: Ann's with Ann picked, or a shared one.
     void openFromRecords(bool pickAnn = true) {
         writeFile("Book.dat", userBytes("Ann", {}, "  1 Ann St", "Annville, AN 1", "Annland"));
         writeFile("Phone.dat", addrBytes("Bea Box", pickAnn ? "Ann" : "All", "1", "9 Bee Rd",
                                          "0.10", "0", "Beetown", "Beeland"));
-        f->open();
-        f->click("Command2");
-        if (pickAnn) f->pick("Ann");
-        f->tp->windows.handlers["Envelope"] = [this] {
-            env = std::make_unique<Envelope>(*f->platform);
-            env->take(f->tp->windows.values.last());
-            env->load();
-        };
-        f->click("Image1");
-        QVERIFY(env);
+        records = std::make_unique<PendRecs>(*platform);
+        records->load();
+        recordsControl<QAbstractButton>("Command2")->click(); // View
+        if (pickAnn) pickUser("Ann");
+        tp->windows.handlers["Envelope"] = [this] { open(tp->windows.values.last()); };
+        recordsControl<QAbstractButton>("Image1")->click(); // Envelope
+        QVERIFY(w);
     }
-    QString box(const char* name) { return env->findChild<QLineEdit*>(name)->text(); }
+    template <class T> T* recordsControl(const char* name) const {
+        T* c = records->findChild<T*>(QString::fromLatin1(name));
+        if (!c) qFatal("no records control %s", name);
+        return c;
+    }
+    void pickUser(const QString& trimmedName) {
+        auto* users = recordsControl<QComboBox>("Combo1");
+        for (int i = 0; i < users->count(); ++i)
+            if (users->itemText(i).trimmed() == trimmedName) {
+                users->setCurrentIndex(i);
+                emit users->activated(i);
+                return;
+            }
+        QFAIL(qPrintable("no user " + trimmedName));
+    }
+};
+
+// The street of record n of "Phone.dat", as stored.
+QString storedStreet(qint64 n) {
+    return AddressRecord::fromBytes(
+               readFile("Phone.dat").mid((n - 1) * AddressRecord::kLength, AddressRecord::kLength))
+        .AddrStreet.trimmed();
+}
+} // namespace
+
+class TestEnvelope : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EnvelopeFixture> f;
+
+    void openFromRecords(bool pickAnn = true) { f->openFromRecords(pickAnn); }
+    QString box(const char* name) { return f->text(name); }
 
 private slots:
-    void init() { f = std::make_unique<RecsFixture>(); }
+    void init() { f = std::make_unique<EnvelopeFixture>(); }
     void cleanup() {
-        env.reset();
-        f->w.reset();
-        PENDRAKE_VERIFY_DIALOGS(f->dialogs());
+        f->close();
         f.reset();
     }
 
     void layout() {
-        Envelope e(*f->platform);
+        Envelope& e = f->open();
         QCOMPARE(e.objectName(), QString("Envelope"));
         QCOMPARE(e.windowTitle(), QString("Print Envelope"));
         QCOMPARE(e.centralWidget()->size(), QSize(363, 256)); // 5445 x 3840 twips
         QCOMPARE(e.windowModality(), Qt::ApplicationModal);
-        QCOMPARE(e.findChild<QGroupBox*>("Frame1")->title(), QString("Envelope Type"));
-        QCOMPARE(e.findChild<QRadioButton*>("Option1")->text(), QString("Business/Big  (9-12)"));
-        QVERIFY(e.findChild<QRadioButton*>("Option1")->isChecked());
-        QCOMPARE(e.findChild<QRadioButton*>("Option2")->text(),
-                 QString("Personal/Small (Under 9)"));
-        QCOMPARE(e.findChild<QLabel*>("Label1")->text(), QString("1"));
-        QCOMPARE(e.findChild<QLabel*>("Label1")->font().pointSize(), 18);
-        QCOMPARE(e.findChild<QLabel*>("Label2")->text(), QString("Number to Print"));
-        QCOMPARE(e.findChild<QLabel*>("Label3")->text(), QString("Return Address"));
-        QCOMPARE(e.findChild<QLabel*>("Label4")->text(), QString("Mailing Address"));
-        QCOMPARE(e.findChild<QPushButton*>("Command1")->text(), QString("&Print"));
-        QCOMPARE(e.findChild<QPushButton*>("Command2")->text(), QString("&Cancel"));
-        QCOMPARE(e.findChild<QPushButton*>("Command3")->text(), QString("&Help"));
+        QCOMPARE(f->get<QGroupBox>("Frame1")->title(), QString("Envelope Type"));
+        QCOMPARE(f->get<QRadioButton>("Option1")->text(), QString("Business/Big  (9-12)"));
+        QVERIFY(f->get<QRadioButton>("Option1")->isChecked());
+        QCOMPARE(f->get<QRadioButton>("Option2")->text(), QString("Personal/Small (Under 9)"));
+        QCOMPARE(f->get<QLabel>("Label1")->text(), QString("1"));
+        QCOMPARE(f->get<QLabel>("Label1")->font().pointSize(), 18);
+        QCOMPARE(f->get<QLabel>("Label2")->text(), QString("Number to Print"));
+        QCOMPARE(f->get<QLabel>("Label3")->text(), QString("Return Address"));
+        QCOMPARE(f->get<QLabel>("Label4")->text(), QString("Mailing Address"));
+        QCOMPARE(f->get<QPushButton>("Command1")->text(), QString("&Print"));
+        QCOMPARE(f->get<QPushButton>("Command2")->text(), QString("&Cancel"));
+        QCOMPARE(f->get<QPushButton>("Command3")->text(), QString("&Help"));
         QVERIFY(e.menuWidget() == nullptr);
     }
 
@@ -96,8 +143,8 @@ private slots:
 
     void numberToPrint() {
         openFromRecords();
-        auto* bar = env->findChild<QScrollBar*>("VScroll1");
-        auto* label = env->findChild<QLabel*>("Label1");
+        auto* bar = f->get<QScrollBar>("VScroll1");
+        auto* label = f->get<QLabel>("Label1");
         QCOMPARE(bar->orientation(), Qt::Vertical);
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); // the down arrow
         QCOMPARE(label->text(), QString("2"));
@@ -110,10 +157,10 @@ private slots:
 
     void numberFromTheKeyboard() {
         openFromRecords();
-        env->show();
-        QVERIFY(QTest::qWaitForWindowExposed(env.get()));
-        auto* bar = env->findChild<QScrollBar*>("VScroll1");
-        auto* label = env->findChild<QLabel*>("Label1");
+        f->w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->w.get()));
+        auto* bar = f->get<QScrollBar>("VScroll1");
+        auto* label = f->get<QLabel>("Label1");
         QCOMPARE(bar->focusPolicy(), Qt::TabFocus);
         bar->setFocus();
         QTest::keyClick(bar, Qt::Key_Down);
@@ -135,49 +182,42 @@ private slots:
         QFETCH(int, firstMailLine);
         QFETCH(QString, tabs);
         openFromRecords(false); // "All" picked: no return address
-        if (!business) env->findChild<QRadioButton*>("Option2")->setChecked(true);
-        env->findChild<QLineEdit*>("Text6")->setText("Edited Rd");
-        env->findChild<QScrollBar*>("VScroll1")->setValue(3);
+        if (!business) f->get<QRadioButton>("Option2")->setChecked(true);
+        f->get<QLineEdit>("Text6")->setText("Edited Rd");
+        f->get<QScrollBar>("VScroll1")->setValue(3);
         f->dialogs().expectMessage(printQuestion(3), "Print?", Buttons::OkCancel, Answer::Ok);
-        env->findChild<QPushButton*>("Command1")->click();
+        f->click("Command1");
         QCOMPARE(f->tp->printer.documents.size(), 3);
         QCOMPARE(f->tp->printer.documents[1], f->tp->printer.documents[0]);
         const QStringList lines = sheetLines(f->tp->printer.documents[0]);
         QStringList expected(firstMailLine - 1, QString());
         expected << tabs + "Bea Box" << tabs + "Edited Rd" << tabs + "Beetown" << tabs + "Beeland";
         QCOMPARE(lines, expected);
-        QCOMPARE(storedRecord(1).AddrStreet.trimmed(), QString("9 Bee Rd"));
+        QCOMPARE(storedStreet(1), QString("9 Bee Rd"));
     }
 
     void printCancelled() {
         openFromRecords();
         f->dialogs().expectMessage(printQuestion(1), "Print?", Buttons::OkCancel, Answer::Cancel);
-        env->findChild<QPushButton*>("Command1")->click();
+        f->click("Command1");
         QVERIFY(f->tp->printer.documents.isEmpty());
     }
 
     void returnAddressLines() {
         openFromRecords();
         f->dialogs().expectMessage(printQuestion(1), "Print?", Buttons::OkCancel, Answer::Ok);
-        env->findChild<QPushButton*>("Command1")->click();
+        f->click("Command1");
         const QStringList lines = sheetLines(f->tp->printer.documents.value(0));
         QCOMPARE(lines.mid(0, 7),
                  QStringList({"", "", "Ann", "1 Ann St", "Annville, AN 1", "Annland", ""}));
     }
 
     void businessEnvelopeOnPaper() {
-        openFromRecords();
-        QtPrinter printer(f->tp->dialogs);
         const QString pdf = pdfOutputPath("envelope.pdf");
-        printer.setPdfOutput(pdf);
-        Platform real{f->tp->dialogs,    f->tp->clock,     f->tp->settings,
-                      printer,           f->tp->clipboard, f->tp->beeper,
-                      f->tp->nullSerial, f->tp->windows,   f->tp->activation};
-        Envelope e(real);
-        e.take(f->tp->windows.values.last());
-        e.load();
+        f->printOnPaper(pdf);
+        openFromRecords();
         f->dialogs().expectMessage(printQuestion(1), "Print?", Buttons::OkCancel, Answer::Ok);
-        e.findChild<QPushButton*>("Command1")->click();
+        f->click("Command1");
         const QString text = pdfToText(pdf);
         QStringList lines = text.split('\n');
         while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
@@ -197,14 +237,14 @@ private slots:
         openFromRecords();
         f->dialogs().expectMessage(kEnvelopeHelpText, "Print Envelope Help", Buttons::Ok,
                                    Answer::Ok, Icon::Information);
-        env->findChild<QPushButton*>("Command3")->click();
+        f->click("Command3");
         QVERIFY(kEnvelopeHelpText.contains("desired information.\r\n\r\nEnvelope Type: Select "
                                            "whether the envelope/s to be printed are Business "
                                            "(Sizes 9-12)"));
         QVERIFY(kEnvelopeHelpText.endsWith("Print: Prints the envelope/s.\r\nCancel: Exits.\r\n"));
-        env->show();
-        env->findChild<QPushButton*>("Command2")->click();
-        QVERIFY(!env->isVisible());
+        f->w->show();
+        f->click("Command2");
+        QVERIFY(!f->w->isVisible());
     }
 };
 
