@@ -18,38 +18,47 @@ public:
     explicit PendMain(Platform& platform, QWidget* parent = nullptr);
 
 private slots:
-    void Command4_Click(); // Exit: the quit box
-    void Command5_Click(); // Help
-    void backmnu_Click();
-    void restoremnu_Click();
-    void aboutmnu_Click();
-    void bhelp2_Click();
+    // The person's operations, by the controls and menu items that run them.
+    void showDialer();    // Phone Dialer (Command1, Image1)
+    void showRecords();   // Addresses / Phone Records (Command3, Image3)
+    void showMemoPad();   // MemoPad (Command2, Image2)
+    void showPhoneLog();  // Phone Log (Command6, Image4)
+    void showUsersBook(); // User Info. (Command7, Image7)
+    void help();          // Help (Command5)
+    void quit();          // Exit (Command4, File > Exit): the quit box
+    void backUp();        // File > Back Up All Data Files (backmnu)
+    void restore();       // File > Restore Backed Up Files (restoremnu)
+    void about();         // Help > About (aboutmnu)
+    void basicHelp();     // Help > Basic Help (bhelp2)
 
 private:
+    void buildControls();
+    void buildMenus();
     // Opens a module window, or says it is not part of this build.
     void openModule(const QString& window);
 
-    QLabel* Label1;
-    Picture* Image1;
-    Picture* Image3;
-    Picture* Image2;
-    Picture* Image4;
-    Picture* Image7;
-    QPushButton* Command1;
-    QPushButton* Command3;
-    QPushButton* Command2;
-    QPushButton* Command6;
-    QPushButton* Command7;
-    QPushButton* Command5;
-    QPushButton* Command4;
+    // Controls, by role; each carries its given name as objectName.
+    QLabel* promptLabel_;        // Label1
+    Picture* dialerPicture_;     // Image1
+    Picture* recordsPicture_;    // Image3
+    Picture* memoPicture_;       // Image2
+    Picture* logPicture_;        // Image4
+    Picture* usersPicture_;      // Image7
+    QPushButton* dialerButton_;  // Command1
+    QPushButton* recordsButton_; // Command3
+    QPushButton* memoButton_;    // Command2
+    QPushButton* logButton_;     // Command6
+    QPushButton* usersButton_;   // Command7
+    QPushButton* helpButton_;    // Command5
+    QPushButton* exitButton_;    // Command4
 
-    QMenu* filemnu;
-    QAction* backmnu;
-    QAction* restoremnu;
-    QAction* Exitmnu;
-    QMenu* helpmnu;
-    QAction* aboutmnu;
-    QAction* bhelp2;
+    QMenu* fileMenu_;          // filemnu
+    QAction* backUpAction_;    // backmnu
+    QAction* restoreAction_;   // restoremnu
+    QAction* exitAction_;      // Exitmnu
+    QMenu* helpMenu_;          // helpmnu
+    QAction* aboutAction_;     // aboutmnu
+    QAction* basicHelpAction_; // bhelp2
 };
 
 } // namespace pendrake
