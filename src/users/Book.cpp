@@ -38,251 +38,246 @@ Book::~Book() = default;
 void Book::buildControls() {
     // Tab reaches the pictures after the boxes, so Update (which has no menu item) works
     // from the keyboard.
-    Image5 = toolPicture("Image5", QStringLiteral("Update"), "document-save",
-                         QStyle::SP_DialogSaveButton, 0, 0, 495);
-    Image3 = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete", QStyle::SP_TrashIcon,
-                         600, 0, 495);
-    Image1 = toolPicture("Image1", QStringLiteral("Sort"), "view-sort-ascending",
-                         QStyle::SP_ArrowDown, 1200, 0, 480);
-    Image6 = toolPicture("Image6", QStringLiteral("Find"), "edit-find",
-                         QStyle::SP_FileDialogContentsView, 1800, 0, 495);
-    Image4 = toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", QStyle::SP_ArrowBack, 2400,
-                         0, 495);
-    Image7 = toolPicture("Image7", QStringLiteral("Password"), "dialog-password",
-                         QStyle::SP_MessageBoxWarning, 3000, 0, 495);
-    Picture2 = toolPicture("Picture2", QStringLiteral("Help"), "help-contents",
-                           QStyle::SP_DialogHelpButton, 3960, 0, 495);
-    Picture1 = toolPicture("Picture1", QStringLiteral("Exit"), "application-exit",
-                           QStyle::SP_DialogCloseButton, 4440, 0, 495);
+    updatePicture_ = toolPicture("Image5", QStringLiteral("Update"), "document-save",
+                                 QStyle::SP_DialogSaveButton, 0, 0, 495);
+    deletePicture_ = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete",
+                                 QStyle::SP_TrashIcon, 600, 0, 495);
+    sortPicture_ = toolPicture("Image1", QStringLiteral("Sort"), "view-sort-ascending",
+                               QStyle::SP_ArrowDown, 1200, 0, 480);
+    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find",
+                               QStyle::SP_FileDialogContentsView, 1800, 0, 495);
+    undoPicture_ = toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", QStyle::SP_ArrowBack,
+                               2400, 0, 495);
+    passwordPicture_ = toolPicture("Image7", QStringLiteral("Password"), "dialog-password",
+                                   QStyle::SP_MessageBoxWarning, 3000, 0, 495);
+    helpPicture_ = toolPicture("Picture2", QStringLiteral("Help"), "help-contents",
+                               QStyle::SP_DialogHelpButton, 3960, 0, 495);
+    exitPicture_ = toolPicture("Picture1", QStringLiteral("Exit"), "application-exit",
+                               QStyle::SP_DialogCloseButton, 4440, 0, 495);
 
-    Label10 = new QLabel(QStringLiteral("Update  Delete    Sort       Find      Undo  Password     "
-                                        "     Help    Exit"));
-    Label10->setObjectName(QStringLiteral("Label10"));
-    Label10->setTextFormat(Qt::PlainText);
-    place(Label10, 0, 480, 4935, 255);
+    pictureCaptions_ =
+        named(new QLabel(QStringLiteral("Update  Delete    Sort       Find      Undo  Password     "
+                                        "     Help    Exit")),
+              "Label10");
+    pictureCaptions_->setTextFormat(Qt::PlainText);
+    place(pictureCaptions_, 0, 480, 4935, 255);
     // The words stand under the pictures; the window shrinks the font if the line would not fit.
 
-    Command1 = new QPushButton(kMakeNew);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    place(Command1, 0, 720, 2055, 495);
-    Command2 = new QPushButton(kView);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    place(Command2, 2160, 720, 2775, 495);
+    makeButton_ = named(new QPushButton(kMakeNew), "Command1");
+    place(makeButton_, 0, 720, 2055, 495);
+    viewButton_ = named(new QPushButton(kView), "Command2");
+    place(viewButton_, 2160, 720, 2775, 495);
 
-    Line1 = new QFrame;
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Plain);
-    place(Line1, 0, 1320 - 15, 4920, 30);
+    separator_ = named(new QFrame, "Line1");
+    separator_->setFrameShape(QFrame::HLine);
+    separator_->setFrameShadow(QFrame::Plain);
+    place(separator_, 0, 1320 - 15, 4920, 30);
 
     auto label = [this](const char* name, const QString& caption, int top) {
-        auto* l = new QLabel(caption);
-        l->setObjectName(QLatin1String(name));
+        auto* l = named(new QLabel(caption), name);
         l->setTextFormat(Qt::PlainText);
         place(l, 0, top, 1575, 375);
         return l;
     };
     auto box = [this](const char* name, int top) {
-        auto* t = new QLineEdit;
-        t->setObjectName(QLatin1String(name));
+        auto* t = named(new QLineEdit, name);
         place(t, 1680, top, 3255, 375);
         return t;
     };
-    Label1 = label("Label1", QStringLiteral("User Name:"), 1440);
-    Text1 = box("Text1", 1440);
-    Label2 = label("Label2", QStringLiteral("Address:"), 1800);
-    Text2 = box("Text2", 1800);
-    Label3 = label("Label3", QStringLiteral("City/State/Zip:"), 2160);
-    Text3 = box("Text3", 2160);
-    Label4 = label("Label4", QStringLiteral("Country/Other:"), 2520);
-    Text4 = box("Text4", 2520);
-    Label1->setBuddy(Text1);
-    Label2->setBuddy(Text2);
-    Label3->setBuddy(Text3);
-    Label4->setBuddy(Text4);
+    nameCaption_ = label("Label1", QStringLiteral("User Name:"), 1440);
+    nameBox_ = box("Text1", 1440);
+    addressCaption_ = label("Label2", QStringLiteral("Address:"), 1800);
+    addressBox_ = box("Text2", 1800);
+    cityCaption_ = label("Label3", QStringLiteral("City/State/Zip:"), 2160);
+    cityBox_ = box("Text3", 2160);
+    countryCaption_ = label("Label4", QStringLiteral("Country/Other:"), 2520);
+    countryBox_ = box("Text4", 2520);
+    nameCaption_->setBuddy(nameBox_);
+    addressCaption_->setBuddy(addressBox_);
+    cityCaption_->setBuddy(cityBox_);
+    countryCaption_->setBuddy(countryBox_);
 
-    Label5 = label("Label5", QStringLiteral("Phone Number:"), 3000);
-    Label6 = new ClickLabel(kPhonePrompt);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    Label6->setTextFormat(Qt::PlainText);
-    whiteBackground(Label6);
-    Label6->setFocusPolicy(Qt::TabFocus);
-    Label6->setAccessibleDescription(
+    phoneCaption_ = label("Label5", QStringLiteral("Phone Number:"), 3000);
+    phoneLabel_ = named(new ClickLabel(kPhonePrompt), "Label6");
+    phoneLabel_->setTextFormat(Qt::PlainText);
+    whiteBackground(phoneLabel_);
+    phoneLabel_->setFocusPolicy(Qt::TabFocus);
+    phoneLabel_->setAccessibleDescription(
         QStringLiteral("Click, or press Space, to enter the phone number"));
-    place(Label6, 1680, 3000, 3255, 375);
-    Label5->setBuddy(Label6);
+    place(phoneLabel_, 1680, 3000, 3255, 375);
+    phoneCaption_->setBuddy(phoneLabel_);
 
-    Label8 = new QLabel(QStringLiteral("Record Number"));
-    Label8->setObjectName(QStringLiteral("Label8"));
-    Label8->setTextFormat(Qt::PlainText);
-    place(Label8, 1680, 3480, 3255, 255);
+    positionLabel_ = named(new QLabel(QStringLiteral("Record Number")), "Label8");
+    positionLabel_->setTextFormat(Qt::PlainText);
+    place(positionLabel_, 1680, 3480, 3255, 255);
 
-    HScroll1 = new QScrollBar(Qt::Horizontal);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1->setRange(1, 1);
-    HScroll1->setAccessibleName(QStringLiteral("User record"));
+    userBar_ = named(new QScrollBar(Qt::Horizontal), "HScroll1");
+    userBar_->setRange(1, 1);
+    userBar_->setAccessibleName(QStringLiteral("User record"));
     // A scroll bar takes no focus by default; without it the users could only be
     // browsed with the mouse.
-    HScroll1->setFocusPolicy(Qt::TabFocus);
-    arrowKeysFollowDirection(HScroll1);
-    place(HScroll1, 1680, 3720, 3255, 375);
+    userBar_->setFocusPolicy(Qt::TabFocus);
+    arrowKeysFollowDirection(userBar_);
+    place(userBar_, 1680, 3720, 3255, 375);
 
     // The given order first; then the phone label, the scroll bar and the pictures,
     // so every command can be reached without the mouse.
-    QWidget* order[] = {Command1, Command2, Text1,  Text2,  Text3,  Text4,  Label6,   HScroll1,
-                        Image5,   Image3,   Image1, Image6, Image4, Image7, Picture2, Picture1};
+    QWidget* order[] = {makeButton_,    viewButton_,      nameBox_,     addressBox_,
+                        cityBox_,       countryBox_,      phoneLabel_,  userBar_,
+                        updatePicture_, deletePicture_,   sortPicture_, findPicture_,
+                        undoPicture_,   passwordPicture_, helpPicture_, exitPicture_};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(Command1, &QPushButton::clicked, this, &Book::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Book::Command2_Click);
-    connect(Image5, &QToolButton::clicked, this, &Book::Update_Click);
-    connect(Image3, &QToolButton::clicked, this, &Book::Delete_Click);
-    connect(Image1, &QToolButton::clicked, this, &Book::Sort_Click);
-    connect(Image6, &QToolButton::clicked, this, &Book::Find_Click);
-    connect(Image4, &QToolButton::clicked, this, &Book::Undo_Click);
-    connect(Image7, &QToolButton::clicked, this, &Book::Password_Click);
-    connect(Picture2, &QToolButton::clicked, this, &Book::Help_Click);
-    connect(Picture1, &QToolButton::clicked, this, &Book::Exit_Click);
-    connect(Label6, &ClickLabel::clicked, this, &Book::Label6_Click);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &Book::HScroll1_Change);
+    connect(makeButton_, &QPushButton::clicked, this, &Book::makeNewOrSave);
+    connect(viewButton_, &QPushButton::clicked, this, &Book::viewOrStopViewing);
+    connect(updatePicture_, &QToolButton::clicked, this, &Book::updateUser);
+    connect(deletePicture_, &QToolButton::clicked, this, &Book::deleteUser);
+    connect(sortPicture_, &QToolButton::clicked, this, &Book::sortUsers);
+    connect(findPicture_, &QToolButton::clicked, this, &Book::findUser);
+    connect(undoPicture_, &QToolButton::clicked, this, &Book::undoChanges);
+    connect(passwordPicture_, &QToolButton::clicked, this, &Book::setPassword);
+    connect(helpPicture_, &QToolButton::clicked, this, &Book::help);
+    connect(exitPicture_, &QToolButton::clicked, this, &Book::quit);
+    connect(phoneLabel_, &ClickLabel::clicked, this, &Book::enterPhoneNumber);
+    connect(userBar_, &QScrollBar::valueChanged, this, &Book::scrollUsers);
 }
 
 void Book::buildMenus() {
     QMenu* file = addMenu("mnufile", QStringLiteral("&File"));
-    addMenuItem(file, "prntusers", QStringLiteral("Print Users' Records"), &Book::Print_Click);
+    addMenuItem(file, "prntusers", QStringLiteral("Print Users' Records"), &Book::printUsers);
     addMenuSeparator(file, "fhyp");
-    addMenuItem(file, "exitmnu", QStringLiteral("E&xit"), &Book::Exit_Click);
+    addMenuItem(file, "exitmnu", QStringLiteral("E&xit"), &Book::quit);
 
     QMenu* edit = addMenu("editmnu", QStringLiteral("&Edit"));
-    addMenuItem(edit, "mnucopy", QStringLiteral("&Copy Address"), &Book::Copy_Click);
-    addMenuItem(edit, "mnufind", QStringLiteral("F&ind"), &Book::Find_Click);
+    addMenuItem(edit, "mnucopy", QStringLiteral("&Copy Address"), &Book::copyAddress);
+    addMenuItem(edit, "mnufind", QStringLiteral("F&ind"), &Book::findUser);
 
     QMenu* rec = addMenu("recmnu", QStringLiteral("&Records"));
-    addMenuItem(rec, "mnuadd", QStringLiteral("&Add"), &Book::Command1_Click);
-    addMenuItem(rec, "mnudelete", QStringLiteral("&Delete"), &Book::Delete_Click);
-    addMenuItem(rec, "srtmnu", QStringLiteral("&Sort"), &Book::Sort_Click);
-    addMenuItem(rec, "mnundo", QStringLiteral("&Undo Present Record Changes"), &Book::Undo_Click);
-    addMenuItem(rec, "mnupwrd", QStringLiteral("Set &Password"), &Book::Password_Click);
+    addMenuItem(rec, "mnuadd", QStringLiteral("&Add"), &Book::makeNewOrSave);
+    addMenuItem(rec, "mnudelete", QStringLiteral("&Delete"), &Book::deleteUser);
+    addMenuItem(rec, "srtmnu", QStringLiteral("&Sort"), &Book::sortUsers);
+    addMenuItem(rec, "mnundo", QStringLiteral("&Undo Present Record Changes"), &Book::undoChanges);
+    addMenuItem(rec, "mnupwrd", QStringLiteral("Set &Password"), &Book::setPassword);
 
     QMenu* help = addMenu("mnuhlp", QStringLiteral("&Help"));
-    addMenuItem(help, "mnuabout", QStringLiteral("&About"), &Book::About_Click);
+    addMenuItem(help, "mnuabout", QStringLiteral("&About"), &Book::about);
     addMenuSeparator(help, "hyp");
-    addMenuItem(help, "bhelp", QStringLiteral("&Basic Help"), &Book::Help_Click);
+    addMenuItem(help, "bhelp", QStringLiteral("&Basic Help"), &Book::help);
 }
 
 void Book::load() {
-    openRecords(bookFile, kBookFile, UserRecord::kLength, QStringLiteral("The users file"));
-    userCount = bookFile.count();
-    currentUser = 0;
+    openRecords(bookFile_, kBookFile, UserRecord::kLength, QStringLiteral("The users file"));
+    userCount_ = bookFile_.count();
+    currentUser_ = 0;
     // A window closed while adding comes back idle too.
-    Command1->setText(kMakeNew);
+    makeButton_->setText(kMakeNew);
     stopViewing();
 }
 
 void Book::closeEvent(QCloseEvent* e) {
     // Closing by the frame drops a user being added, as the person chose not to save it.
-    bookFile.close();
+    bookFile_.close();
     ModuleWindow::closeEvent(e);
 }
 
 bool Book::viewing() const {
-    return Command2->text() == kStopView;
+    return viewButton_->text() == kStopView;
 }
 bool Book::adding() const {
-    return Command1->text() == kFinished;
+    return makeButton_->text() == kFinished;
 }
 
 void Book::setScroll(int min, int max, int value) {
     // The range is set without notice so the handler never sees a value clamped
     // on the way; a value that ends up changed is then reported once, as the final one.
-    const int before = HScroll1->value();
+    const int before = userBar_->value();
     {
-        const QSignalBlocker block(HScroll1);
-        HScroll1->setRange(min, max);
+        const QSignalBlocker block(userBar_);
+        userBar_->setRange(min, max);
     }
-    if (HScroll1->value() != value)
-        HScroll1->setValue(value);
+    if (userBar_->value() != value)
+        userBar_->setValue(value);
     else if (before != value)
-        HScroll1_Change(value);
+        scrollUsers(value);
 }
 
 void Book::setBoxes(const QString& name, const QString& address, const QString& city,
                     const QString& country) {
-    Text1->setText(name);
-    Text2->setText(address);
-    Text3->setText(city);
-    Text4->setText(country);
+    nameBox_->setText(name);
+    addressBox_->setText(address);
+    cityBox_->setText(city);
+    countryBox_->setText(country);
 }
 
 bool Book::readCurrent() {
     QByteArray rec;
-    if (currentUser < 1 || !bookFile.read(currentUser, rec)) return false;
-    buffer = UserRecord::fromBytes(rec);
+    if (currentUser_ < 1 || !bookFile_.read(currentUser_, rec)) return false;
+    buffer_ = UserRecord::fromBytes(rec);
     return true;
 }
 
-void Book::ShowUser() {
-    if (userCount != 0) {
+void Book::showUser() {
+    if (userCount_ != 0) {
         readCurrent();
-        setBoxes(text::trimBlanks(buffer.UserName), text::trimBlanks(buffer.UserAddress),
-                 text::trimBlanks(buffer.UserCity), text::trimBlanks(buffer.UserCountry));
-        Label6->setText(text::trimBlanks(buffer.UserPhone));
+        setBoxes(text::trimBlanks(buffer_.UserName), text::trimBlanks(buffer_.UserAddress),
+                 text::trimBlanks(buffer_.UserCity), text::trimBlanks(buffer_.UserCountry));
+        phoneLabel_->setText(text::trimBlanks(buffer_.UserPhone));
     } else {
         setBoxes({}, {}, {}, {});
-        Label6->setText(kNoUsers);
+        phoneLabel_->setText(kNoUsers);
     }
-    ShowPosition();
+    showPosition();
 }
 
-void Book::ShowPosition() {
+void Book::showPosition() {
     if (adding()) {
         setScroll(1, 1, 1);
-    } else if (userCount > 0) {
-        const int last = static_cast<int>(std::min(userCount, kMaxUsers));
-        setScroll(1, last, static_cast<int>(std::min(currentUser, kMaxUsers)));
-        Label8->setText(positionText(currentUser, userCount));
+    } else if (userCount_ > 0) {
+        const int last = static_cast<int>(std::min(userCount_, kMaxUsers));
+        setScroll(1, last, static_cast<int>(std::min(currentUser_, kMaxUsers)));
+        positionLabel_->setText(positionText(currentUser_, userCount_));
     } else {
         setScroll(0, 0, 0);
-        Label8->setText(kNoUsersPosition);
+        positionLabel_->setText(kNoUsersPosition);
     }
 }
 
-void Book::HScroll1_Change(int value) {
+void Book::scrollUsers(int value) {
     if (!viewing()) {
         setScroll(1, 1, 1);
-    } else if (value != currentUser) {
-        currentUser = value;
-        ShowUser();
+    } else if (value != currentUser_) {
+        currentUser_ = value;
+        showUser();
     }
 }
 
 void Book::startViewing() {
-    Command2->setText(kStopView);
-    if (userCount > 0) {
-        currentUser = 1;
-        setScroll(1, static_cast<int>(std::min(userCount, kMaxUsers)), 1);
+    viewButton_->setText(kStopView);
+    if (userCount_ > 0) {
+        currentUser_ = 1;
+        setScroll(1, static_cast<int>(std::min(userCount_, kMaxUsers)), 1);
     }
-    ShowUser();
+    showUser();
 }
 
 void Book::stopViewing() {
-    Command2->setText(kView);
-    addrec = 0;
+    viewButton_->setText(kView);
+    addrec_ = 0;
     setScroll(1, 1, 1);
-    currentUser = 0;
-    Label8->setText(kAddMode);
+    currentUser_ = 0;
+    positionLabel_->setText(kAddMode);
     setBoxes({}, {}, {}, {});
-    Label6->setText(kBegin);
+    phoneLabel_->setText(kBegin);
 }
 
 UserRecord Book::fromBoxes() const {
-    UserRecord u = buffer;
-    u.UserName = text::trimBlanks(Text1->text());
-    u.UserAddress = text::trimBlanks(Text2->text());
-    u.UserCity = text::trimBlanks(Text3->text());
-    u.UserCountry = text::trimBlanks(Text4->text());
-    u.UserPhone = Label6->text();
+    UserRecord u = buffer_;
+    u.UserName = text::trimBlanks(nameBox_->text());
+    u.UserAddress = text::trimBlanks(addressBox_->text());
+    u.UserCity = text::trimBlanks(cityBox_->text());
+    u.UserCountry = text::trimBlanks(countryBox_->text());
+    u.UserPhone = phoneLabel_->text();
     return u;
 }
 

@@ -5,7 +5,6 @@
 #include "RecordFile.h"
 #include "UserRecord.h"
 
-class QAction;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -16,7 +15,7 @@ namespace pendrake {
 
 // The users book: creates, browses, changes, deletes, sorts, finds and prints
 // the users of "Book.dat" and sets their passwords. The mode lives in the
-// captions of Command1 and Command2.
+// captions of the two big buttons.
 class Book : public ModuleWindow {
     Q_OBJECT
 public:
@@ -25,28 +24,26 @@ public:
 
     void load() override;
 
-    // 1 while a new user is being entered.
-    qint16 addrec = 0;
-
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private slots:
-    void Command1_Click();
-    void Command2_Click();
-    void Update_Click();
-    void Delete_Click();
-    void Sort_Click();
-    void Find_Click();
-    void Undo_Click();
-    void Password_Click();
-    void Help_Click();
-    void About_Click();
-    void Exit_Click();
-    void Label6_Click();
-    void Copy_Click();
-    void Print_Click();
-    void HScroll1_Change(int value);
+    // The person's commands, with the control and menu item that run each.
+    void makeNewOrSave();        // Command1, mnuadd: Make New User / Finished/Save
+    void viewOrStopViewing();    // Command2: View User Records / Stop View
+    void updateUser();           // Image5
+    void deleteUser();           // Image3, mnudelete
+    void sortUsers();            // Image1, srtmnu
+    void findUser();             // Image6, mnufind
+    void undoChanges();          // Image4, mnundo
+    void setPassword();          // Image7, mnupwrd
+    void help();                 // Picture2, bhelp
+    void about();                // mnuabout
+    void quit();                 // Picture1, exitmnu
+    void enterPhoneNumber();     // a click on Label6
+    void copyAddress();          // mnucopy
+    void printUsers();           // prntusers
+    void scrollUsers(int value); // HScroll1 moved, by the person or by the window
 
 private:
     void buildControls();
@@ -54,34 +51,56 @@ private:
 
     bool viewing() const;
     bool adding() const;
-    void ShowUser();
-    void ShowPosition();
-    void SaveNewUser();
-    bool SaveUserChanges();
+    void showUser();
+    void showPosition();
+    void saveNewUser();
+    bool saveUserChanges();
     void finishAdding();
     void startViewing();
     void stopViewing();
     // The phone entry: false when the answer was empty.
-    bool enterPhoneNumber();
+    bool askPhoneNumber();
     void setScroll(int min, int max, int value);
     void setBoxes(const QString& name, const QString& address, const QString& city,
                   const QString& country);
     UserRecord fromBoxes() const;
     bool readCurrent();
 
-    RecordFile bookFile;
-    qint64 userCount = 0;
-    qint64 currentUser = 0;
-    UserRecord buffer;
+    // Controls, by role; each carries its given name as objectName.
+    QToolButton* updatePicture_;   // Image5
+    QToolButton* deletePicture_;   // Image3
+    QToolButton* sortPicture_;     // Image1
+    QToolButton* findPicture_;     // Image6
+    QToolButton* undoPicture_;     // Image4
+    QToolButton* passwordPicture_; // Image7
+    QToolButton* helpPicture_;     // Picture2
+    QToolButton* exitPicture_;     // Picture1
+    QLabel* pictureCaptions_;      // Label10: the words under the pictures
+    QPushButton* makeButton_;      // Command1: its caption tells adding mode
+    QPushButton* viewButton_;      // Command2: its caption tells viewing mode
+    QFrame* separator_;            // Line1
+    QLabel* nameCaption_;          // Label1
+    QLineEdit* nameBox_;           // Text1
+    QLabel* addressCaption_;       // Label2
+    QLineEdit* addressBox_;        // Text2
+    QLabel* cityCaption_;          // Label3
+    QLineEdit* cityBox_;           // Text3
+    QLabel* countryCaption_;       // Label4
+    QLineEdit* countryBox_;        // Text4
+    QLabel* phoneCaption_;         // Label5
+    ClickLabel* phoneLabel_;       // Label6: the phone number, entered by a click
+    QLabel* positionLabel_;        // Label8: the position and mode text
+    QScrollBar* userBar_;          // HScroll1
 
-    QToolButton *Image5, *Image3, *Image1, *Image6, *Image4, *Image7, *Picture2, *Picture1;
-    QLabel* Label10;
-    QPushButton *Command1, *Command2;
-    QFrame* Line1;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label8;
-    QLineEdit *Text1, *Text2, *Text3, *Text4;
-    ClickLabel* Label6;
-    QScrollBar* HScroll1;
+    // The window's own handle on "Book.dat" and what it keeps beside it.
+    RecordFile bookFile_;
+    qint64 userCount_ = 0;
+    // The record on show; 0 when none, userCount_ + 1 while a user is being added.
+    qint64 currentUser_ = 0;
+    // The user on show (or last read), whole.
+    UserRecord buffer_;
+    // 1 while a new user is being entered.
+    qint16 addrec_ = 0;
 };
 
 } // namespace pendrake

@@ -15,123 +15,123 @@ namespace pendrake {
 
 using namespace book;
 
-void Book::Command2_Click() {
+void Book::viewOrStopViewing() {
     if (adding()) finishAdding();
-    if (Command2->text() == kView)
+    if (viewButton_->text() == kView)
         startViewing();
     else
         stopViewing();
 }
 
-void Book::Command1_Click() {
-    if (Command1->text() != kMakeNew) {
+void Book::makeNewOrSave() {
+    if (makeButton_->text() != kMakeNew) {
         finishAdding();
         return;
     }
-    if (userCount >= kMaxUsers) {
+    if (userCount_ >= kMaxUsers) {
         platform().dialogs.message(
             QStringLiteral("The users book is full: it holds at most 32767 users, so no new "
                            "user can be added"));
         return;
     }
     if (viewing()) stopViewing();
-    addrec = 1;
-    Command1->setText(kFinished);
-    buffer.UserPassword = QString(UserRecord::kPasswordWidth, QLatin1Char(' '));
+    addrec_ = 1;
+    makeButton_->setText(kFinished);
+    buffer_.UserPassword = QString(UserRecord::kPasswordWidth, QLatin1Char(' '));
     setBoxes({}, {}, {}, {});
-    Label6->setText(kPhonePrompt);
-    currentUser = userCount + 1;
-    ShowPosition();
-    Label8->setText(kAdding);
+    phoneLabel_->setText(kPhonePrompt);
+    currentUser_ = userCount_ + 1;
+    showPosition();
+    positionLabel_->setText(kAdding);
 }
 
 void Book::finishAdding() {
-    Command1->setText(kMakeNew);
-    SaveNewUser();
-    addrec = 0;
+    makeButton_->setText(kMakeNew);
+    saveNewUser();
+    addrec_ = 0;
     setBoxes({}, {}, {}, {});
-    Label6->setText(kBegin);
-    Label8->setText(kAddMode);
+    phoneLabel_->setText(kBegin);
+    positionLabel_->setText(kAddMode);
 }
 
-void Book::SaveNewUser() {
-    if (Text1->text().isEmpty() && Text2->text().isEmpty()) {
+void Book::saveNewUser() {
+    if (nameBox_->text().isEmpty() && addressBox_->text().isEmpty()) {
         platform().dialogs.message(
             QStringLiteral("Insufficient information in the present record, it will not be saved"));
-        addrec = 0;
-        currentUser = userCount;
-        ShowUser();
+        addrec_ = 0;
+        currentUser_ = userCount_;
+        showUser();
         return;
     }
     const UserRecord user = fromBoxes();
-    if (!bookFile.write(currentUser, user.toBytes())) {
+    if (!bookFile_.write(currentUser_, user.toBytes())) {
         platform().dialogs.message(QStringLiteral("The most recent 'Add' record failed"));
-        addrec = 0;
+        addrec_ = 0;
         return;
     }
-    buffer = user;
-    ++userCount;
-    addrec = 0;
-    ShowPosition();
+    buffer_ = user;
+    ++userCount_;
+    addrec_ = 0;
+    showPosition();
 }
 
-bool Book::SaveUserChanges() {
-    if (userCount == 0) return false;
-    if (Text1->text().isEmpty() && Text2->text().isEmpty()) {
+bool Book::saveUserChanges() {
+    if (userCount_ == 0) return false;
+    if (nameBox_->text().isEmpty() && addressBox_->text().isEmpty()) {
         platform().dialogs.message(QStringLiteral(
             "Insufficient information in the present record, it will not be saved/changed"));
-        addrec = 0;
+        addrec_ = 0;
         return false;
     }
-    while (Label6->text() == kPhonePrompt)
-        enterPhoneNumber();
+    while (phoneLabel_->text() == kPhonePrompt)
+        askPhoneNumber();
     const UserRecord user = fromBoxes();
-    if (!bookFile.write(currentUser, user.toBytes())) {
+    if (!bookFile_.write(currentUser_, user.toBytes())) {
         platform().dialogs.message(QStringLiteral("The most recent change record failed"));
         return false;
     }
-    buffer = user;
+    buffer_ = user;
     return true;
 }
 
-void Book::Update_Click() {
+void Book::updateUser() {
     if (!viewing()) {
         platform().dialogs.message(
             QStringLiteral("Update cancelled, only possible while Viewing User Records"));
         return;
     }
-    if (SaveUserChanges())
+    if (saveUserChanges())
         platform().dialogs.message(QStringLiteral("User info in this record updated"));
 }
 
-bool Book::enterPhoneNumber() {
+bool Book::askPhoneNumber() {
     for (;;) {
         const QString answer = platform().dialogs.input(QStringLiteral("Enter New Number"));
         if (answer.isEmpty()) {
             platform().dialogs.message(QStringLiteral("No Number!"));
-            Label6->setText(kPhonePrompt);
+            phoneLabel_->setText(kPhonePrompt);
             return false;
         }
         if (text::isPhoneNumber(answer)) {
-            Label6->setText(answer);
+            phoneLabel_->setText(answer);
             return true;
         }
         platform().dialogs.message(QStringLiteral("Not a valid phone number, try again!"));
     }
 }
 
-void Book::Label6_Click() {
-    enterPhoneNumber();
+void Book::enterPhoneNumber() {
+    askPhoneNumber();
 }
 
-void Book::Delete_Click() {
-    if (addrec == 1) {
-        addrec = 0;
-        currentUser = userCount;
-        Command1->setText(kMakeNew);
+void Book::deleteUser() {
+    if (addrec_ == 1) {
+        addrec_ = 0;
+        currentUser_ = userCount_;
+        makeButton_->setText(kMakeNew);
         setBoxes({}, {}, {}, {});
-        Label6->setText(kBegin);
-        Label8->setText(kAddMode);
+        phoneLabel_->setText(kBegin);
+        positionLabel_->setText(kAddMode);
         return;
     }
     if (!viewing()) {
@@ -139,27 +139,27 @@ void Book::Delete_Click() {
             QStringLiteral("Not adding or viewing records, delete not possible"));
         return;
     }
-    if (userCount == 0) {
+    if (userCount_ == 0) {
         platform().dialogs.message(QStringLiteral("No records yet, so no Delete!"),
                                    QStringLiteral("No Records"));
         return;
     }
-    if (!bookFile.deleteRecord(currentUser, kBookTemp)) {
+    if (!bookFile_.deleteRecord(currentUser_, kBookTemp)) {
         platform().dialogs.message(QStringLiteral("The user could not be deleted: ") +
-                                   bookFile.errorString());
-        userCount = bookFile.count();
+                                   bookFile_.errorString());
+        userCount_ = bookFile_.count();
         return;
     }
-    userCount = bookFile.count();
-    if (currentUser > 1)
-        --currentUser;
+    userCount_ = bookFile_.count();
+    if (currentUser_ > 1)
+        --currentUser_;
     else
-        currentUser = userCount > 0 ? 1 : 0;
-    ShowUser();
+        currentUser_ = userCount_ > 0 ? 1 : 0;
+    showUser();
     platform().dialogs.message(QStringLiteral("User Deleted"));
 }
 
-void Book::Sort_Click() {
+void Book::sortUsers() {
     if (adding()) finishAdding();
     if (!viewing()) {
         platform().dialogs.message(
@@ -167,23 +167,23 @@ void Book::Sort_Click() {
             QStringLiteral("Sorting Cancelled"));
         return;
     }
-    if (userCount < 2) return;
+    if (userCount_ < 2) return;
     QByteArray all;
-    if (!bookFile.readAll(all) || !bookFile.replaceAll(sortUsers(all), kBookTemp)) {
+    if (!bookFile_.readAll(all) || !bookFile_.replaceAll(pendrake::sortUsers(all), kBookTemp)) {
         platform().dialogs.message(QStringLiteral("The users could not be sorted: ") +
-                                   bookFile.errorString());
+                                   bookFile_.errorString());
         return;
     }
-    userCount = bookFile.count();
-    ShowUser();
+    userCount_ = bookFile_.count();
+    showUser();
     platform().dialogs.message(QStringLiteral("Users sorted"));
 }
 
-void Book::Find_Click() {
+void Book::findUser() {
     if (adding()) finishAdding();
     if (!viewing()) startViewing();
-    if (userCount == 0) {
-        ShowPosition();
+    if (userCount_ == 0) {
+        showPosition();
         return;
     }
     Dialogs& dialogs = platform().dialogs;
@@ -191,16 +191,16 @@ void Book::Find_Click() {
                                          QStringLiteral("Enter Text for search"));
     if (answer.isEmpty()) return;
     QByteArray all;
-    if (!bookFile.readAll(all)) {
-        dialogs.message(QStringLiteral("The users could not be read: ") + bookFile.errorString());
+    if (!bookFile_.readAll(all)) {
+        dialogs.message(QStringLiteral("The users could not be read: ") + bookFile_.errorString());
         return;
     }
     const UserSearch search(all, answer);
     qint64 matches = 0;
     for (qint64 i = search.next(0, kMaxUsers); i != 0; i = search.next(i, kMaxUsers)) {
         ++matches;
-        currentUser = i;
-        ShowUser();
+        currentUser_ = i;
+        showUser();
         if (dialogs.message(foundText(matches, answer), QStringLiteral("User found,  Find next?"),
                             Buttons::YesNo) == Answer::No)
             return;
@@ -213,27 +213,27 @@ void Book::Find_Click() {
         dialogs.message(QStringLiteral("No further users found containing the Text '") + quoted,
                         QStringLiteral("No Further Matching Users Found."));
     readCurrent();
-    ShowPosition();
+    showPosition();
 }
 
-void Book::Undo_Click() {
+void Book::undoChanges() {
     if (!viewing())
         platform().dialogs.message(QStringLiteral("Only available while viewing records"),
                                    QStringLiteral("No Undo"));
     else
-        ShowUser();
+        showUser();
 }
 
-void Book::Password_Click() {
+void Book::setPassword() {
     Dialogs& dialogs = platform().dialogs;
-    const bool onShow = adding() || (viewing() && userCount > 0);
+    const bool onShow = adding() || (viewing() && userCount_ > 0);
     if (!onShow) {
         dialogs.message(
             QStringLiteral("Not viewing or adding a user, so no user for which to set password!"),
             QStringLiteral("Password Cancelled"));
         return;
     }
-    const QString stored = text::trimBlanks(buffer.UserPassword);
+    const QString stored = text::trimBlanks(buffer_.UserPassword);
     const bool changing = !stored.isEmpty();
     if (changing) {
         const QString existing = dialogs.input(QStringLiteral("Enter Existing Password"),
@@ -259,49 +259,49 @@ void Book::Password_Click() {
                                  : QStringLiteral("Verification Failed, Password not set!"));
         return;
     }
-    const QString old = buffer.UserPassword;
-    buffer.UserPassword = first;
-    if (viewing() && !bookFile.write(currentUser, buffer.toBytes())) {
-        buffer.UserPassword = old;
+    const QString old = buffer_.UserPassword;
+    buffer_.UserPassword = first;
+    if (viewing() && !bookFile_.write(currentUser_, buffer_.toBytes())) {
+        buffer_.UserPassword = old;
         dialogs.message(QStringLiteral("The most recent change record failed"));
     }
 }
 
-void Book::Help_Click() {
+void Book::help() {
     showHelp(platform().dialogs, kHelpText, kHelpTitle);
 }
 
-void Book::About_Click() {
+void Book::about() {
     showAbout(platform().dialogs);
 }
 
-void Book::Exit_Click() {
+void Book::quit() {
     if (adding()) finishAdding();
-    bookFile.close();
+    bookFile_.close();
     close();
 }
 
-void Book::Copy_Click() {
+void Book::copyAddress() {
     Clipboard& clip = platform().clipboard;
     clip.clear();
     const QString crlf = QStringLiteral("\r\n");
-    clip.setText(Text1->text() + crlf + Text2->text() + crlf + Text3->text() + crlf +
-                 Text4->text() + crlf + Label6->text());
+    clip.setText(nameBox_->text() + crlf + addressBox_->text() + crlf + cityBox_->text() + crlf +
+                 countryBox_->text() + crlf + phoneLabel_->text());
 }
 
-void Book::Print_Click() {
+void Book::printUsers() {
     if (adding()) finishAdding();
     QByteArray all;
-    if (!bookFile.readAll(all)) {
+    if (!bookFile_.readAll(all)) {
         platform().dialogs.message(QStringLiteral("The users could not be read for printing: ") +
-                                   bookFile.errorString());
+                                   bookFile_.errorString());
     } else {
         Printer& printer = platform().printer;
         for (const QString& line : printLines(all))
             printer.print(line);
         printer.endDoc();
     }
-    bookFile.close();
+    bookFile_.close();
     load();
 }
 

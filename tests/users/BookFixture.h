@@ -4,6 +4,7 @@
 #include "Fakes.h"
 #include "TestMain.h"
 #include "UsersFixture.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,36 +21,27 @@
 
 namespace pendrake::test {
 
-// One users book window on a fresh working directory and fakes.
-struct BookFixture {
-    std::unique_ptr<WorkDir> dir = std::make_unique<WorkDir>();
-    std::unique_ptr<TestPlatform> tp = std::make_unique<TestPlatform>();
-    Platform platform = tp->platform();
-    std::unique_ptr<Book> book;
-
-    ScriptedDialogs& dialogs() { return tp->dialogs; }
-
+// One users book window, shown, on a fresh working directory and fakes.
+struct BookFixture : WindowFixture<Book> {
     void open(const QList<UserRecord>& users) {
         writeFile("Book.dat", recordsOf(users));
         open();
     }
-    void open() { openOn(platform); }
+    void open() {
+        WindowFixture<Book>::open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
     // With other services (a real printer); p must outlive the window.
     void openOn(Platform& p) {
-        book = std::make_unique<Book>(p);
-        book->load();
-        book->show();
-        QVERIFY(QTest::qWaitForWindowExposed(book.get()));
+        platform = std::make_unique<Platform>(p);
+        open();
     }
 
-    template <class T> T* get(const char* name) const {
-        T* w = book->findChild<T*>(QLatin1String(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
     QPushButton* command1() const { return get<QPushButton>("Command1"); }
     QPushButton* command2() const { return get<QPushButton>("Command2"); }
-    QLineEdit* text(int n) const {
+    // Text1..Text4.
+    QLineEdit* box(int n) const {
         return get<QLineEdit>(QByteArray("Text" + QByteArray::number(n)).constData());
     }
     QLabel* label(const char* name) const { return get<QLabel>(name); }
@@ -57,22 +49,22 @@ struct BookFixture {
     QString position() const { return label("Label8")->text(); }
     QScrollBar* scroll() const { return get<QScrollBar>("HScroll1"); }
 
+    // A mouse click, as the phone label takes no other.
     void click(const char* name) const {
-        QWidget* w = get<QWidget>(name);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        QWidget* c = get<QWidget>(name);
+        QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
     }
-    void trigger(const char* action) const { get<QAction>(action)->trigger(); }
     void view() const { click("Command2"); }
 
     QStringList boxes() const {
-        return {text(1)->text(), text(2)->text(), text(3)->text(), text(4)->text(), phone()};
+        return {box(1)->text(), box(2)->text(), box(3)->text(), box(4)->text(), phone()};
     }
     void type(const QString& name, const QString& address, const QString& city = QString(),
               const QString& country = QString()) const {
-        text(1)->setText(name);
-        text(2)->setText(address);
-        text(3)->setText(city);
-        text(4)->setText(country);
+        box(1)->setText(name);
+        box(2)->setText(address);
+        box(3)->setText(city);
+        box(4)->setText(country);
     }
 
     QByteArray file() const { return readFile("Book.dat"); }
@@ -103,10 +95,12 @@ protected:
     std::unique_ptr<BookFixture> f;
 
 private slots:
-    void init() { f = std::make_unique<BookFixture>(); }
+    void init() {
+        f = std::make_unique<BookFixture>();
+        f->setUp();
+    }
     void cleanup() {
-        f->book.reset();
-        PENDRAKE_VERIFY_DIALOGS(f->dialogs());
+        f->tearDown();
         f.reset();
     }
 };

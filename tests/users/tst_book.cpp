@@ -24,7 +24,9 @@ class BookTest : public BookTestCase {
         QCOMPARE(f->command2()->text(), QString("View User Records"));
         QCOMPARE(f->boxes(), (QStringList{"", "", "", "", kBegin}));
         QCOMPARE(f->position(), QString("Add User Mode"));
-        QCOMPARE(f->book->addrec, 0);
+        // Not adding (addrec 0): Delete says so instead of dropping a new user.
+        f->dialogs().expectMessage("Not adding or viewing records, delete not possible");
+        f->click("Image3");
         QCOMPARE(f->scroll()->minimum(), 1);
         QCOMPARE(f->scroll()->maximum(), 1);
         QCOMPARE(f->scroll()->value(), 1);
@@ -65,7 +67,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, twips);
         f->open();
-        QWidget* w = f->book->findChild<QWidget*>(name);
+        QWidget* w = f->w->findChild<QWidget*>(name);
         QVERIFY(w);
         QCOMPARE(w->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
         QVERIFY(w->isVisible());
@@ -73,9 +75,9 @@ private slots:
 
     void window() {
         f->open();
-        QCOMPARE(f->book->objectName(), QString("Book"));
-        QCOMPARE(f->book->windowTitle(), QString("Users Information Book"));
-        QCOMPARE(f->book->centralWidget()->size(), QSize(twipsToPixels(4935), twipsToPixels(4140)));
+        QCOMPARE(f->w->objectName(), QString("Book"));
+        QCOMPARE(f->w->windowTitle(), QString("Users Information Book"));
+        QCOMPARE(f->w->centralWidget()->size(), QSize(twipsToPixels(4935), twipsToPixels(4140)));
         auto* line = f->get<QFrame>("Line1");
         QCOMPARE(line->frameShape(), QFrame::HLine);
         QVERIFY(qAbs(line->y() + line->height() / 2 - twipsToPixels(1320)) <= 1);
@@ -90,7 +92,7 @@ private slots:
         QCOMPARE(f->label("Label5")->text(), QString("Phone Number:"));
         for (int i = 1; i <= 4; ++i)
             QCOMPARE(f->label(QByteArray("Label" + QByteArray::number(i)).constData())->buddy(),
-                     f->text(i));
+                     f->box(i));
         QCOMPARE(f->label("Label5")->buddy(), f->label("Label6"));
         QCOMPARE(f->label("Label6")->palette().color(QPalette::Window), QColor(Qt::white));
     }
@@ -115,7 +117,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         f->open();
-        QWidget* w = f->book->findChild<QWidget*>(name);
+        QWidget* w = f->w->findChild<QWidget*>(name);
         QVERIFY(w);
         const QString shown = !caption.isEmpty()         ? caption
                               : qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
@@ -148,7 +150,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, word);
         f->open();
-        auto* b = f->book->findChild<QToolButton*>(name);
+        auto* b = f->w->findChild<QToolButton*>(name);
         QVERIFY(b);
         QCOMPARE(b->accessibleName(), word);
         QCOMPARE(b->toolTip(), word);
@@ -159,7 +161,7 @@ private slots:
     void menus() {
         f->open();
         QStringList got;
-        for (QAction* top : f->book->menuBar()->actions()) {
+        for (QAction* top : f->w->menuBar()->actions()) {
             QMenu* m = top->menu();
             QVERIFY(m);
             got << m->objectName() + "=" + m->title();
@@ -289,14 +291,21 @@ private slots:
         QFETCH(bool, viaMenu);
         QFETCH(bool, fromViewing);
         f->open(kThree);
-        if (fromViewing) f->view();
-        if (viaMenu)
-            f->trigger("mnuadd");
-        else
-            f->click("Command1");
+        const auto begin = [&] {
+            if (fromViewing) f->view();
+            if (viaMenu)
+                f->trigger("mnuadd");
+            else
+                f->click("Command1");
+        };
+        begin();
         QCOMPARE(f->command1()->text(), QString("Finished/Save"));
         QCOMPARE(f->command2()->text(), QString("View User Records"));
-        QCOMPARE(f->book->addrec, 1);
+        // Adding (addrec 1): Delete drops the new user without a word; then begin again.
+        f->click("Image3");
+        QCOMPARE(f->command1()->text(), QString("Make New User"));
+        QCOMPARE(f->file(), recordsOf(kThree));
+        begin();
         QCOMPARE(f->boxes(), (QStringList{"", "", "", "", kPrompt}));
         QCOMPARE(f->position(), QString("Adding New Record!"));
         QCOMPARE(f->scroll()->maximum(), 1);
@@ -342,13 +351,16 @@ private slots:
                 "Insufficient information in the present record, it will not be saved");
         f->view();
         QCOMPARE(f->command1()->text(), QString("Make New User"));
-        QCOMPARE(f->book->addrec, 0);
         expectShowing(1, count, kThree[0]);
         QCOMPARE(f->stored().size(), count);
         if (!name.isEmpty()) {
             f->scroll()->setValue(4);
-            QCOMPARE(f->text(1)->text(), name);
+            QCOMPARE(f->box(1)->text(), name);
         }
+        // No longer adding (addrec 0): Delete removes the user on show.
+        f->dialogs().expectMessage("User Deleted");
+        f->click("Image3");
+        QCOMPARE(f->stored().size(), count - 1);
     }
 
     void addLongAndForeignText() {
@@ -416,10 +428,10 @@ private slots:
         QCOMPARE(f->scroll()->maximum(), 32767);
         QCOMPARE(f->position(), QString("User No.  1 0f  32770"));
         f->scroll()->setValue(32767);
-        QCOMPARE(f->text(1)->text(), QString("User 32767"));
+        QCOMPARE(f->box(1)->text(), QString("User 32767"));
         QCOMPARE(f->position(), QString("User No.  32767 0f  32770"));
         f->scroll()->triggerAction(QAbstractSlider::SliderToMaximum);
-        QCOMPARE(f->text(1)->text(), QString("User 32767"));
+        QCOMPARE(f->box(1)->text(), QString("User 32767"));
         f->dialogs().expectMessage(
             "The users book is full: it holds at most 32767 users, so no new user can be added");
         f->click("Command1");
@@ -432,7 +444,7 @@ private slots:
             .expectMessage("No users found containing the Text 'User 32769'",
                            "No Matching Users Found.");
         f->trigger("mnufind");
-        QCOMPARE(f->text(1)->text(), QString("User 32767"));
+        QCOMPARE(f->box(1)->text(), QString("User 32767"));
     }
 
     // --- phone number -------------------------------------------------------
@@ -523,7 +535,7 @@ private slots:
         f->dialogs().expectMessage("Update cancelled, only possible while Viewing User Records");
         f->click("Image5");
         if (adding) {
-            QCOMPARE(f->text(1)->text(), QString("Typed"));
+            QCOMPARE(f->box(1)->text(), QString("Typed"));
             QCOMPARE(f->command1()->text(), QString("Finished/Save"));
         }
         QCOMPARE(f->file(), recordsOf(kThree));
@@ -549,7 +561,7 @@ private slots:
     void updateFailsOnUnwritableFile() {
         f->open(kThree);
         f->view();
-        f->text(2)->setText("Changed");
+        f->box(2)->setText("Changed");
         f->makeHandleReadOnly();
         f->dialogs().expectMessage("The most recent change record failed");
         f->click("Image5");
@@ -669,7 +681,7 @@ private slots:
     void copyAddress() {
         f->open(kThree);
         f->view();
-        f->text(3)->setText(" Edited "); // as it stands in the box
+        f->box(3)->setText(" Edited "); // as it stands in the box
         f->trigger("mnucopy");
         QCOMPARE(f->tp->clipboard.text(),
                  QString("Ann\r\n1 Main St\r\n Edited \r\nUSA\r\n555-0101"));
@@ -732,7 +744,7 @@ private slots:
             f->trigger("exitmnu");
         else
             f->click("Picture1");
-        QVERIFY(!f->book->isVisible());
+        QVERIFY(!f->w->isVisible());
         QCOMPARE(OpenFiles::handles("Book.dat"), 0);
         QCOMPARE(f->stored().size(), 4);
         QCOMPARE(f->stored()[3].UserName, padded("Last", 25));
@@ -744,7 +756,7 @@ private slots:
         f->dialogs().expectMessage(
             "Insufficient information in the present record, it will not be saved");
         f->click("Picture1");
-        QVERIFY(!f->book->isVisible());
+        QVERIFY(!f->w->isVisible());
         QCOMPARE(f->file(), recordsOf(kThree));
     }
 
@@ -752,11 +764,11 @@ private slots:
         f->open(kThree);
         f->click("Command1");
         f->type("Unsaved", "Typed");
-        QVERIFY(f->book->close());
+        QVERIFY(f->w->close());
         QCOMPARE(OpenFiles::handles("Book.dat"), 0);
         QCOMPARE(f->file(), recordsOf(kThree));
         // Shown again, it loads afresh and idle.
-        f->book->load();
+        f->w->load();
         expectIdle();
         QCOMPARE(OpenFiles::handles("Book.dat"), 1);
     }

@@ -78,8 +78,8 @@ private slots:
         QCOMPARE(f->file(), recordsOf(kSorted));
         QVERIFY(!QFile::exists("book.tem"));
         // Same position, now the user that sorted into it.
-        QCOMPARE(f->text(1)->text(), QString("Ann"));
-        QCOMPARE(f->text(2)->text(), QString("5 Oak"));
+        QCOMPARE(f->box(1)->text(), QString("Ann"));
+        QCOMPARE(f->box(2)->text(), QString("5 Oak"));
         QCOMPARE(f->position(), QString("User No.  2 0f  5"));
         QByteArray rec;
         QVERIFY(other.read(1, rec));
@@ -151,7 +151,7 @@ private slots:
             .expectMessage("No further users found containing the Text 'smith'",
                            "No Further Matching Users Found.");
         f->click("Image6");
-        QCOMPARE(f->text(1)->text(), QString("Dee"));
+        QCOMPARE(f->box(1)->text(), QString("Dee"));
         QCOMPARE(f->position(), QString("User No.  4 0f  4"));
     }
 
@@ -163,7 +163,7 @@ private slots:
             .expectMessage(found(1, "SMITH"), kFoundTitle, Buttons::YesNo, Answer::Yes)
             .expectMessage(found(2, "SMITH"), kFoundTitle, Buttons::YesNo, Answer::No);
         f->trigger("mnufind");
-        QCOMPARE(f->text(1)->text(), QString("Bob"));
+        QCOMPARE(f->box(1)->text(), QString("Bob"));
         QCOMPARE(f->position(), QString("User No.  2 0f  4"));
         QCOMPARE(f->scroll()->value(), 2);
     }
@@ -176,7 +176,7 @@ private slots:
         f->dialogs().expectMessage("No users found containing the Text 'nowhere'",
                                    "No Matching Users Found.");
         f->click("Image6");
-        QCOMPARE(f->text(1)->text(), QString("Cy"));
+        QCOMPARE(f->box(1)->text(), QString("Cy"));
         QCOMPARE(f->position(), QString("User No.  3 0f  4"));
         f->dialogs().expectMessage("User info in this record updated");
         f->click("Image5");
@@ -206,7 +206,7 @@ private slots:
                                        "No Matching Users Found.");
         f->click("Image6");
         QCOMPARE(f->command2()->text(), QString("Stop View"));
-        QCOMPARE(f->text(1)->text(), adding ? QString("Eve Smith") : QString("Ann Smith"));
+        QCOMPARE(f->box(1)->text(), adding ? QString("Eve Smith") : QString("Ann Smith"));
         QCOMPARE(f->stored().size(), adding ? 5 : 4);
     }
 
@@ -279,7 +279,7 @@ private slots:
         f->open(kFindable);
         f->view();
         f->scroll()->setValue(user);
-        f->text(1)->setText("Edited, not saved");
+        f->box(1)->setText("Edited, not saved");
         script(boxes);
         f->click("Image7");
         QCOMPARE(storedPassword(user), stored);
@@ -287,7 +287,7 @@ private slots:
         QList<UserRecord> expected = kFindable;
         expected[user - 1].UserPassword = stored;
         QCOMPARE(f->file(), recordsOf(expected));
-        QCOMPARE(f->text(1)->text(), QString("Edited, not saved"));
+        QCOMPARE(f->box(1)->text(), QString("Edited, not saved"));
     }
 
     void passwordSetHereOpensOtherWindows() {
@@ -419,7 +419,7 @@ private slots:
         writeFile("Book.dat", recordsOf(kFindable));
         f->openOn(p);
         f->trigger("prntusers");
-        f->book.reset();
+        f->w.reset();
         QCOMPARE(printer.pdfFiles(), QStringList{pdfOutputPath("users.pdf")});
         QStringList lines;
         for (const QString& l : pdfToText(pdfOutputPath("users.pdf")).split('\n'))
