@@ -117,24 +117,21 @@ void PendMain::buildMenus() {
         addMenuItem(helpMenu_, "bhelp2", QStringLiteral("&Basic Help"), &PendMain::basicHelp);
 }
 
-void PendMain::openModule(const QString& window) {
-    platform().windows.open(window);
-}
-
+// Each brings its window to the front, making and loading it the first time.
 void PendMain::showDialer() {
-    openModule(windows::kPhonelst);
+    platform().windows.open(windows::kPhonelst);
 }
 void PendMain::showRecords() {
-    openModule(windows::kPendRecs);
+    platform().windows.open(windows::kPendRecs);
 }
 void PendMain::showMemoPad() {
-    openModule(windows::kNotePad);
+    platform().windows.open(windows::kNotePad);
 }
 void PendMain::showPhoneLog() {
-    openModule(windows::kPhoneLog);
+    platform().windows.open(windows::kPhoneLog);
 }
 void PendMain::showUsersBook() {
-    openModule(windows::kBook);
+    platform().windows.open(windows::kBook);
 }
 
 void PendMain::quit() {

@@ -34,8 +34,6 @@ private slots:
 private:
     void buildControls();
     void buildMenus();
-    // Opens a module window, or says it is not part of this build.
-    void openModule(const QString& window);
 
     // Controls, by role; each carries its given name as objectName.
     QLabel* promptLabel_;        // Label1
