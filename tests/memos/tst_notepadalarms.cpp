@@ -26,7 +26,7 @@ class TestNotePadAlarms : public NotePadTestCase {
     // One tick of Timer1 at the given moment.
     void tickAt(const QDateTime& t) {
         tp->clock.set(t);
-        w->alarmTimerTick();
+        tick("Timer1");
     }
     void expectRing(const QString& to) {
         dialogs().expectMessage(incoming(to), "Incoming Alarm Memo!");

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QVariant>
 
 #include <memory>
@@ -65,6 +66,8 @@ template <class W> struct WindowFixture {
     }
     void click(const char* name) { get<QAbstractButton>(name)->click(); }
     void trigger(const char* name) { get<QAction>(name)->trigger(); }
+    // One timeout of a window's timer, as if its interval had just passed.
+    void tick(const char* name) { QMetaObject::invokeMethod(get<QTimer>(name), "timeout"); }
     QString text(const char* name) const {
         const QString n = QString::fromLatin1(name);
         if (auto* l = w->template findChild<QLabel*>(n)) return l->text();
