@@ -41,59 +41,60 @@ const QString kBeginPrompt = QStringLiteral("Click 'Make...' or 'View..' to Begi
 PendRecs::PendRecs(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, windows::kPendRecs, parent) {
     setWindowTitle(QStringLiteral("Addresses/Phone Records"));
-    buildLayout();
-    buildMenu();
+    buildControls();
+    buildMenus();
     setInnerSize(5055, 4845);
     move(twipsToPixels(1860), twipsToPixels(1560));
 }
 
 PendRecs::~PendRecs() = default;
 
-void PendRecs::buildLayout() {
-    Image7 = toolPicture("Image7", QStringLiteral("Update"), "document-save",
-                         QStyle::SP_DialogSaveButton, 0, 0, 495);
-    Image3 = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete", QStyle::SP_TrashIcon,
-                         600, 0, 495);
-    Image5 = toolPicture("Image5", QStringLiteral("Sort"), "view-sort-ascending",
-                         QStyle::SP_ArrowDown, 1200, 0, 480);
-    Image6 = toolPicture("Image6", QStringLiteral("Find"), "edit-find",
-                         QStyle::SP_FileDialogContentsView, 1800, 0, 495);
-    Image4 = toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", QStyle::SP_ArrowBack, 2400,
-                         0, 495);
-    Image1 = toolPicture("Image1", windows::kEnvelope, "mail-message-new", QStyle::SP_FileIcon,
-                         3120, 0, 495);
-    Picture2 = toolPicture("Picture2", QStringLiteral("Help"), "help-contents",
-                           QStyle::SP_DialogHelpButton, 3960, 0, 495);
-    Picture1 = toolPicture("Picture1", QStringLiteral("Exit"), "application-exit",
-                           QStyle::SP_DialogCloseButton, 4560, 0, 495);
-    Label10 = named(new QLabel(QStringLiteral("Update  Delete     Sort       Find     Undo     "
-                                              "Envelope        Help      Exit")),
-                    "Label10");
-    place(Label10, 0, 480, 5055, 255);
-    Line1 = named(new QFrame, "Line1");
-    Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Sunken);
-    place(Line1, 0, 1290, 5055, 60);
-    Line2 = named(new QFrame, "Line2");
-    Line2->setFrameShape(QFrame::HLine);
-    Line2->setFrameShadow(QFrame::Sunken);
-    place(Line2, 0, 1890, 5055, 60);
+void PendRecs::buildControls() {
+    updatePicture_ = toolPicture("Image7", QStringLiteral("Update"), "document-save",
+                                 QStyle::SP_DialogSaveButton, 0, 0, 495);
+    deletePicture_ = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete",
+                                 QStyle::SP_TrashIcon, 600, 0, 495);
+    sortPicture_ = toolPicture("Image5", QStringLiteral("Sort"), "view-sort-ascending",
+                               QStyle::SP_ArrowDown, 1200, 0, 480);
+    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find",
+                               QStyle::SP_FileDialogContentsView, 1800, 0, 495);
+    undoPicture_ = toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", QStyle::SP_ArrowBack,
+                               2400, 0, 495);
+    envelopePicture_ = toolPicture("Image1", windows::kEnvelope, "mail-message-new",
+                                   QStyle::SP_FileIcon, 3120, 0, 495);
+    helpPicture_ = toolPicture("Picture2", QStringLiteral("Help"), "help-contents",
+                               QStyle::SP_DialogHelpButton, 3960, 0, 495);
+    exitPicture_ = toolPicture("Picture1", QStringLiteral("Exit"), "application-exit",
+                               QStyle::SP_DialogCloseButton, 4560, 0, 495);
+    pictureCaptions_ =
+        named(new QLabel(QStringLiteral("Update  Delete     Sort       Find     Undo     "
+                                        "Envelope        Help      Exit")),
+              "Label10");
+    place(pictureCaptions_, 0, 480, 5055, 255);
+    upperLine_ = named(new QFrame, "Line1");
+    upperLine_->setFrameShape(QFrame::HLine);
+    upperLine_->setFrameShadow(QFrame::Sunken);
+    place(upperLine_, 0, 1290, 5055, 60);
+    lowerLine_ = named(new QFrame, "Line2");
+    lowerLine_->setFrameShape(QFrame::HLine);
+    lowerLine_->setFrameShadow(QFrame::Sunken);
+    place(lowerLine_, 0, 1890, 5055, 60);
 
-    Command1 = named(new QPushButton(QStringLiteral("Make New Record")), "Command1");
-    place(Command1, 0, 720, 1935, 495);
-    Command2 = named(new QPushButton(kView), "Command2");
-    place(Command2, 2040, 720, 3015, 495);
-    Label11 = named(new QLabel(QStringLiteral("User:")), "Label11");
-    place(Label11, 0, 1440, 615, 375);
-    Combo1 = named(new QComboBox, "Combo1");
-    Combo1->setEditable(true);
+    makeButton_ = named(new QPushButton(QStringLiteral("Make New Record")), "Command1");
+    place(makeButton_, 0, 720, 1935, 495);
+    viewButton_ = named(new QPushButton(kView), "Command2");
+    place(viewButton_, 2040, 720, 3015, 495);
+    userCaption_ = named(new QLabel(QStringLiteral("User:")), "Label11");
+    place(userCaption_, 0, 1440, 615, 375);
+    userBox_ = named(new QComboBox, "Combo1");
+    userBox_->setEditable(true);
     // The text is looked up after every key as typed; no completion, no new items.
-    Combo1->setCompleter(nullptr);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    place(Combo1, 720, 1440, 2415, 360);
-    Label11->setBuddy(Combo1);
-    Command3 = named(new QPushButton(QStringLiteral("Change User Info")), "Command3");
-    place(Command3, 3240, 1440, 1815, 375);
+    userBox_->setCompleter(nullptr);
+    userBox_->setInsertPolicy(QComboBox::NoInsert);
+    place(userBox_, 720, 1440, 2415, 360);
+    userCaption_->setBuddy(userBox_);
+    changeUserButton_ = named(new QPushButton(QStringLiteral("Change User Info")), "Command3");
+    place(changeUserButton_, 3240, 1440, 1815, 375);
 
     auto box = [this](QLabel*& label, QLineEdit*& edit, const char* ln, const char* en,
                       const char* caption, int top) {
@@ -103,10 +104,10 @@ void PendRecs::buildLayout() {
         place(edit, 1800, top, 3255, 375);
         label->setBuddy(edit);
     };
-    box(Label1, Text1, "Label1", "Text1", "Name:", 2040);
-    box(Label2, Text2, "Label2", "Text2", "Address:", 2400);
-    box(Label3, Text3, "Label3", "Text3", "City/State/Zip:", 2760);
-    box(Label4, Text4, "Label4", "Text4", "Country/Other:", 3120);
+    box(nameCaption_, nameBox_, "Label1", "Text1", "Name:", 2040);
+    box(streetCaption_, streetBox_, "Label2", "Text2", "Address:", 2400);
+    box(cityCaption_, cityBox_, "Label3", "Text3", "City/State/Zip:", 2760);
+    box(countryCaption_, countryBox_, "Label4", "Text4", "Country/Other:", 3120);
 
     // A white entry label, opened by a click, with its caption label as buddy.
     auto clickable = [this](QLabel* caption, const char* name, const QString& text,
@@ -120,116 +121,123 @@ void PendRecs::buildLayout() {
         caption->setBuddy(l);
         return l;
     };
-    Label5 = named(new QLabel(QStringLiteral("Telephone:")), "Label5");
-    place(Label5, 0, 3600, 1575, 375);
-    Label6 = clickable(Label5, "Label6", QStringLiteral("Click here to enter phone number"),
-                       QStringLiteral("Telephone"), 1800, 3600, 3255);
+    phoneCaption_ = named(new QLabel(QStringLiteral("Telephone:")), "Label5");
+    place(phoneCaption_, 0, 3600, 1575, 375);
+    phoneLabel_ =
+        clickable(phoneCaption_, "Label6", QStringLiteral("Click here to enter phone number"),
+                  QStringLiteral("Telephone"), 1800, 3600, 3255);
 
-    Frame1 = named(new QGroupBox(QStringLiteral("RatePeriod")), "Frame1");
-    place(Frame1, 0, 4080, 975, 735);
-    Option1 = named(new QRadioButton(QStringLiteral("Minute"), Frame1), "Option1");
-    Option1->setGeometry(twipsRect(120, 240, 855, 195));
-    Option2 = named(new QRadioButton(QStringLiteral("Hour"), Frame1), "Option2");
-    Option2->setGeometry(twipsRect(120, 480, 735, 195));
-    Option1->setChecked(true);
+    ratePeriodFrame_ = named(new QGroupBox(QStringLiteral("RatePeriod")), "Frame1");
+    place(ratePeriodFrame_, 0, 4080, 975, 735);
+    minuteOption_ = named(new QRadioButton(QStringLiteral("Minute"), ratePeriodFrame_), "Option1");
+    minuteOption_->setGeometry(twipsRect(120, 240, 855, 195));
+    hourOption_ = named(new QRadioButton(QStringLiteral("Hour"), ratePeriodFrame_), "Option2");
+    hourOption_->setGeometry(twipsRect(120, 480, 735, 195));
+    minuteOption_->setChecked(true);
 
-    Label7 = named(new QLabel(QStringLiteral("Call rate")), "Label7");
-    place(Label7, 960, 4080, 855, 375);
-    Label9 = clickable(Label7, "Label9", QStringLiteral("0.10"), QStringLiteral("Call rate"), 960,
-                       4440, 855);
-    Label8 = named(new QLabel(QStringLiteral("Record Number")), "Label8");
-    place(Label8, 1920, 4080, 3135, 375);
-    HScroll1 = named(new QScrollBar(Qt::Horizontal), "HScroll1");
-    HScroll1->setRange(0, 0);
-    HScroll1->setSingleStep(1);
-    HScroll1->setPageStep(1);
-    HScroll1->setAccessibleName(QStringLiteral("Address/phone record"));
+    rateCaption_ = named(new QLabel(QStringLiteral("Call rate")), "Label7");
+    place(rateCaption_, 960, 4080, 855, 375);
+    rateLabel_ = clickable(rateCaption_, "Label9", QStringLiteral("0.10"),
+                           QStringLiteral("Call rate"), 960, 4440, 855);
+    positionLabel_ = named(new QLabel(QStringLiteral("Record Number")), "Label8");
+    place(positionLabel_, 1920, 4080, 3135, 375);
+    recordBar_ = named(new QScrollBar(Qt::Horizontal), "HScroll1");
+    recordBar_->setRange(0, 0);
+    recordBar_->setSingleStep(1);
+    recordBar_->setPageStep(1);
+    recordBar_->setAccessibleName(QStringLiteral("Address/phone record"));
     // A scroll bar takes no focus by default; without it the list could only be
     // browsed with the mouse.
-    HScroll1->setFocusPolicy(Qt::TabFocus);
-    arrowKeysFollowDirection(HScroll1);
-    place(HScroll1, 1920, 4440, 3135, 375);
+    recordBar_->setFocusPolicy(Qt::TabFocus);
+    arrowKeysFollowDirection(recordBar_);
+    place(recordBar_, 1920, 4440, 3135, 375);
 
     // Texts from the files and the user box are shown as they are, never as markup.
-    for (QLabel* l : {static_cast<QLabel*>(Label6), static_cast<QLabel*>(Label9), Label8})
+    for (QLabel* l :
+         {static_cast<QLabel*>(phoneLabel_), static_cast<QLabel*>(rateLabel_), positionLabel_})
         l->setTextFormat(Qt::PlainText);
 
     // Tab order as the controls are listed, then the pictures, so that every
     // command (Update has no menu item) can be reached without the mouse.
-    for (QToolButton* b : {Image7, Image3, Image5, Image6, Image4, Image1, Picture2, Picture1})
+    for (QToolButton* b : {updatePicture_, deletePicture_, sortPicture_, findPicture_, undoPicture_,
+                           envelopePicture_, helpPicture_, exitPicture_})
         b->setFocusPolicy(Qt::TabFocus);
-    QWidget* order[] = {Command1, Command2, Combo1,  Command3, Text1,  Text2,    Text3,
-                        Text4,    Label6,   Option1, Option2,  Label9, HScroll1, Image7,
-                        Image3,   Image5,   Image6,  Image4,   Image1, Picture2, Picture1};
+    QWidget* order[] = {makeButton_,  viewButton_,  userBox_,     changeUserButton_, nameBox_,
+                        streetBox_,   cityBox_,     countryBox_,  phoneLabel_,       minuteOption_,
+                        hourOption_,  rateLabel_,   recordBar_,   updatePicture_,    deletePicture_,
+                        sortPicture_, findPicture_, undoPicture_, envelopePicture_,  helpPicture_,
+                        exitPicture_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(Image7, &QToolButton::clicked, this, &PendRecs::Update_Click);
-    connect(Image3, &QToolButton::clicked, this, &PendRecs::Delete_Click);
-    connect(Image5, &QToolButton::clicked, this, &PendRecs::Sort_Click);
-    connect(Image6, &QToolButton::clicked, this, &PendRecs::Find_Click);
-    connect(Image4, &QToolButton::clicked, this, &PendRecs::Undo_Click);
-    connect(Image1, &QToolButton::clicked, this, &PendRecs::Envelope_Click);
-    connect(Picture2, &QToolButton::clicked, this, &PendRecs::Help_Click);
-    connect(Picture1, &QToolButton::clicked, this, &PendRecs::Exit_Click);
-    connect(Command1, &QPushButton::clicked, this, &PendRecs::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &PendRecs::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &PendRecs::Command3_Click);
-    connect(Combo1, &QComboBox::editTextChanged, this, &PendRecs::Combo1_Change);
-    connect(Combo1, &QComboBox::activated, this, &PendRecs::Combo1_Click);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &PendRecs::HScroll1_Change);
-    connect(Label6, &ClickLabel::clicked, this, &PendRecs::Label6_Click);
-    connect(Label9, &ClickLabel::clicked, this, &PendRecs::Label9_Click);
+    connect(updatePicture_, &QToolButton::clicked, this, &PendRecs::updateRecord);
+    connect(deletePicture_, &QToolButton::clicked, this, &PendRecs::deleteRecord);
+    connect(sortPicture_, &QToolButton::clicked, this, &PendRecs::sortRecords);
+    connect(findPicture_, &QToolButton::clicked, this, &PendRecs::findText);
+    connect(undoPicture_, &QToolButton::clicked, this, &PendRecs::undoChanges);
+    connect(envelopePicture_, &QToolButton::clicked, this, &PendRecs::printEnvelope);
+    connect(helpPicture_, &QToolButton::clicked, this, &PendRecs::help);
+    connect(exitPicture_, &QToolButton::clicked, this, &PendRecs::quit);
+    connect(makeButton_, &QPushButton::clicked, this, &PendRecs::makeOrSaveRecord);
+    connect(viewButton_, &QPushButton::clicked, this, &PendRecs::startOrStopViewing);
+    connect(changeUserButton_, &QPushButton::clicked, this, &PendRecs::changeUserInfo);
+    connect(userBox_, &QComboBox::editTextChanged, this, &PendRecs::userTextChanged);
+    connect(userBox_, &QComboBox::activated, this, &PendRecs::userPicked);
+    connect(recordBar_, &QScrollBar::valueChanged, this, &PendRecs::scrollRecords);
+    connect(phoneLabel_, &ClickLabel::clicked, this, &PendRecs::enterPhoneNumber);
+    connect(rateLabel_, &ClickLabel::clicked, this, &PendRecs::enterRate);
 }
 
-void PendRecs::buildMenu() {
+void PendRecs::buildMenus() {
     QMenu* file = addMenu("filemnu", QStringLiteral("&File"));
-    prtthis = addMenuItem(file, "prtthis", QStringLiteral("&Print This User's Records"),
-                          &PendRecs::PrintUser_Click);
-    prtenv =
-        addMenuItem(file, "prtenv", QStringLiteral("Print an Envelope"), &PendRecs::Envelope_Click);
-    impvcards = addMenuItem(file, "impvcards", QStringLiteral("&Import vCards..."),
-                            &PendRecs::ImportVCards_Click);
-    expvcards = addMenuItem(file, "expvcards", QStringLiteral("Expor&t vCards..."),
-                            &PendRecs::ExportVCards_Click);
+    printUserAction_ = addMenuItem(file, "prtthis", QStringLiteral("&Print This User's Records"),
+                                   &PendRecs::printUserRecords);
+    envelopeAction_ =
+        addMenuItem(file, "prtenv", QStringLiteral("Print an Envelope"), &PendRecs::printEnvelope);
+    importVCardsAction_ = addMenuItem(file, "impvcards", QStringLiteral("&Import vCards..."),
+                                      &PendRecs::importVCards);
+    exportVCardsAction_ = addMenuItem(file, "expvcards", QStringLiteral("Expor&t vCards..."),
+                                      &PendRecs::exportVCards);
     addMenuSeparator(file, "hyp");
-    exitmnu = addMenuItem(file, "exitmnu", QStringLiteral("E&xit"), &PendRecs::Exit_Click);
+    exitAction_ = addMenuItem(file, "exitmnu", QStringLiteral("E&xit"), &PendRecs::quit);
     QMenu* edit = addMenu("mnuedit", QStringLiteral("E&dit"));
-    mnucopy = addMenuItem(edit, "mnucopy", QStringLiteral("&Copy Address"), &PendRecs::Copy_Click);
-    findmnu = addMenuItem(edit, "findmnu", QStringLiteral("F&ind"), &PendRecs::Find_Click);
+    copyAction_ =
+        addMenuItem(edit, "mnucopy", QStringLiteral("&Copy Address"), &PendRecs::copyAddress);
+    findAction_ = addMenuItem(edit, "findmnu", QStringLiteral("F&ind"), &PendRecs::findText);
     QMenu* recs = addMenu("recs", QStringLiteral("&Records"));
-    addmnu = addMenuItem(recs, "addmnu", QStringLiteral("&Add"), &PendRecs::Command1_Click);
-    delmnu = addMenuItem(recs, "delmnu", QStringLiteral("&Delete"), &PendRecs::Delete_Click);
-    undomnu = addMenuItem(recs, "undomnu", QStringLiteral("&Undo"), &PendRecs::Undo_Click);
-    srtmnu = addMenuItem(recs, "srtmnu", QStringLiteral("&Sort"), &PendRecs::Sort_Click);
+    addAction_ = addMenuItem(recs, "addmnu", QStringLiteral("&Add"), &PendRecs::makeOrSaveRecord);
+    deleteAction_ = addMenuItem(recs, "delmnu", QStringLiteral("&Delete"), &PendRecs::deleteRecord);
+    undoAction_ = addMenuItem(recs, "undomnu", QStringLiteral("&Undo"), &PendRecs::undoChanges);
+    sortAction_ = addMenuItem(recs, "srtmnu", QStringLiteral("&Sort"), &PendRecs::sortRecords);
     QMenu* help = addMenu("hlpmnu1", QStringLiteral("&Help"));
-    abtmnu = addMenuItem(help, "abtmnu", QStringLiteral("&About"), &PendRecs::About_Click);
+    aboutAction_ = addMenuItem(help, "abtmnu", QStringLiteral("&About"), &PendRecs::about);
     addMenuSeparator(help, "helphyp");
-    bhelpmnu = addMenuItem(help, "bhelpmnu", QStringLiteral("&Basic Help"), &PendRecs::Help_Click);
+    basicHelpAction_ =
+        addMenuItem(help, "bhelpmnu", QStringLiteral("&Basic Help"), &PendRecs::help);
 }
 
 bool PendRecs::viewing() const {
-    return Command2->text() == kStopView;
+    return viewButton_->text() == kStopView;
 }
 bool PendRecs::adding() const {
-    return Command1->text() == kFinishedSave;
+    return makeButton_->text() == kFinishedSave;
 }
 
 void PendRecs::setBar(int minimum, int value, int maximum) {
     {
         // A new range must not move the list on its own: only the value set
-        // next counts, and the scroll steps ignore a value equal to listPos.
-        const QSignalBlocker block(HScroll1);
-        HScroll1->setRange(minimum, maximum);
+        // next counts, and the scroll steps ignore a value equal to listPos_.
+        const QSignalBlocker block(recordBar_);
+        recordBar_->setRange(minimum, maximum);
     }
-    HScroll1->setValue(value);
+    recordBar_->setValue(value);
 }
 
 void PendRecs::emptyBoxes() {
-    Text1->clear();
-    Text2->clear();
-    Text3->clear();
-    Text4->clear();
+    nameBox_->clear();
+    streetBox_->clear();
+    cityBox_->clear();
+    countryBox_->clear();
 }
 
 // --- opening and activation ---
@@ -243,7 +251,7 @@ void PendRecs::load() {
 void PendRecs::activated() {
     // A record being added belongs to the user it was typed for: save it before the
     // reload puts "All" into the user box, or it would be shared with everyone.
-    if (adding()) FinishedSave();
+    if (adding()) finishAdding();
     closeFiles();
     openingSteps();
 }
@@ -251,97 +259,97 @@ void PendRecs::activated() {
 void PendRecs::firstActivated() {
     // Straight after the load, which ran these same steps: again only if a file
     // changed since, or the window is no longer as the load left it.
-    const bool asLoaded = !viewing() && !adding() && Combo1->currentText() == kAll &&
+    const bool asLoaded = !viewing() && !adding() && userBox_->currentText() == kAll &&
                           stampOf(UserRecord::kFileName) == loadedBook_ &&
                           stampOf(AddressRecord::kFileName) == loadedPhone_;
     if (!asLoaded) activated();
 }
 
 void PendRecs::closeFiles() {
-    bookFile.close();
-    phoneFile.close();
+    bookFile_.close();
+    phoneFile_.close();
 }
 
 void PendRecs::openingSteps() {
     // A file that cannot be opened leaves its list empty; the person is told why.
-    openRecords(bookFile, UserRecord::kFileName, UserRecord::kLength,
+    openRecords(bookFile_, UserRecord::kFileName, UserRecord::kLength,
                 QStringLiteral("The users file"));
-    userCount = bookFile.count();
-    openRecords(phoneFile, AddressRecord::kFileName, AddressRecord::kLength,
+    userCount_ = bookFile_.count();
+    openRecords(phoneFile_, AddressRecord::kFileName, AddressRecord::kLength,
                 QStringLiteral("The address/phone records"));
-    recordCount = phoneFile.count();
-    const QByteArray names = storedUserNames(bookFile);
+    recordCount_ = phoneFile_.count();
+    const QByteArray names = storedUserNames(bookFile_);
     QByteArray last;
-    if (userCount > 0 && bookFile.read(userCount, last)) user = UserRecord::fromBytes(last);
+    if (userCount_ > 0 && bookFile_.read(userCount_, last)) user_ = UserRecord::fromBytes(last);
     {
-        const QSignalBlocker block(Combo1);
+        const QSignalBlocker block(userBox_);
         // The same names as last time: the list stands (a long list is slow to build).
-        if (names != listedNames_ || Combo1->count() == 0) {
-            Combo1->clear();
-            Combo1->addItems(userBoxItems(names));
+        if (names != listedNames_ || userBox_->count() == 0) {
+            userBox_->clear();
+            userBox_->addItems(userBoxItems(names));
             listedNames_ = names;
         }
     }
-    if (userCount > kMaxListedUsers && !toldManyUsers_) {
+    if (userCount_ > kMaxListedUsers && !toldManyUsers_) {
         toldManyUsers_ = true;
         platform().dialogs.message(
             QStringLiteral("Book.dat holds %1 users; the user box lists the first %2.")
-                .arg(userCount)
+                .arg(userCount_)
                 .arg(kMaxListedUsers));
     }
-    Combo1->setEditText(kAll);
-    Command2->setText(kStopView);
-    StopView();
+    userBox_->setEditText(kAll);
+    viewButton_->setText(kStopView);
+    stopViewing();
 }
 
 // --- modes ---
 
-void PendRecs::StopView() {
-    if (adding()) FinishedSave();
-    Command2->setText(kView);
-    Combo1->setEditText(kAll);
-    listCount = 0;
-    listPos = 0;
-    addingRecord = false;
+void PendRecs::stopViewing() {
+    if (adding()) finishAdding();
+    viewButton_->setText(kView);
+    userBox_->setEditText(kAll);
+    listCount_ = 0;
+    listPos_ = 0;
+    addingRecord_ = false;
     setBar(0, 0, 0);
-    Label8->setText(QStringLiteral("Add Address Mode"));
+    positionLabel_->setText(QStringLiteral("Add Address Mode"));
     emptyBoxes();
-    Label6->setText(kBeginPrompt);
+    phoneLabel_->setText(kBeginPrompt);
 }
 
-void PendRecs::View() {
-    if (adding()) FinishedSave();
-    Combo1->setEditText(kAll);
-    Command2->setText(kStopView);
-    LoadUserList();
-    listPos = listCount;
-    ShowRecord();
+void PendRecs::startViewing() {
+    if (adding()) finishAdding();
+    userBox_->setEditText(kAll);
+    viewButton_->setText(kStopView);
+    loadUserList();
+    listPos_ = listCount_;
+    showRecord();
 }
 
-void PendRecs::Command2_Click() {
+void PendRecs::startOrStopViewing() {
     if (viewing())
-        StopView();
+        stopViewing();
     else
-        View();
+        startViewing();
 }
 
 // --- the user box ---
 
-void PendRecs::Combo1_Change() {
+void PendRecs::userTextChanged() {
     markTextChanged();
-    ChooseUser();
+    chooseUser();
     // A password box's own event loop may have let the reset run; the pick that
     // caused this change reports itself straight after it, and must still find it.
     markTextChanged();
 }
 
-void PendRecs::Combo1_Click() {
+void PendRecs::userPicked() {
     // Picking the item already shown changes no text, but is still a choice.
     if (textJustChanged_) {
         textJustChanged_ = false;
         return;
     }
-    ChooseUser();
+    chooseUser();
 }
 
 void PendRecs::markTextChanged() {
@@ -351,142 +359,143 @@ void PendRecs::markTextChanged() {
     QTimer::singleShot(0, this, [this] { textJustChanged_ = false; });
 }
 
-void PendRecs::ChooseUser() {
-    if (addingRecord || !viewing()) return;
-    const QString name = text::trimBlanks(Combo1->currentText());
+void PendRecs::chooseUser() {
+    if (addingRecord_ || !viewing()) return;
+    const QString name = text::trimBlanks(userBox_->currentText());
     if (name == kAll) {
-        LoadUserList();
+        loadUserList();
         return;
     }
-    const Access access = checkPassword(platform().dialogs, bookFile, name, passwordPromptFor(name),
-                                        PasswordMatch::FirstWithPassword);
-    if (access == Access::Refused) Combo1->setEditText(kAll);
-    LoadUserList();
+    const Access access = checkPassword(platform().dialogs, bookFile_, name,
+                                        passwordPromptFor(name), PasswordMatch::FirstWithPassword);
+    if (access == Access::Refused) userBox_->setEditText(kAll);
+    loadUserList();
 }
 
 // --- the list ---
 
-void PendRecs::LoadUserList() {
-    if (addingRecord) return;
-    const QString sel = text::trimBlanks(Combo1->currentText());
-    userList.clear();
-    listCount = 0;
-    listPos = 0;
-    recordCount = phoneFile.count();
-    const qint64 limit = std::min(recordCount, RecordFile::kListLimit);
-    if (!ownedRecords(phoneFile, sel, limit, userList)) userList.clear();
-    if (recordCount > limit && !toldTooMany_) {
+void PendRecs::loadUserList() {
+    if (addingRecord_) return;
+    const QString sel = text::trimBlanks(userBox_->currentText());
+    userList_.clear();
+    listCount_ = 0;
+    listPos_ = 0;
+    recordCount_ = phoneFile_.count();
+    const qint64 limit = std::min(recordCount_, RecordFile::kListLimit);
+    if (!ownedRecords(phoneFile_, sel, limit, userList_)) userList_.clear();
+    if (recordCount_ > limit && !toldTooMany_) {
         toldTooMany_ = true;
         platform().dialogs.message(
             QStringLiteral("Phone.dat holds %1 records; the list holds those among the first %2.")
-                .arg(recordCount)
+                .arg(recordCount_)
                 .arg(limit));
     }
-    listCount = static_cast<qint64>(userList.size());
+    listCount_ = static_cast<qint64>(userList_.size());
     QByteArray last;
-    if (recordCount > 0 && phoneFile.read(recordCount, last))
-        record = AddressRecord::fromBytes(last);
-    listPos = listCount;
-    ShowRecord();
+    if (recordCount_ > 0 && phoneFile_.read(recordCount_, last))
+        record_ = AddressRecord::fromBytes(last);
+    listPos_ = listCount_;
+    showRecord();
 }
 
-void PendRecs::ShowRecord() {
-    if (addingRecord) return;
-    if (listCount > 0 && listPos >= 1 && listPos <= listCount) {
+void PendRecs::showRecord() {
+    if (addingRecord_) return;
+    if (listCount_ > 0 && listPos_ >= 1 && listPos_ <= listCount_) {
         QByteArray bytes;
-        if (!phoneFile.read(userList[std::size_t(listPos - 1)], bytes))
+        if (!phoneFile_.read(userList_[std::size_t(listPos_ - 1)], bytes))
             bytes = QByteArray(AddressRecord::kLength, ' '); // gone since the list was made
-        record = AddressRecord::fromBytes(bytes);
-        Text1->setText(text::trimBlanks(record.AddrName));
-        Text2->setText(text::trimBlanks(record.AddrStreet));
-        Text3->setText(text::trimBlanks(record.AddrCity));
-        Text4->setText(text::trimBlanks(record.AddrCountry));
+        record_ = AddressRecord::fromBytes(bytes);
+        nameBox_->setText(text::trimBlanks(record_.AddrName));
+        streetBox_->setText(text::trimBlanks(record_.AddrStreet));
+        cityBox_->setText(text::trimBlanks(record_.AddrCity));
+        countryBox_->setText(text::trimBlanks(record_.AddrCountry));
         // A record stored without a number asks for one, as a record being added does.
-        const QString phone = text::trimBlanks(record.AddrPhone);
-        Label6->setText(isEnterPhonePrompt(phone) ? kEnterPhonePrompt : phone);
-        if (record.AddrRatePeriod == QLatin1String("0"))
-            Option1->setChecked(true);
-        else if (record.AddrRatePeriod == QLatin1String("1"))
-            Option2->setChecked(true);
-        Label9->setText(text::trimBlanks(record.AddrRate));
-    } else if (listCount == 0) {
+        const QString phone = text::trimBlanks(record_.AddrPhone);
+        phoneLabel_->setText(isEnterPhonePrompt(phone) ? kEnterPhonePrompt : phone);
+        if (record_.AddrRatePeriod == QLatin1String("0"))
+            minuteOption_->setChecked(true);
+        else if (record_.AddrRatePeriod == QLatin1String("1"))
+            hourOption_->setChecked(true);
+        rateLabel_->setText(text::trimBlanks(record_.AddrRate));
+    } else if (listCount_ == 0) {
         emptyBoxes();
-        Label6->setText(QStringLiteral("No Address/Phone Records"));
+        phoneLabel_->setText(QStringLiteral("No Address/Phone Records"));
     }
-    ShowRecordPosition();
+    showRecordPosition();
 }
 
-void PendRecs::ShowRecordPosition() {
+void PendRecs::showRecordPosition() {
     if (adding()) {
         setBar(1, 1, 1);
-        Label8->setText(QStringLiteral("Adding a New Record!"));
+        positionLabel_->setText(QStringLiteral("Adding a New Record!"));
         return;
     }
-    if (listCount > 0) {
-        setBar(1, int(listPos), int(listCount));
-        if (!addingRecord)
-            Label8->setText(QStringLiteral("Record No. ") + text::number(listPos) +
-                            QStringLiteral(" 0f ") + text::number(listCount) +
-                            QStringLiteral(" For ") + text::trimBlanks(record.AddrOwner));
+    if (listCount_ > 0) {
+        setBar(1, int(listPos_), int(listCount_));
+        if (!addingRecord_)
+            positionLabel_->setText(QStringLiteral("Record No. ") + text::number(listPos_) +
+                                    QStringLiteral(" 0f ") + text::number(listCount_) +
+                                    QStringLiteral(" For ") + text::trimBlanks(record_.AddrOwner));
         else
-            Label8->setText(QStringLiteral("Adding a New Record!"));
+            positionLabel_->setText(QStringLiteral("Adding a New Record!"));
         return;
     }
-    if (!addingRecord) {
+    if (!addingRecord_) {
         setBar(0, 0, 0);
-        Label8->setText(QStringLiteral("No Records for ") +
-                        text::trimBlanks(Combo1->currentText()) + QStringLiteral(" !"));
+        positionLabel_->setText(QStringLiteral("No Records for ") +
+                                text::trimBlanks(userBox_->currentText()) + QStringLiteral(" !"));
     } else {
         setBar(1, 1, 1);
-        Label8->setText(QStringLiteral("Adding a New Record!"));
+        positionLabel_->setText(QStringLiteral("Adding a New Record!"));
     }
 }
 
-void PendRecs::HScroll1_Change(int value) {
+void PendRecs::scrollRecords(int value) {
     if (!viewing()) {
         setBar(1, 1, 1);
         return;
     }
-    if (value != listPos) {
-        listPos = value;
-        ShowRecord();
+    if (value != listPos_) {
+        listPos_ = value;
+        showRecord();
     }
 }
 
 // --- small commands ---
 
-void PendRecs::Command3_Click() {
+void PendRecs::changeUserInfo() {
     platform().windows.open(windows::kBook);
 }
 
-void PendRecs::Envelope_Click() {
+void PendRecs::printEnvelope() {
     EnvelopeAddresses addresses;
-    addresses.mailingAddress = {Text1->text(), Text2->text(), Text3->text(), Text4->text()};
-    const QString shown = Combo1->currentText();
+    addresses.mailingAddress = {nameBox_->text(), streetBox_->text(), cityBox_->text(),
+                                countryBox_->text()};
+    const QString shown = userBox_->currentText();
     if (shown != kAll) {
         QByteArray users;
-        bookFile.readAll(users);
-        const qsizetype n = std::min<qsizetype>(users.size() / UserRecord::kLength, userCount);
+        bookFile_.readAll(users);
+        const qsizetype n = std::min<qsizetype>(users.size() / UserRecord::kLength, userCount_);
         for (qsizetype i = 0; i < n; ++i) {
-            user = UserRecord::fromBytes(users.constData() + i * UserRecord::kLength);
-            if (user.UserName == shown)
-                addresses.returnAddress = {user.UserName, user.UserAddress, user.UserCity,
-                                           user.UserCountry};
+            user_ = UserRecord::fromBytes(users.constData() + i * UserRecord::kLength);
+            if (user_.UserName == shown)
+                addresses.returnAddress = {user_.UserName, user_.UserAddress, user_.UserCity,
+                                           user_.UserCountry};
         }
     }
     platform().windows.open(windows::kEnvelope, QVariant::fromValue(addresses));
 }
 
-void PendRecs::Help_Click() {
+void PendRecs::help() {
     showHelp(platform().dialogs, kAddressHelpText, kAddressHelpTitle);
 }
 
-void PendRecs::About_Click() {
+void PendRecs::about() {
     showAbout(platform().dialogs);
 }
 
-void PendRecs::Exit_Click() {
-    if (adding()) FinishedSave();
+void PendRecs::quit() {
+    if (adding()) finishAdding();
     closeFiles();
     close();
 }

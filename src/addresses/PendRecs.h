@@ -22,7 +22,9 @@ class QToolButton;
 
 namespace pendrake {
 
-// The address/phone records window.
+// The address/phone records window: a user's records browsed one at a time,
+// added, changed, deleted, sorted, found, copied, printed and sent to the
+// envelope. Its mode is read from the two big buttons' captions.
 class PendRecs : public ModuleWindow {
     Q_OBJECT
 public:
@@ -33,92 +35,98 @@ public:
     void activated() override; // the activation steps
     void firstActivated() override;
 
-    // Toolbar
-    QToolButton *Image7, *Image3, *Image5, *Image6, *Image4, *Image1, *Picture2, *Picture1;
-    QLabel* Label10;
-    QFrame *Line1, *Line2;
-    // Main controls
-    QPushButton *Command1, *Command2, *Command3;
-    QLabel* Label11;
-    QComboBox* Combo1;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label7, *Label8;
-    QLineEdit *Text1, *Text2, *Text3, *Text4;
-    ClickLabel *Label6, *Label9;
-    QGroupBox* Frame1;
-    QRadioButton *Option1, *Option2;
-    QScrollBar* HScroll1;
-    // Menu
-    QAction *prtthis, *prtenv, *impvcards, *expvcards, *exitmnu, *mnucopy, *findmnu, *addmnu,
-        *delmnu, *undomnu, *srtmnu, *abtmnu, *bhelpmnu;
-
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private slots:
-    // Commands
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Combo1_Change();
-    void Combo1_Click();
-    void HScroll1_Change(int value);
-    void Label6_Click();
-    void Label9_Click();
-    void Update_Click();
-    void Delete_Click();
-    void Undo_Click();
-    void Sort_Click();
-    void Find_Click();
-    void Copy_Click();
-    void PrintUser_Click();
-    void Envelope_Click();
-    void Help_Click();
-    void About_Click();
-    void Exit_Click();
-    void ImportVCards_Click();
-    void ExportVCards_Click();
+    // Commands, each beside the control and menu item that run it.
+    void makeOrSaveRecord();     // Command1 (Make New Record / Finished/Save), Records > Add
+    void startOrStopViewing();   // Command2 (View Address/Phone Records / Stop View)
+    void changeUserInfo();       // Command3: the users book
+    void userTextChanged();      // Combo1, typed or set
+    void userPicked();           // Combo1, an item picked from its list
+    void scrollRecords(int pos); // HScroll1
+    void enterPhoneNumber();     // Label6
+    void enterRate();            // Label9
+    void updateRecord();         // Image7
+    void deleteRecord();         // Image3, Records > Delete
+    void sortRecords();          // Image5, Records > Sort
+    void findText();             // Image6, Edit > Find
+    void undoChanges();          // Image4, Records > Undo
+    void printEnvelope();        // Image1, File > Print an Envelope
+    void help();                 // Picture2, Help > Basic Help
+    void quit();                 // Picture1, File > Exit
+    void printUserRecords();     // File > Print This User's Records
+    void importVCards();         // File > Import vCards...
+    void exportVCards();         // File > Export vCards...
+    void copyAddress();          // Edit > Copy Address
+    void about();                // Help > About
 
 private:
-    void buildLayout();
-    void buildMenu();
+    void buildControls();
+    void buildMenus();
 
     bool viewing() const;
     bool adding() const;
 
-    // Opening steps and their parts.
+    // The opening steps, run by the load and again by every activation.
     void openingSteps();
     void closeFiles();
 
-    // Private operations
-    void ChooseUser();
+    // The window's operations, shared by its commands.
+    void chooseUser();
     void markTextChanged();
-    void LoadUserList();
-    void ShowRecord();
-    void ShowRecordPosition();
-    void StopView();
-    void View();
-    void MakeNewRecord();
-    void FinishedSave();
-    void SaveNewRecord();
-    bool SaveRecordChanges();
-    void CancelAdd();
-    void PhoneEntry();
+    void loadUserList();
+    void showRecord();
+    void showRecordPosition();
+    void stopViewing();
+    void startViewing();
+    void startAdding();
+    void finishAdding(); // Finished/Save
+    void saveNewRecord();
+    bool saveRecordChanges();
+    void cancelAdd();
     void setBar(int minimum, int value, int maximum);
     void emptyBoxes();
     bool vcardUser(QString& chosen);
     AddressRecord recordFromBoxes(const QString& owner) const;
 
-    RecordFile phoneFile;
-    RecordFile bookFile;
-    qint64 recordCount = 0;
-    qint64 userCount = 0;
-    std::vector<qint64> userList;
-    qint64 listCount = 0;
-    qint64 listPos = 0;
-    bool addingRecord = false;
-    qint64 newRecordNumber = 0;
-    AddressRecord record;
-    UserRecord user;
+    // Controls, by role; each carries its given name as objectName.
+    QToolButton *updatePicture_, *deletePicture_, *sortPicture_, *findPicture_, *undoPicture_,
+        *envelopePicture_, *helpPicture_, *exitPicture_;
+    QLabel* pictureCaptions_; // Label10, the words under the pictures
+    QFrame *upperLine_, *lowerLine_;
+    QPushButton* makeButton_;       // Command1
+    QPushButton* viewButton_;       // Command2
+    QPushButton* changeUserButton_; // Command3
+    QLabel* userCaption_;
+    QComboBox* userBox_;
+    QLabel *nameCaption_, *streetCaption_, *cityCaption_, *countryCaption_;
+    QLineEdit *nameBox_, *streetBox_, *cityBox_, *countryBox_; // Text1..Text4
+    QLabel* phoneCaption_;
+    ClickLabel* phoneLabel_; // Label6
+    QGroupBox* ratePeriodFrame_;
+    QRadioButton *minuteOption_, *hourOption_;
+    QLabel* rateCaption_;
+    ClickLabel* rateLabel_; // Label9
+    QLabel* positionLabel_; // Label8, the record number or the mode
+    QScrollBar* recordBar_; // HScroll1
+    QAction *printUserAction_, *envelopeAction_, *importVCardsAction_, *exportVCardsAction_,
+        *exitAction_, *copyAction_, *findAction_, *addAction_, *deleteAction_, *undoAction_,
+        *sortAction_, *aboutAction_, *basicHelpAction_;
+
+    RecordFile phoneFile_;
+    RecordFile bookFile_;
+    qint64 recordCount_ = 0;
+    qint64 userCount_ = 0;
+    // Record numbers of the records listed for the user in the user box, in file order.
+    std::vector<qint64> userList_;
+    qint64 listCount_ = 0;
+    qint64 listPos_ = 0; // 1..listCount_, 0 when none
+    bool addingRecord_ = false;
+    // The record last read or written, and the user record last read.
+    AddressRecord record_;
+    UserRecord user_;
     FileStamp loadedBook_, loadedPhone_;
     // The user box's names as stored, to tell when it must be built again.
     QByteArray listedNames_;

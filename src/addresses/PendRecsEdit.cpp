@@ -21,144 +21,143 @@ const QString kInsufficient =
 const QString kIdleLine = QStringLiteral("Add Address/Phone Number Mode");
 } // namespace
 
-void PendRecs::Command1_Click() {
+void PendRecs::makeOrSaveRecord() {
     if (adding())
-        FinishedSave();
+        finishAdding();
     else
-        MakeNewRecord();
+        startAdding();
 }
 
-void PendRecs::MakeNewRecord() {
-    if (viewing()) StopView();
-    addingRecord = true;
-    Command1->setText(QStringLiteral("Finished/Save"));
+void PendRecs::startAdding() {
+    if (viewing()) stopViewing();
+    addingRecord_ = true;
+    makeButton_->setText(QStringLiteral("Finished/Save"));
     emptyBoxes();
-    Label6->setText(kAskPhone);
-    Label9->setText(QStringLiteral("0.10"));
-    Option1->setChecked(true);
-    newRecordNumber = recordCount + 1;
+    phoneLabel_->setText(kAskPhone);
+    rateLabel_->setText(QStringLiteral("0.10"));
+    minuteOption_->setChecked(true);
     setBar(1, 1, 1);
-    Label8->setText(QStringLiteral("Adding New Record!"));
+    positionLabel_->setText(QStringLiteral("Adding New Record!"));
 }
 
-void PendRecs::FinishedSave() {
-    Command1->setText(QStringLiteral("Make New Record"));
-    SaveNewRecord();
-    addingRecord = false;
+void PendRecs::finishAdding() {
+    makeButton_->setText(QStringLiteral("Make New Record"));
+    saveNewRecord();
+    addingRecord_ = false;
     emptyBoxes();
-    Label6->setText(kBeginPrompt);
-    Label9->setText(QStringLiteral("0.10"));
-    Option1->setChecked(true);
-    Label8->setText(kIdleLine);
+    phoneLabel_->setText(kBeginPrompt);
+    rateLabel_->setText(QStringLiteral("0.10"));
+    minuteOption_->setChecked(true);
+    positionLabel_->setText(kIdleLine);
 }
 
 AddressRecord PendRecs::recordFromBoxes(const QString& owner) const {
     AddressRecord r;
-    r.AddrName = text::trimBlanks(Text1->text());
-    r.AddrStreet = text::trimBlanks(Text2->text());
-    r.AddrCity = text::trimBlanks(Text3->text());
-    r.AddrCountry = text::trimBlanks(Text4->text());
-    r.AddrPhone = text::trimBlanks(Label6->text());
-    r.AddrRate = text::trimBlanks(Label9->text());
+    r.AddrName = text::trimBlanks(nameBox_->text());
+    r.AddrStreet = text::trimBlanks(streetBox_->text());
+    r.AddrCity = text::trimBlanks(cityBox_->text());
+    r.AddrCountry = text::trimBlanks(countryBox_->text());
+    r.AddrPhone = text::trimBlanks(phoneLabel_->text());
+    r.AddrRate = text::trimBlanks(rateLabel_->text());
     r.AddrOwner = owner;
     // Neither option can be off in this window; an unset pair stores per minute.
-    r.AddrRatePeriod = Option2->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    r.AddrRatePeriod = hourOption_->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     return r;
 }
 
-void PendRecs::SaveNewRecord() {
+void PendRecs::saveNewRecord() {
     Dialogs& d = platform().dialogs;
-    if (Text1->text().isEmpty() && Text2->text().isEmpty()) {
+    if (nameBox_->text().isEmpty() && streetBox_->text().isEmpty()) {
         d.message(kInsufficient);
-        addingRecord = false;
+        addingRecord_ = false;
         return;
     }
-    while (Label6->text() == kAskPhone) {
+    while (phoneLabel_->text() == kAskPhone) {
         d.message(QStringLiteral(
             "No Phone Number for the previously added record, one will now be requested"));
-        PhoneEntry();
+        enterPhoneNumber();
     }
-    record = recordFromBoxes(text::trimBlanks(Combo1->currentText()));
+    record_ = recordFromBoxes(text::trimBlanks(userBox_->currentText()));
     // Appended after whatever the file holds now, so no record is overwritten.
-    const bool ok = phoneFile.append(record.toBytes());
-    recordCount = phoneFile.count();
-    addingRecord = false;
+    const bool ok = phoneFile_.append(record_.toBytes());
+    recordCount_ = phoneFile_.count();
+    addingRecord_ = false;
     if (!ok) d.message(QStringLiteral("The most recent 'Add' record failed"));
 }
 
-void PendRecs::Update_Click() {
+void PendRecs::updateRecord() {
     if (!viewing() || adding()) {
         platform().dialogs.message(
             QStringLiteral("Update cancelled, only possible while Viewing Address/Phone Records"));
         return;
     }
-    if (SaveRecordChanges())
+    if (saveRecordChanges())
         platform().dialogs.message(QStringLiteral("Update successful"),
                                    QStringLiteral("Record updated"));
 }
 
-bool PendRecs::SaveRecordChanges() {
+bool PendRecs::saveRecordChanges() {
     Dialogs& d = platform().dialogs;
-    if (recordCount == 0) return false;
-    if (Text1->text().isEmpty() && Text2->text().isEmpty()) {
+    if (recordCount_ == 0) return false;
+    if (nameBox_->text().isEmpty() && streetBox_->text().isEmpty()) {
         d.message(kInsufficient);
         return false;
     }
-    while (Label6->text() == kAskPhone)
-        PhoneEntry();
-    const AddressRecord changed = recordFromBoxes(Combo1->currentText());
-    bool ok = listPos >= 1 && listPos <= listCount;
+    while (phoneLabel_->text() == kAskPhone)
+        enterPhoneNumber();
+    const AddressRecord changed = recordFromBoxes(userBox_->currentText());
+    bool ok = listPos_ >= 1 && listPos_ <= listCount_;
     if (ok) {
         // Only a record that is still in the file is rewritten; never append here.
-        const qint64 n = userList[std::size_t(listPos - 1)];
-        ok = n <= phoneFile.count() && phoneFile.write(n, changed.toBytes());
+        const qint64 n = userList_[std::size_t(listPos_ - 1)];
+        ok = n <= phoneFile_.count() && phoneFile_.write(n, changed.toBytes());
     }
     if (!ok) {
         d.message(QStringLiteral("The most recent change record failed"));
         return false;
     }
-    record = changed;
+    record_ = changed;
     return true;
 }
 
-void PendRecs::Undo_Click() {
+void PendRecs::undoChanges() {
     Dialogs& d = platform().dialogs;
-    if (addingRecord) {
+    if (addingRecord_) {
         if (d.message(QStringLiteral("Do you want to cancel the 'Add'"),
                       QStringLiteral("Undo Add?"), Buttons::YesNo) == Answer::Yes)
-            CancelAdd();
+            cancelAdd();
         return;
     }
     if (!viewing()) {
         d.message(QStringLiteral("Can not undo, no current record!"), QStringLiteral("No Undo"));
         return;
     }
-    ShowRecord();
+    showRecord();
     d.message(QStringLiteral("Any changes to the present record are now undone!"),
               QStringLiteral("Undo successful"));
 }
 
-void PendRecs::CancelAdd() {
-    addingRecord = false;
-    Command1->setText(QStringLiteral("Make New Record"));
+void PendRecs::cancelAdd() {
+    addingRecord_ = false;
+    makeButton_->setText(QStringLiteral("Make New Record"));
     emptyBoxes();
-    Label6->setText(kBeginPrompt);
-    Label9->setText(QStringLiteral("0.10"));
-    Option1->setChecked(true);
-    Label8->setText(kIdleLine);
+    phoneLabel_->setText(kBeginPrompt);
+    rateLabel_->setText(QStringLiteral("0.10"));
+    minuteOption_->setChecked(true);
+    positionLabel_->setText(kIdleLine);
 }
 
-void PendRecs::Delete_Click() {
+void PendRecs::deleteRecord() {
     Dialogs& d = platform().dialogs;
-    if (addingRecord) {
-        CancelAdd();
+    if (addingRecord_) {
+        cancelAdd();
         return;
     }
     if (!viewing()) {
         d.message(QStringLiteral("Not viewing a record or adding so delete is cancelled"));
         return;
     }
-    if (listCount == 0) {
+    if (listCount_ == 0) {
         d.message(QStringLiteral("No Address/Phone Records yet, so no Delete!"),
                   QStringLiteral("No Memos"));
         return;
@@ -166,66 +165,62 @@ void PendRecs::Delete_Click() {
     if (d.message(QStringLiteral("Are you sure you wish to delete this address record?"),
                   QStringLiteral("Delete?"), Buttons::YesNo) != Answer::Yes)
         return;
-    const QString shown = text::trimBlanks(Combo1->currentText());
-    if (text::trimBlanks(record.AddrOwner) != shown &&
+    const QString shown = text::trimBlanks(userBox_->currentText());
+    if (text::trimBlanks(record_.AddrOwner) != shown &&
         d.message(QStringLiteral("This record was entered for 'All' users, not '") + shown +
                       QStringLiteral("', delete it anyway?"),
                   QStringLiteral("Not Your Address/Phone Record, Delete Anyway?"),
                   Buttons::OkCancel) != Answer::Ok)
         return;
-    if (listPos < 1 || listPos > listCount) return;
-    const qint64 n = userList[std::size_t(listPos - 1)];
-    const bool ok = phoneFile.deleteRecord(n, QStringLiteral("phone.tem"));
-    recordCount = phoneFile.count();
-    userCount = bookFile.count();
+    if (listPos_ < 1 || listPos_ > listCount_) return;
+    const qint64 n = userList_[std::size_t(listPos_ - 1)];
+    const bool ok = phoneFile_.deleteRecord(n, QStringLiteral("phone.tem"));
+    recordCount_ = phoneFile_.count();
+    userCount_ = bookFile_.count();
     if (!ok) {
         // The file is as it was; the list still points at the same records.
         d.message(QStringLiteral("The Address/Phone Record could not be deleted, nothing was "
                                  "changed.\r\n") +
-                  phoneFile.errorString());
+                  phoneFile_.errorString());
         return;
     }
-    qint64 newPos = listPos > 1 ? listPos - 1 : (listCount > 0 ? 1 : 0);
+    qint64 newPos = listPos_ > 1 ? listPos_ - 1 : (listCount_ > 0 ? 1 : 0);
     // The list follows the delete without reading the file again: the record
     // leaves it and those after it move up one.
-    userList.erase(userList.begin() + (listPos - 1));
-    for (qint64& m : userList)
+    userList_.erase(userList_.begin() + (listPos_ - 1));
+    for (qint64& m : userList_)
         if (m > n) --m;
-    listCount = static_cast<qint64>(userList.size());
-    listPos = std::min(newPos, listCount);
-    ShowRecord();
+    listCount_ = static_cast<qint64>(userList_.size());
+    listPos_ = std::min(newPos, listCount_);
+    showRecord();
     d.message(QStringLiteral("Address/Phone Record deleted"));
 }
 
-void PendRecs::Label6_Click() {
-    PhoneEntry();
-}
-
-void PendRecs::PhoneEntry() {
+void PendRecs::enterPhoneNumber() {
     Dialogs& d = platform().dialogs;
     for (;;) {
-        if (Label6->text() == kBeginPrompt) return;
-        const QString offered = Label6->text() == kAskPhone ? QString() : Label6->text();
+        if (phoneLabel_->text() == kBeginPrompt) return;
+        const QString offered = phoneLabel_->text() == kAskPhone ? QString() : phoneLabel_->text();
         const QString answer =
             d.input(QStringLiteral("Enter New Number"), QStringLiteral("Phone Number"), offered);
         if (answer.isEmpty()) {
             d.message(QStringLiteral("No Number!"));
-            Label6->setText(kAskPhone);
+            phoneLabel_->setText(kAskPhone);
             return;
         }
         if (!text::isPhoneNumber(answer)) {
             d.message(QStringLiteral("Not a valid phone number, try again!"));
             continue;
         }
-        Label6->setText(answer);
+        phoneLabel_->setText(answer);
         return;
     }
 }
 
-void PendRecs::Label9_Click() {
+void PendRecs::enterRate() {
     Dialogs& d = platform().dialogs;
-    const QString prompt = Option1->isChecked() ? QStringLiteral("Enter Rate in $ / Minute")
-                                                : QStringLiteral("Enter Rate in $ / Hour");
+    const QString prompt = minuteOption_->isChecked() ? QStringLiteral("Enter Rate in $ / Minute")
+                                                      : QStringLiteral("Enter Rate in $ / Hour");
     for (;;) {
         const QString answer =
             d.input(prompt, QStringLiteral("Enter Rate"), QStringLiteral("0.10"));
@@ -234,7 +229,7 @@ void PendRecs::Label9_Click() {
             d.message(QStringLiteral("Invalid rate given, try again!"));
             continue;
         }
-        Label9->setText(answer);
+        rateLabel_->setText(answer);
         return;
     }
 }

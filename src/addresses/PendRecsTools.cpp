@@ -15,38 +15,38 @@
 
 namespace pendrake {
 
-void PendRecs::Sort_Click() {
+void PendRecs::sortRecords() {
     Dialogs& d = platform().dialogs;
-    if (adding()) FinishedSave();
+    if (adding()) finishAdding();
     if (!viewing()) {
         d.message(QStringLiteral("Only sort while viewing records"));
         return;
     }
-    if (recordCount < 2) return;
+    if (recordCount_ < 2) return;
     QByteArray all;
-    bool ok = phoneFile.readAll(all);
+    bool ok = phoneFile_.readAll(all);
     if (ok) {
         sortAddresses(all, AddressOrder::RecordsWindow);
-        ok = phoneFile.replaceAll(all, QStringLiteral("phone.tem"));
+        ok = phoneFile_.replaceAll(all, QStringLiteral("phone.tem"));
     }
-    recordCount = phoneFile.count();
+    recordCount_ = phoneFile_.count();
     if (!ok) {
         d.message(QStringLiteral("Sort failed, the Address/Phone Records were not changed.\r\n") +
-                  phoneFile.errorString());
+                  phoneFile_.errorString());
         return;
     }
-    LoadUserList();
+    loadUserList();
     d.message(QStringLiteral("Sort completed"));
 }
 
-void PendRecs::Find_Click() {
+void PendRecs::findText() {
     Dialogs& d = platform().dialogs;
-    if (adding()) FinishedSave();
+    if (adding()) finishAdding();
     if (!viewing()) {
         d.message(QStringLiteral("Only Find while viewing records"));
         return;
     }
-    if (recordCount == 0) return;
+    if (recordCount_ == 0) return;
     const QString answer = d.input(QStringLiteral("Enter Text for which to search."),
                                    QStringLiteral("Enter Text for search"));
     if (answer.isEmpty()) return;
@@ -55,19 +55,19 @@ void PendRecs::Find_Click() {
     std::size_t next = 0;
     bool stopped = false;
     const std::size_t listed =
-        std::min(userList.size(), std::size_t(std::max<qint64>(listCount, 0)));
+        std::min(userList_.size(), std::size_t(std::max<qint64>(listCount_, 0)));
     if (listed > 0)
-        phoneFile.scan(
+        phoneFile_.scan(
             [&](qint64 n, const char* rec) {
-                while (next < listed && userList[next] < n)
+                while (next < listed && userList_[next] < n)
                     ++next;
                 if (next >= listed) return false;
-                if (userList[next] != n) return true;
+                if (userList_[next] != n) return true;
                 ++next;
                 if (!addressContains(rec, answer)) return true;
                 ++counter;
-                listPos = static_cast<qint64>(next);
-                ShowRecord();
+                listPos_ = static_cast<qint64>(next);
+                showRecord();
                 const Answer more = d.message(
                     QStringLiteral("Displayed is Address Record Number ") + text::number(counter) +
                         QStringLiteral(" containing the Text '") + answer +
@@ -78,7 +78,7 @@ void PendRecs::Find_Click() {
                 stopped = more != Answer::Yes;
                 return !stopped;
             },
-            userList.front(), userList[listed - 1]);
+            userList_.front(), userList_[listed - 1]);
     if (stopped) return;
     const QString shownText = text::trimBlanks(answer);
     if (counter == 0)
@@ -91,25 +91,26 @@ void PendRecs::Find_Click() {
                   QStringLiteral("No Further Addresses Found."));
 }
 
-void PendRecs::Copy_Click() {
+void PendRecs::copyAddress() {
     const QString crlf = QStringLiteral("\r\n");
     platform().clipboard.clear();
-    platform().clipboard.setText(Text1->text() + crlf + Text2->text() + crlf + Text3->text() +
-                                 crlf + Text4->text() + crlf + Label6->text());
+    platform().clipboard.setText(nameBox_->text() + crlf + streetBox_->text() + crlf +
+                                 cityBox_->text() + crlf + countryBox_->text() + crlf +
+                                 phoneLabel_->text());
 }
 
-void PendRecs::PrintUser_Click() {
-    if (adding()) FinishedSave();
-    const QString shown = Combo1->currentText();
+void PendRecs::printUserRecords() {
+    if (adding()) finishAdding();
+    const QString shown = userBox_->currentText();
     bool allowed = true;
     if (!viewing()) {
         const QString name = text::trimBlanks(shown);
-        allowed = checkPassword(platform().dialogs, bookFile, name, passwordPromptFor(name),
+        allowed = checkPassword(platform().dialogs, bookFile_, name, passwordPromptFor(name),
                                 PasswordMatch::FirstWithPassword) != Access::Refused;
     }
     if (allowed) {
         QByteArray all;
-        phoneFile.readAll(all);
+        phoneFile_.readAll(all);
         Printer& printer = platform().printer;
         for (const QString& item : userRecordsPrintout(all, shown))
             printer.print(item);

@@ -24,8 +24,8 @@ QString plural(qsizetype n, const char* one, const char* many) {
 }
 
 // A file name for the suggestion: no folder separators or control characters.
-QString suggestedFileName(const QString& user) {
-    QString name = user;
+QString suggestedFileName(const QString& user_) {
+    QString name = user_;
     for (QChar& c : name)
         if (c == QLatin1Char('/') || c.unicode() < 0x20) c = QLatin1Char('_');
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
@@ -37,15 +37,15 @@ QString suggestedFileName(const QString& user) {
 // The user in the user box, once a record being added is saved and the user's
 // password given; empty when access is refused.
 bool PendRecs::vcardUser(QString& chosen) {
-    if (adding()) FinishedSave();
-    chosen = text::trimBlanks(Combo1->currentText());
+    if (adding()) finishAdding();
+    chosen = text::trimBlanks(userBox_->currentText());
     // While viewing, the user shown has already been checked.
     if (viewing()) return true;
-    return checkPassword(platform().dialogs, bookFile, chosen, passwordPromptFor(chosen),
+    return checkPassword(platform().dialogs, bookFile_, chosen, passwordPromptFor(chosen),
                          PasswordMatch::FirstWithPassword) != Access::Refused;
 }
 
-void PendRecs::ImportVCards_Click() {
+void PendRecs::importVCards() {
     Dialogs& d = platform().dialogs;
     QString owner;
     if (!vcardUser(owner)) return;
@@ -69,27 +69,27 @@ void PendRecs::ImportVCards_Click() {
         return;
     }
     // All the cards or none: the file is replaced whole, never left half-written.
-    const bool ok = phoneFile.appendAll(records.bytes, QStringLiteral("phone.tem"));
-    recordCount = phoneFile.count();
+    const bool ok = phoneFile_.appendAll(records.bytes, QStringLiteral("phone.tem"));
+    recordCount_ = phoneFile_.count();
     if (!ok) {
         d.message(QStringLiteral("The vCards could not be added; the Address/Phone Records were "
                                  "not changed.\r\n") +
-                      phoneFile.errorString(),
+                      phoneFile_.errorString(),
                   kImportTitle);
         return;
     }
-    if (viewing()) LoadUserList();
+    if (viewing()) loadUserList();
     d.message(vcard::importMessage(cards, records, owner), kImportTitle);
 }
 
-void PendRecs::ExportVCards_Click() {
+void PendRecs::exportVCards() {
     Dialogs& d = platform().dialogs;
     QString owner;
     if (!vcardUser(owner)) return;
     QByteArray all;
-    if (!phoneFile.readAll(all)) {
+    if (!phoneFile_.readAll(all)) {
         d.message(QStringLiteral("The Address/Phone Records could not be read.\r\n") +
-                      phoneFile.errorString(),
+                      phoneFile_.errorString(),
                   kExportTitle);
         return;
     }
