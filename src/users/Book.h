@@ -49,21 +49,30 @@ private:
     void buildControls();
     void buildMenus();
 
+    // The mode, read from the captions of Command1 and Command2.
     bool viewing() const;
     bool adding() const;
+    // Reads record currentUser_ into the buffer and shows it (or "No Users"), then its position.
     void showUser();
+    // The scroll bar and the position text for the record on show.
     void showPosition();
     void saveNewUser();
+    // Writes the boxes over the record on show; false when nothing was written.
     bool saveUserChanges();
+    // The Finished/Save branch of Command1, which several commands run first.
     void finishAdding();
     void startViewing();
+    // Back to idle: empty boxes, the begin prompt, the scroll bar at 1.
     void stopViewing();
     // The phone entry: false when the answer was empty.
     bool askPhoneNumber();
+    // Sets the scroll bar so its handler sees only the final value.
     void setScroll(int min, int max, int value);
     void setBoxes(const QString& name, const QString& address, const QString& city,
                   const QString& country);
+    // The buffer with the boxes and the phone label put in.
     UserRecord fromBoxes() const;
+    // Record currentUser_ into the buffer; a failed read leaves the buffer as it was.
     bool readCurrent();
 
     // Controls, by role; each carries its given name as objectName.
