@@ -53,7 +53,7 @@ void BM_OpenPhoneLog(benchmark::State& state) {
         w.load();
         w.show();
         QCoreApplication::processEvents();
-        rows = w.logRows;
+        rows = w.findChild<Grid*>(QStringLiteral("Grid1"))->rows() - 2;
     }
     state.counters["listed"] = rows;
 }
@@ -65,10 +65,12 @@ void BM_ChooseUser(benchmark::State& state) {
     bench::writeFile(calllog::kLogFile, calls(kCalls, 10));
     PhoneLog w(s.platform);
     w.load();
+    auto* users = w.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    auto* grid = w.findChild<Grid*>(QStringLiteral("Grid1"));
     int i = 0;
     for (auto _ : state) {
-        w.Combo1->setEditText(i++ % 2 ? QStringLiteral("All") : QStringLiteral("User 3"));
-        benchmark::DoNotOptimize(w.logRows);
+        users->setEditText(i++ % 2 ? QStringLiteral("All") : QStringLiteral("User 3"));
+        benchmark::DoNotOptimize(grid->rows());
     }
 }
 BENCHMARK(BM_ChooseUser)->Unit(benchmark::kMillisecond);

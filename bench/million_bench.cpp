@@ -6,6 +6,7 @@
 #include "AddressRecord.h"
 #include "BenchSupport.h"
 #include "CallRecord.h"
+#include "Grid.h"
 #include "PendRecs.h"
 #include "PhoneLog.h"
 #include "Phonelst.h"
@@ -207,7 +208,7 @@ void BM_PhoneLogDelete(benchmark::State& state) {
         del->trigger();
         w->grab();
     }
-    state.counters["rows"] = w->logRows;
+    state.counters["rows"] = w->findChild<Grid*>(QStringLiteral("Grid1"))->rows() - 2;
 }
 BENCHMARK(BM_CopyAndFlushPhone)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RecordsDelete)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -56,72 +56,70 @@ PhoneLog::~PhoneLog() = default;
 
 void PhoneLog::buildControls() {
     // Print with copies has no menu item: Tab reaches the pictures after the grid.
-    Image3 = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete", QStyle::SP_TrashIcon, 0,
-                         0, 495);
-    Image1 = toolPicture("Image1", QStringLiteral("Print"), "document-print",
-                         QStyle::SP_FileDialogDetailedView, 600, 0, 495);
-    Picture2 = toolPicture("Picture2", QStringLiteral("Help"), "help-contents",
-                           QStyle::SP_DialogHelpButton, 5640, 0, 495);
-    Picture1 = toolPicture("Picture1", QStringLiteral("Exit"), "application-exit",
-                           QStyle::SP_DialogCloseButton, 6240, 0, 495);
+    deletePicture_ = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete",
+                                 QStyle::SP_TrashIcon, 0, 0, 495);
+    printPicture_ = toolPicture("Image1", QStringLiteral("Print"), "document-print",
+                                QStyle::SP_FileDialogDetailedView, 600, 0, 495);
+    helpPicture_ = toolPicture("Picture2", QStringLiteral("Help"), "help-contents",
+                               QStyle::SP_DialogHelpButton, 5640, 0, 495);
+    exitPicture_ = toolPicture("Picture1", QStringLiteral("Exit"), "application-exit",
+                               QStyle::SP_DialogCloseButton, 6240, 0, 495);
 
     auto label = [this](const char* name, const QString& caption, int left, int top, int width,
                         int height) {
-        auto* l = new QLabel(caption);
-        l->setObjectName(QLatin1String(name));
+        auto* l = named(new QLabel(caption), name);
         l->setTextFormat(Qt::PlainText);
         place(l, left, top, width, height);
         return l;
     };
-    Label2 = label("Label2", QStringLiteral("Delete    Print"), 0, 480, 1095, 255);
-    Label7 = label("Label7", QStringLiteral("  Help      Exit"), 5640, 480, 1095, 255);
-    Label1 = label("Label1", QStringLiteral("User Log:"), 1560, 120, 975, 375);
+    leftCaptions_ = label("Label2", QStringLiteral("Delete    Print"), 0, 480, 1095, 255);
+    rightCaptions_ = label("Label7", QStringLiteral("  Help      Exit"), 5640, 480, 1095, 255);
+    userCaption_ = label("Label1", QStringLiteral("User Log:"), 1560, 120, 975, 375);
 
-    Combo1 = new QComboBox;
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
+    userBox_ = named(new QComboBox, "Combo1");
+    userBox_->setEditable(true);
     // Each keystroke is a user choice of its own: no completion, and typed text
     // never joins the list of users.
-    Combo1->setCompleter(nullptr);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setAccessibleName(QStringLiteral("User Log:"));
-    place(Combo1, 2520, 120, 2655, 360);
-    Label1->setBuddy(Combo1);
+    userBox_->setCompleter(nullptr);
+    userBox_->setInsertPolicy(QComboBox::NoInsert);
+    userBox_->setAccessibleName(QStringLiteral("User Log:"));
+    place(userBox_, 2520, 120, 2655, 360);
+    userCaption_->setBuddy(userBox_);
 
-    Grid1 = new Grid;
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setAccessibleName(QStringLiteral("Logged calls"));
-    Grid1->setCols(kCols);
-    place(Grid1, 0, 720, 6735, 2655);
+    logGrid_ = named(new Grid, "Grid1");
+    logGrid_->setAccessibleName(QStringLiteral("Logged calls"));
+    logGrid_->setCols(kCols);
+    place(logGrid_, 0, 720, 6735, 2655);
 
-    QWidget* order[] = {Combo1, Grid1, Image3, Image1, Picture2, Picture1};
+    QWidget* order[] = {userBox_,      logGrid_,     deletePicture_,
+                        printPicture_, helpPicture_, exitPicture_};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(Combo1, &QComboBox::editTextChanged, this, &PhoneLog::Combo1_Change);
-    connect(Grid1, &Grid::cellClicked, this, &PhoneLog::Grid1_Click);
-    connect(Grid1, &Grid::selChange, this, &PhoneLog::Grid1_SelChange);
-    connect(Image3, &QToolButton::clicked, this, &PhoneLog::Delete_Click);
-    connect(Image1, &QToolButton::clicked, this, &PhoneLog::PrintCopies_Click);
-    connect(Picture2, &QToolButton::clicked, this, &PhoneLog::Help_Click);
-    connect(Picture1, &QToolButton::clicked, this, &PhoneLog::Exit_Click);
+    connect(userBox_, &QComboBox::editTextChanged, this, &PhoneLog::chooseUser);
+    connect(logGrid_, &Grid::cellClicked, this, &PhoneLog::clickCall);
+    connect(logGrid_, &Grid::selChange, this, &PhoneLog::selectCall);
+    connect(deletePicture_, &QToolButton::clicked, this, &PhoneLog::deleteCall);
+    connect(printPicture_, &QToolButton::clicked, this, &PhoneLog::printLogCopies);
+    connect(helpPicture_, &QToolButton::clicked, this, &PhoneLog::help);
+    connect(exitPicture_, &QToolButton::clicked, this, &PhoneLog::quit);
 }
 
 void PhoneLog::buildMenus() {
     QMenu* file = addMenu("filemnu", QStringLiteral("&File"));
     addMenuItem(file, "pthislog", QStringLiteral("&Print Phone Log for this User"),
-                &PhoneLog::PrintOne_Click);
+                &PhoneLog::printLog);
     addMenuSeparator(file, "filehyp");
-    addMenuItem(file, "exitmnu", QStringLiteral("E&xit"), &PhoneLog::Exit_Click);
+    addMenuItem(file, "exitmnu", QStringLiteral("E&xit"), &PhoneLog::quit);
 
     QMenu* edit = addMenu("mnuedit", QStringLiteral("&Edit"));
-    addMenuItem(edit, "mnucopy", QStringLiteral("&Copy"), &PhoneLog::Copy_Click);
-    addMenuItem(edit, "delmnu", QStringLiteral("&Delete"), &PhoneLog::Delete_Click);
+    addMenuItem(edit, "mnucopy", QStringLiteral("&Copy"), &PhoneLog::copyCall);
+    addMenuItem(edit, "delmnu", QStringLiteral("&Delete"), &PhoneLog::deleteCall);
 
     QMenu* help = addMenu("hlp", QStringLiteral("&Help"));
-    addMenuItem(help, "abtmnu", QStringLiteral("&About"), &PhoneLog::About_Click);
+    addMenuItem(help, "abtmnu", QStringLiteral("&About"), &PhoneLog::about);
     addMenuSeparator(help, "hyp");
-    addMenuItem(help, "bhlpmnu", QStringLiteral("&Basic Help"), &PhoneLog::Help_Click);
+    addMenuItem(help, "bhlpmnu", QStringLiteral("&Basic Help"), &PhoneLog::help);
 }
 
 void PhoneLog::load() {
@@ -137,127 +135,127 @@ void PhoneLog::activated() {
 void PhoneLog::firstActivated() {
     // Straight after the load, which ran these same steps: again only if a file
     // changed since, or the window is no longer as the load left it.
-    const bool asLoaded = Combo1->currentText() == kAll && selectedRow == logRows &&
+    const bool asLoaded = userBox_->currentText() == kAll && selectedRow_ == logRows_ &&
                           stampOf(calllog::kLogFile) == loadedLog_ &&
                           stampOf(kBookFile) == loadedBook_;
     if (!asLoaded) reload();
 }
 
 void PhoneLog::openFiles() {
-    openRecords(logFile, calllog::kLogFile, CallRecord::kLength, QStringLiteral("The phone log"));
-    openRecords(bookFile, kBookFile, UserRecord::kLength, QStringLiteral("The users file"));
-    logCount = logFile.count();
-    userCount = bookFile.count();
+    openRecords(logFile_, calllog::kLogFile, CallRecord::kLength, QStringLiteral("The phone log"));
+    openRecords(bookFile_, kBookFile, UserRecord::kLength, QStringLiteral("The users file"));
+    logCount_ = logFile_.count();
+    userCount_ = bookFile_.count();
 }
 
 void PhoneLog::closeFiles() {
-    logFile.close();
-    bookFile.close();
+    logFile_.close();
+    bookFile_.close();
 }
 
 void PhoneLog::reload() {
     closeFiles();
-    if (logRows > 0) {
+    if (logRows_ > 0) {
         // One step for what removing the entries one by one ends in: the header and the empty row.
-        Grid1->removeAllItems();
-        Grid1->addItem(QString());
-        logRows = 0;
+        logGrid_->removeAllItems();
+        logGrid_->addItem(QString());
+        logRows_ = 0;
     }
     setWindowTitle(kCaption);
     openFiles();
-    logRows = 0;
+    logRows_ = 0;
 
     static const int widths[kCols] = {450, 1600, 1600, 1350, 1350};
     static const char* const headers[kCols] = {"Index", "Call From (User)", "Call To",
                                                "Phone Number", "Date"};
-    Grid1->setRow(0);
+    logGrid_->setRow(0);
     for (int c = 0; c < kCols; ++c) {
-        Grid1->setColWidth(c, widths[c]);
-        Grid1->setCol(c);
-        Grid1->setText(QLatin1String(headers[c]));
+        logGrid_->setColWidth(c, widths[c]);
+        logGrid_->setCol(c);
+        logGrid_->setText(QLatin1String(headers[c]));
     }
 
-    if (Combo1->currentText() == kAll)
-        Combo1_Change(); // the same text again is still the choice of "All"
+    if (userBox_->currentText() == kAll)
+        chooseUser(); // the same text again is still the choice of "All"
     else
-        Combo1->setEditText(kAll);
+        userBox_->setEditText(kAll);
 
-    const QByteArray names = storedUserNames(bookFile);
-    const QSignalBlocker block(Combo1);
+    const QByteArray names = storedUserNames(bookFile_);
+    const QSignalBlocker block(userBox_);
     // The same names as last time: the list stands (a long list is slow to build).
-    if (names != listedNames_ || Combo1->count() == 0) {
-        Combo1->clear();
-        Combo1->addItems(userBoxItems(names));
+    if (names != listedNames_ || userBox_->count() == 0) {
+        userBox_->clear();
+        userBox_->addItems(userBoxItems(names));
         listedNames_ = names;
     }
-    Combo1->setEditText(kAll);
-    if (userCount > kMaxListedUsers && !toldManyUsers_) {
+    userBox_->setEditText(kAll);
+    if (userCount_ > kMaxListedUsers && !toldManyUsers_) {
         toldManyUsers_ = true;
         platform().dialogs.message(
             QStringLiteral("Book.dat holds %1 users; the user box lists the first %2.")
-                .arg(userCount)
+                .arg(userCount_)
                 .arg(kMaxListedUsers));
     }
 }
 
-void PhoneLog::Combo1_Change() {
-    const QString u = text::trimBlanks(Combo1->currentText());
+void PhoneLog::chooseUser() {
+    const QString u = text::trimBlanks(userBox_->currentText());
     if (u == kAll) {
-        FillLog();
+        fillLog();
         return;
     }
     // Without the users file nobody can tell whether the user has a password: stay with "All".
-    if (!bookFile.isOpen()) {
-        Combo1->setEditText(kAll);
-        FillLog();
+    if (!bookFile_.isOpen()) {
+        userBox_->setEditText(kAll);
+        fillLog();
         return;
     }
-    const Access access = checkPassword(platform().dialogs, bookFile, u, passwordPromptFor(u),
+    const Access access = checkPassword(platform().dialogs, bookFile_, u, passwordPromptFor(u),
                                         PasswordMatch::FirstRecord);
-    if (access == Access::Refused) Combo1->setEditText(kAll);
-    FillLog();
+    if (access == Access::Refused) userBox_->setEditText(kAll);
+    fillLog();
 }
 
-void PhoneLog::FillLog() {
-    Grid1->removeAllItems();
-    Grid1->addItem(QString()); // the empty row entries are inserted before
-    logRows = 0;
-    if (logCount == 0) return;
-    const QString user = Combo1->currentText();
-    const qint64 limit = std::min(logCount, RecordFile::kListLimit);
+void PhoneLog::fillLog() {
+    logGrid_->removeAllItems();
+    logGrid_->addItem(QString()); // the empty row entries are inserted before
+    logRows_ = 0;
+    if (logCount_ == 0) return;
+    const QString user = userBox_->currentText();
+    const qint64 limit = std::min(logCount_, RecordFile::kListLimit);
     const FileStamp stamp = stampOf(calllog::kLogFile);
     // Unchanged since the same list was made: it holds as it is.
     if (stamp != listedStamp_ || user != listedUser_ || limit != listedLimit_) {
         listedLimit_ = -1;
-        if (!calllog::callsOf(logFile, 1, limit, user, listed_)) {
+        if (!calllog::callsOf(logFile_, 1, limit, user, listed_)) {
             listed_.clear();
             platform().dialogs.message(QStringLiteral("The phone log could not be read: ") +
-                                       logFile.errorString());
+                                       logFile_.errorString());
             return;
         }
         listedStamp_ = stamp;
         listedUser_ = user;
         listedLimit_ = limit;
     }
-    if (logCount > limit && !toldTooMany_) {
+    if (logCount_ > limit && !toldTooMany_) {
         toldTooMany_ = true;
         platform().dialogs.message(
             QStringLiteral("Log.dat holds %1 calls; the phone log lists those among the first %2.")
-                .arg(logCount)
+                .arg(logCount_)
                 .arg(limit));
     }
     showListed();
 }
 
 void PhoneLog::showListed() {
-    logRows = static_cast<int>(listed_.size());
-    Grid1->setRowSource(logRows, [this](int index, int col) { return callCell(index, col); },
-                        {QString()});
-    if (logRows == 0) return;
-    selectedRow = logRows;
-    Grid1->setSelection(logRows, 0, logRows, kCols - 1);
+    logRows_ = static_cast<int>(listed_.size());
+    logGrid_->setRowSource(logRows_, [this](int index, int col) { return callCell(index, col); },
+                           {QString()});
+    if (logRows_ == 0) return;
+    selectedRow_ = logRows_;
+    logGrid_->setSelection(logRows_, 0, logRows_, kCols - 1);
     // The latest call is the selected one: bring it into view.
-    Grid1->scrollTo(Grid1->model()->index(logRows - 1, 0));
+    logGrid_->scrollTo(logGrid_->model()->index(logRows_ - 1, 0));
 }
 
 QString PhoneLog::callCell(int index, int col) const {
@@ -265,7 +263,7 @@ QString PhoneLog::callCell(int index, int col) const {
     if (col == 0) return QString::number(index + 1);
     QByteArray bytes;
     // A call changed since the list was made shows empty, not someone else's call.
-    if (!logFile.read(listed_[std::size_t(index)], bytes) ||
+    if (!logFile_.read(listed_[std::size_t(index)], bytes) ||
         !calllog::FieldKey(text::trimBlanks(listedUser_))
              .matches(bytes.constData(), CallRecord::kUserWidth))
         return {};
@@ -273,53 +271,53 @@ QString PhoneLog::callCell(int index, int col) const {
 }
 
 void PhoneLog::widenSelection() {
-    const int r = Grid1->selStartRow();
-    Grid1->setSelection(r, 0, r, kCols - 1);
-    selectedRow = r;
+    const int r = logGrid_->selStartRow();
+    logGrid_->setSelection(r, 0, r, kCols - 1);
+    selectedRow_ = r;
 }
 
 void PhoneLog::moveSelectionUp() {
-    const int r = Grid1->selStartRow() - 1;
+    const int r = logGrid_->selStartRow() - 1;
     if (r < 1) return;
-    Grid1->setSelection(r, Grid1->selStartCol(), r, Grid1->selEndCol());
-    Grid1->setRow(Grid1->row() - 1);
+    logGrid_->setSelection(r, logGrid_->selStartCol(), r, logGrid_->selEndCol());
+    logGrid_->setRow(logGrid_->row() - 1);
 }
 
-void PhoneLog::Grid1_Click() {
-    if (Grid1->text().isEmpty() && logRows >= 2) moveSelectionUp();
+void PhoneLog::clickCall() {
+    if (logGrid_->text().isEmpty() && logRows_ >= 2) moveSelectionUp();
     widenSelection();
 }
 
-void PhoneLog::Grid1_SelChange() {
+void PhoneLog::selectCall() {
     widenSelection();
 }
 
-void PhoneLog::Copy_Click() {
+void PhoneLog::copyCall() {
     Clipboard& clip = platform().clipboard;
     clip.clear();
-    clip.setText(Grid1->text());
-    if (Grid1->text().isEmpty() && logRows >= 2) {
+    clip.setText(logGrid_->text());
+    if (logGrid_->text().isEmpty() && logRows_ >= 2) {
         moveSelectionUp();
         widenSelection();
     }
     QString line;
     for (int c = 0; c < kCols; ++c) {
-        Grid1->setCol(c);
-        line += Grid1->text();
+        logGrid_->setCol(c);
+        line += logGrid_->text();
     }
     clip.setText(line);
 }
 
-void PhoneLog::Delete_Click() {
+void PhoneLog::deleteCall() {
     Dialogs& d = platform().dialogs;
-    if (logCount < 1) {
+    if (logCount_ < 1) {
         d.message(QStringLiteral("No records yet"), QStringLiteral("No records!"));
         return;
     }
     if (d.message(QStringLiteral("Are you sure you want to Delete the selected record?"),
                   QStringLiteral("Delete?"), Buttons::OkCancel) != Answer::Ok)
         return;
-    if (Grid1->text().isEmpty()) {
+    if (logGrid_->text().isEmpty()) {
         d.message(QStringLiteral("No record selected"), QStringLiteral("No record!"));
         return;
     }
@@ -327,18 +325,18 @@ void PhoneLog::Delete_Click() {
     const QString noneTitle = QStringLiteral("No Log Selected");
     // Only an entry's date names calls: not the header's, not the empty row's. A blank
     // date is a key like any other and names every call logged without one.
-    if (selectedRow < 1 || selectedRow > logRows || selectedRow >= Grid1->rows()) {
+    if (selectedRow_ < 1 || selectedRow_ > logRows_ || selectedRow_ >= logGrid_->rows()) {
         d.message(noneSelected, noneTitle);
         return;
     }
-    Grid1->setRow(selectedRow);
-    Grid1->setCol(kCols - 1);
-    const QString key = text::trimBlanks(Grid1->text());
+    logGrid_->setRow(selectedRow_);
+    logGrid_->setCol(kCols - 1);
+    const QString key = text::trimBlanks(logGrid_->text());
     std::vector<qint64> removed;
     const qint64 listedUpTo = listedLimit_;
-    const bool deleted = calllog::deleteCalls(logFile, key, &removed);
-    bookFile.close();
-    logFile.close();
+    const bool deleted = calllog::deleteCalls(logFile_, key, &removed);
+    bookFile_.close();
+    logFile_.close();
     openFiles();
     // A delete that could not be written is reported like the other failed steps;
     // Log.dat is then as it was.
@@ -349,9 +347,9 @@ void PhoneLog::Delete_Click() {
     // The list follows the delete without reading the log again: the calls that
     // went leave it, the others move up by the number removed before them, and
     // only calls logged since the list was made are looked for.
-    if (listedUpTo < 0 || listedUser_ != Combo1->currentText()) {
+    if (listedUpTo < 0 || listedUser_ != userBox_->currentText()) {
         listedStamp_ = {};
-        FillLog();
+        fillLog();
         return;
     }
     std::vector<qint64> kept;
@@ -365,25 +363,25 @@ void PhoneLog::Delete_Click() {
     }
     const qint64 removedListed =
         std::lower_bound(removed.begin(), removed.end(), listedUpTo + 1) - removed.begin();
-    const qint64 limit = std::min(logCount, RecordFile::kListLimit);
+    const qint64 limit = std::min(logCount_, RecordFile::kListLimit);
     std::vector<qint64> since;
-    if (!calllog::callsOf(logFile, listedUpTo - removedListed + 1, limit, listedUser_, since)) {
+    if (!calllog::callsOf(logFile_, listedUpTo - removedListed + 1, limit, listedUser_, since)) {
         listedStamp_ = {};
-        FillLog();
+        fillLog();
         return;
     }
     kept.insert(kept.end(), since.begin(), since.end());
     listed_ = std::move(kept);
     listedLimit_ = limit;
     listedStamp_ = stampOf(calllog::kLogFile);
-    Grid1->removeAllItems();
+    logGrid_->removeAllItems();
     showListed();
 }
 
 bool PhoneLog::printDocument(bool oneOfCopies) {
     QByteArray records;
-    logFile.readAll(records);
-    const QString user = Combo1->currentText();
+    logFile_.readAll(records);
+    const QString user = userBox_->currentText();
     Printer& printer = platform().printer;
     const QStringList lines = calllog::printLines(
         user, calllog::callsOf(records, records.size() / CallRecord::kLength, user), oneOfCopies);
@@ -392,11 +390,11 @@ bool PhoneLog::printDocument(bool oneOfCopies) {
     return printer.endDoc();
 }
 
-void PhoneLog::PrintOne_Click() {
+void PhoneLog::printLog() {
     printDocument(false);
 }
 
-void PhoneLog::PrintCopies_Click() {
+void PhoneLog::printLogCopies() {
     Dialogs& d = platform().dialogs;
     const QString answer = d.input(QStringLiteral("How Many copies do you want to print"),
                                    QStringLiteral("Print"), QStringLiteral("1"));
@@ -419,15 +417,15 @@ void PhoneLog::PrintCopies_Click() {
     }
 }
 
-void PhoneLog::Help_Click() {
+void PhoneLog::help() {
     showHelp(platform().dialogs, kHelpText, QStringLiteral("Phone Log Help"));
 }
 
-void PhoneLog::About_Click() {
+void PhoneLog::about() {
     showAbout(platform().dialogs);
 }
 
-void PhoneLog::Exit_Click() {
+void PhoneLog::quit() {
     closeFiles();
     close();
 }

@@ -22,40 +22,33 @@ public:
     explicit PhoneLog(Platform& platform, QWidget* parent = nullptr);
     ~PhoneLog() override;
 
+    // Each runs the loading steps: the calls of "All", the user list read afresh.
     void load() override;
     void activated() override;
     void firstActivated() override;
-
-    // Controls, named as the window's design names them.
-    QToolButton *Image3, *Image1, *Picture2, *Picture1;
-    QLabel *Label2, *Label7, *Label1;
-    QComboBox* Combo1;
-    Grid* Grid1;
-
-    int logRows = 0;
-    int selectedRow = 0;
-    qint64 logCount = 0, userCount = 0;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private slots:
-    void Combo1_Change();
-    void Grid1_Click();
-    void Grid1_SelChange();
-    void Copy_Click();
-    void Delete_Click();
-    void PrintOne_Click();
-    void PrintCopies_Click();
-    void Help_Click();
-    void About_Click();
-    void Exit_Click();
+    // The person's operations, by the control and menu item that run them.
+    void chooseUser();     // userBox_: each change of its text
+    void clickCall();      // logGrid_: a click on a cell
+    void selectCall();     // logGrid_: the current cell or range moved by mouse or keys
+    void copyCall();       // Edit > Copy (mnucopy)
+    void deleteCall();     // deletePicture_, Edit > Delete (delmnu)
+    void printLog();       // File > Print Phone Log for this User (pthislog)
+    void printLogCopies(); // printPicture_
+    void help();           // helpPicture_, Help > Basic Help (bhlpmnu)
+    void about();          // Help > About (abtmnu)
+    void quit();           // exitPicture_, File > Exit (exitmnu)
 
 private:
     void buildControls();
     void buildMenus();
     void reload();
-    void FillLog();
+    // Refills the grid with the calls of the user in the user box.
+    void fillLog();
     // The listed calls into the grid, the latest selected.
     void showListed();
     // A grid cell of entry `index`, read from the log when it is drawn.
@@ -66,8 +59,22 @@ private:
     void moveSelectionUp();
     bool printDocument(bool oneOfCopies);
 
-    RecordFile logFile;
-    RecordFile bookFile;
+    // Controls, by role; each carries its given name as objectName.
+    QToolButton* deletePicture_; // Image3
+    QToolButton* printPicture_;  // Image1: print with copies
+    QToolButton* helpPicture_;   // Picture2
+    QToolButton* exitPicture_;   // Picture1
+    QLabel* leftCaptions_;       // Label2: "Delete    Print", under the left pictures
+    QLabel* rightCaptions_;      // Label7: "  Help      Exit", under the right pictures
+    QLabel* userCaption_;        // Label1: "User Log:"
+    QComboBox* userBox_;         // Combo1: whose calls are listed
+    Grid* logGrid_;              // Grid1: the calls
+
+    RecordFile logFile_;
+    RecordFile bookFile_;
+    qint64 logCount_ = 0, userCount_ = 0; // counted at loading
+    int logRows_ = 0;                     // entries in the grid
+    int selectedRow_ = 0;                 // grid row of the selected entry
     FileStamp loadedLog_, loadedBook_;
     QByteArray listedNames_;
     // The grid's entries as record numbers, for whom and from which file state.

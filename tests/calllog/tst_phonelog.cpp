@@ -11,6 +11,7 @@
 #include "TestMain.h"
 #include "Twips.h"
 #include "UserRecord.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -79,19 +80,9 @@ const QList<Call> kCalls = {
 
 } // namespace
 
-class TestPhoneLog : public QObject {
+class TestPhoneLog : public QObject, protected test::WindowFixture<PhoneLog> {
     Q_OBJECT
 
-    std::unique_ptr<test::WorkDir> dir;
-    std::unique_ptr<test::TestPlatform> tp;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<PhoneLog> w;
-
-    PhoneLog& open() {
-        w = std::make_unique<PhoneLog>(*platform);
-        w->load();
-        return *w;
-    }
     // Shown, with its first activation's reload done, for clicks on the grid.
     PhoneLog& openShown() {
         open();
@@ -101,43 +92,40 @@ class TestPhoneLog : public QObject {
         QCoreApplication::processEvents();
         return *w;
     }
-    QAction* action(const char* name) { return w->findChild<QAction*>(QLatin1String(name)); }
-    void trigger(const char* name) {
-        QAction* a = action(name);
-        QVERIFY2(a, name);
-        a->trigger();
-    }
-    // Column `col` of every entry (grid rows 1..logRows).
+    Grid* grid() const { return get<Grid>("Grid1"); }
+    QComboBox* userBox() const { return get<QComboBox>("Combo1"); }
+    // The calls listed: the grid's rows between the header and the empty last row.
+    int entryCount() const { return grid()->rows() - 2; }
+    // Column `col` of every entry.
     QStringList column(int col) const {
         QStringList out;
-        for (int r = 1; r <= w->logRows; ++r)
-            out << w->Grid1->cellText(r, col).trimmed();
+        for (int r = 1; r <= entryCount(); ++r)
+            out << grid()->cellText(r, col).trimmed();
         return out;
     }
     void clickCell(int row, int col) {
-        Grid* g = w->Grid1;
+        Grid* g = grid();
         const QPoint at = g->visualRect(g->model()->index(row - 1, col)).center();
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
     }
-    void choose(const QString& text) { w->Combo1->setEditText(text); }
+    void choose(const QString& text) { userBox()->setEditText(text); }
     QList<int> selection() const {
-        Grid* g = w->Grid1;
+        const Grid* g = grid();
         return {g->selStartRow(), g->selStartCol(), g->selEndRow(), g->selEndCol()};
+    }
+    // The row shown selected as a whole (columns 0 to 4), 0 when none is.
+    int selectedRow() const {
+        const QList<int> s = selection();
+        return s[0] == s[2] && s[1] == 0 && s[3] == 4 ? s[0] : 0;
+    }
+    void expectDeleteQuestion(Answer answer = Answer::Ok) {
+        tp->dialogs.expectMessage("Are you sure you want to Delete the selected record?", "Delete?",
+                                  Buttons::OkCancel, answer);
     }
 
 private slots:
-    void init() {
-        dir = std::make_unique<test::WorkDir>();
-        tp = std::make_unique<test::TestPlatform>();
-        platform = std::make_unique<Platform>(tp->platform());
-    }
-    void cleanup() {
-        w.reset();
-        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
-        platform.reset();
-        tp.reset();
-        dir.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void layout_data() {
         QTest::addColumn<QString>("name");
@@ -160,8 +148,7 @@ private slots:
         openShown(); // captions are fitted as the window is shown
         QCOMPARE(w->windowTitle(), QStringLiteral("Phone Log"));
         QCOMPARE(w->centralWidget()->size(), twipsRect(0, 0, 6750, 3390).size());
-        auto* c = w->findChild<QWidget*>(name);
-        QVERIFY(c);
+        QWidget* c = get(qPrintable(name));
         QCOMPARE(c->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
         if (auto* l = qobject_cast<QLabel*>(c)) {
             QCOMPARE(l->text(), caption);
@@ -195,8 +182,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         open();
-        QAction* a = w->findChild<QAction*>(name);
-        QVERIFY(a);
+        auto* a = get<QAction>(qPrintable(name));
         QCOMPARE(a->text(), caption);
         QCOMPARE(a->isSeparator(), caption.isEmpty());
         QStringList menus;
@@ -207,7 +193,7 @@ private slots:
 
     void gridHeaderWidthsAndEmptyRow() {
         open();
-        Grid* g = w->Grid1;
+        Grid* g = grid();
         QCOMPARE(g->cols(), 5);
         const QStringList headers{"Index", "Call From (User)", "Call To", "Phone Number", "Date"};
         const QList<int> widths{450, 1600, 1600, 1350, 1350};
@@ -216,8 +202,8 @@ private slots:
             QCOMPARE(g->colWidth(c), widths[c]);
         }
         QCOMPARE(g->rows(), 2); // header and the empty row, with no calls at all
-        QCOMPARE(w->logRows, 0);
-        QCOMPARE(w->selectedRow, 0);
+        QCOMPARE(entryCount(), 0);
+        QCOMPARE(selectedRow(), 0);
         QVERIFY(QFile::exists("Log.dat"));
         QVERIFY(QFile::exists("Book.dat"));
     }
@@ -226,24 +212,23 @@ private slots:
         writeBook({{"Ann", ""}, {"Bob", ""}});
         writeLog(kCalls);
         open();
-        QCOMPARE(w->Combo1->currentText(), QStringLiteral("All"));
-        QCOMPARE(w->logCount, 5);
-        QCOMPARE(w->userCount, 2);
+        QCOMPARE(userBox()->currentText(), QStringLiteral("All"));
+        // Every record is read: the last one, Taxi, is listed.
         QCOMPARE(column(2), (QStringList{"Office", "Taxi"}));
         QCOMPARE(column(0), (QStringList{"1", "2"}));
         // Cells hold the fields as stored, and the empty row stays last.
-        Grid* g = w->Grid1;
+        Grid* g = grid();
         QCOMPARE(g->cellText(2, 4), pad("3/8/96 7:00:00 AM", 30));
         QCOMPARE(g->cellText(2, 1), pad("All", 25));
         QCOMPARE(g->rows(), 4);
         QCOMPARE(g->cellText(3, 0), QString());
         // The latest call is selected, the whole row.
-        QCOMPARE(w->selectedRow, 2);
+        QCOMPARE(selectedRow(), 2);
         QCOMPARE(selection(), (QList<int>{2, 0, 2, 4}));
         // The list: "All", then the names as stored.
         QStringList items;
-        for (int i = 0; i < w->Combo1->count(); ++i)
-            items << w->Combo1->itemText(i);
+        for (int i = 0; i < userBox()->count(); ++i)
+            items << userBox()->itemText(i);
         QCOMPARE(items, (QStringList{"All", pad("Ann", 25), pad("Bob", 25)}));
     }
 
@@ -279,9 +264,9 @@ private slots:
         if (refused) tp->dialogs.expectMessage("Invalid Password");
         choose(chosen);
         QCOMPARE(column(2), listed);
-        QCOMPARE(w->Combo1->currentText(), refused ? QStringLiteral("All") : chosen);
+        QCOMPARE(userBox()->currentText(), refused ? QStringLiteral("All") : chosen);
         if (!listed.isEmpty()) {
-            QCOMPARE(w->selectedRow, listed.size());
+            QCOMPARE(selectedRow(), listed.size());
             QCOMPARE(selection(), (QList<int>{int(listed.size()), 0, int(listed.size()), 4}));
         }
     }
@@ -303,7 +288,7 @@ private slots:
         open();
         PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
         choose("Ann");
-        QCOMPARE(w->Combo1->currentText(), QStringLiteral("All"));
+        QCOMPARE(userBox()->currentText(), QStringLiteral("All"));
         QCOMPARE(column(2), (QStringList{"Office", "Taxi"}));
     }
 
@@ -313,8 +298,8 @@ private slots:
             calls << Call{"All", QString("N%1").arg(i), "5", QString("t%1").arg(i)};
         writeLog(calls);
         openShown();
-        Grid* g = w->Grid1;
-        QCOMPARE(w->selectedRow, 300);
+        Grid* g = grid();
+        QCOMPARE(selectedRow(), 300);
         QVERIFY(g->viewport()->rect().intersects(g->visualRect(g->model()->index(299, 0))));
     }
 
@@ -322,17 +307,17 @@ private slots:
         writeBook({{"Ann", "Secret"}, {"Anna", ""}});
         writeLog(kCalls);
         openShown();
-        QLineEdit* edit = w->Combo1->lineEdit();
+        QLineEdit* edit = userBox()->lineEdit();
         edit->selectAll();
         QTest::keyClicks(edit, "An");
-        QCOMPARE(w->Combo1->currentText(), QStringLiteral("An"));
-        QCOMPARE(w->logRows, 0);
+        QCOMPARE(userBox()->currentText(), QStringLiteral("An"));
+        QCOMPARE(entryCount(), 0);
         tp->dialogs.expectPassword("Input Password for 'Ann'", "Secret");
         QTest::keyClicks(edit, "n");
         PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
         QCOMPARE(column(2), (QStringList{"Dentist", "Mother"}));
         QTest::keyClicks(edit, "a"); // "Anna" has no password and no calls
-        QCOMPARE(w->logRows, 0);
+        QCOMPARE(entryCount(), 0);
     }
 
     void dialerWrittenCallsBelongToTheirUserOnly() {
@@ -352,16 +337,26 @@ private slots:
         QCOMPARE(column(2), (QStringList{"Garage"}));
     }
 
+    void partialTrailingRecordIsIgnored_data() {
+        QTest::addColumn<int>("calls"); // whole calls before the piece
+        QTest::newRow("after two calls") << 2;
+        QTest::newRow("alone") << 0;
+    }
     void partialTrailingRecordIsIgnored() {
-        writeLog(kCalls.mid(0, 2));
+        QFETCH(int, calls);
+        writeLog(kCalls.mid(0, calls));
         {
             QFile f("Log.dat");
             QVERIFY(f.open(QIODevice::Append));
             f.write(QByteArray(40, 'x'));
         }
         open();
-        QCOMPARE(w->logCount, 2);
-        QCOMPARE(column(2), (QStringList{"Office"}));
+        QCOMPARE(column(2), calls ? QStringList{"Office"} : QStringList{});
+        // Not counted as a call: alone, it leaves Delete nothing to delete.
+        if (!calls) {
+            tp->dialogs.expectMessage("No records yet", "No records!");
+            trigger("delmnu");
+        }
     }
 
     void activationReloads() {
@@ -369,7 +364,7 @@ private slots:
         writeLog(kCalls);
         open();
         choose("Ann");
-        QCOMPARE(w->logRows, 2);
+        QCOMPARE(entryCount(), 2);
         // Logged and added while open: seen only after the next activation.
         appendLog({"All", "Late", "555", "3/9/96 1:00:00 PM"});
         writeBook({{"Ann", ""}, {"Dee", ""}});
@@ -377,15 +372,15 @@ private slots:
         QCOMPARE(column(2), (QStringList{"Office", "Taxi"}));
         choose("Ann");
         w->activated();
-        QCOMPARE(w->Combo1->currentText(), QStringLiteral("All"));
-        QCOMPARE(w->logCount, 6);
+        QCOMPARE(userBox()->currentText(), QStringLiteral("All"));
+        // The sixth call is counted now.
         QCOMPARE(column(2), (QStringList{"Office", "Taxi", "Late"}));
-        QCOMPARE(w->Combo1->count(), 3);
-        QCOMPARE(w->Combo1->itemText(2), pad("Dee", 25));
+        QCOMPARE(userBox()->count(), 3);
+        QCOMPARE(userBox()->itemText(2), pad("Dee", 25));
         // Reloading while "All" is chosen still refills the grid.
         w->activated();
-        QCOMPARE(w->logRows, 3);
-        QCOMPARE(w->Grid1->rows(), 5);
+        QCOMPARE(entryCount(), 3);
+        QCOMPARE(grid()->rows(), 5);
     }
 
     void passwordAskedAgainAfterActivation() {
@@ -397,7 +392,7 @@ private slots:
         w->activated();
         tp->dialogs.expectPassword("Input Password for 'Ann'", "pw");
         choose("Ann");
-        QCOMPARE(w->logRows, 2);
+        QCOMPARE(entryCount(), 2);
     }
 
     void clickSelectsTheWholeRow_data() {
@@ -421,7 +416,7 @@ private slots:
         writeLog(calls);
         openShown();
         clickCell(row, col);
-        QCOMPARE(w->selectedRow, selected);
+        QCOMPARE(selectedRow(), selected);
         QCOMPARE(selection(), (QList<int>{selected, 0, selected, 4}));
     }
 
@@ -429,8 +424,8 @@ private slots:
         writeLog(kCalls);
         openShown();
         clickCell(2, 1);
-        QTest::keyClick(w->Grid1, Qt::Key_Up);
-        QCOMPARE(w->selectedRow, 1);
+        QTest::keyClick(grid(), Qt::Key_Up);
+        QCOMPARE(selectedRow(), 1);
         QCOMPARE(selection(), (QList<int>{1, 0, 1, 4}));
     }
 
@@ -454,18 +449,19 @@ private slots:
         if (clickRow) clickCell(clickRow, 2);
         trigger("mnucopy");
         QCOMPARE(tp->clipboard.text(), copied);
-        QCOMPARE(w->Grid1->col(), 4);
+        QCOMPARE(grid()->col(), 4);
     }
 
     void copyFromTheEmptyRowMovesTheSelectionUp() {
         writeLog(kCalls);
         openShown();
-        clickCell(3, 1); // the empty row, moved up to row 2 by the click
-        w->Grid1->setRow(3);
-        w->Grid1->setSelection(3, 0, 3, 4);
+        clickCell(3, 1);                       // the empty row, moved up to row 2 by the click
+        QTest::keyClick(grid(), Qt::Key_Down); // and down onto it again by a key
+        QCOMPARE(grid()->row(), 3);
+        QCOMPARE(selectedRow(), 3);
         trigger("mnucopy");
-        QCOMPARE(w->selectedRow, 2);
-        QCOMPARE(w->Grid1->row(), 2);
+        QCOMPARE(selectedRow(), 2);
+        QCOMPARE(grid()->row(), 2);
         QVERIFY(tp->clipboard.text().startsWith("2All"));
     }
 
@@ -476,11 +472,9 @@ private slots:
         writeLog(calls);
         open();
         choose("Ann");
-        QCOMPARE(w->selectedRow, 2); // Mother, 3/7/96 8:30:00 PM
-        tp->dialogs.expectMessage("Are you sure you want to Delete the selected record?", "Delete?",
-                                  Buttons::OkCancel, Answer::Ok);
+        QCOMPARE(selectedRow(), 2); // Mother, 3/7/96 8:30:00 PM
+        expectDeleteQuestion();
         trigger("delmnu");
-        QCOMPARE(w->logCount, 4);
         QCOMPARE(column(2), (QStringList{"Dentist"}));
         QVERIFY(!QFile::exists("Log.new"));
         QByteArray expected;
@@ -501,11 +495,9 @@ private slots:
         choose("Ann");
         appendLog({"Ann", "Late", "555-7", "3/9/96 1:00:00 PM"});
         appendLog({"Bob", "Other", "555-8", "3/9/96 2:00:00 PM"});
-        QCOMPARE(w->selectedRow, 2); // Mother
-        tp->dialogs.expectMessage("Are you sure you want to Delete the selected record?", "Delete?",
-                                  Buttons::OkCancel, Answer::Ok);
+        QCOMPARE(selectedRow(), 2); // Mother
+        expectDeleteQuestion();
         trigger("delmnu");
-        QCOMPARE(w->logCount, 6);
         const QStringList afterDelete{column(0).join('|'), column(2).join('|'),
                                       column(4).join('|')};
         QCOMPARE(column(2), (QStringList{"Dentist", "Late"}));
@@ -514,7 +506,7 @@ private slots:
         choose("Ann");
         QCOMPARE((QStringList{column(0).join('|'), column(2).join('|'), column(4).join('|')}),
                  afterDelete);
-        QCOMPARE(w->selectedRow, 2);
+        QCOMPARE(selectedRow(), 2);
     }
 
     void aCallChangedUnderTheGridShowsEmpty() {
@@ -526,9 +518,9 @@ private slots:
         RecordFile other;
         QVERIFY(other.open("Log.dat", CallRecord::kLength));
         QVERIFY(other.write(1, CallRecord{"Bob", "Secret", "555-0", "x"}.toBytes()));
-        QCOMPARE(w->Grid1->cellText(2, 2).trimmed(), QString("Mother"));
-        QCOMPARE(w->Grid1->cellText(1, 0), QString("1"));
-        QCOMPARE(w->Grid1->cellText(1, 2), QString());
+        QCOMPARE(grid()->cellText(2, 2).trimmed(), QString("Mother"));
+        QCOMPARE(grid()->cellText(1, 0), QString("1"));
+        QCOMPARE(grid()->cellText(1, 2), QString());
     }
 
     // A call logged without a date is a real entry: Delete removes every call whose
@@ -554,26 +546,25 @@ private slots:
             open();
             choose("Ann");
         }
-        QCOMPARE(w->selectedRow, row ? row : 3);
-        tp->dialogs.expectMessage("Are you sure you want to Delete the selected record?", "Delete?",
-                                  Buttons::OkCancel, Answer::Ok);
+        QCOMPARE(selectedRow(), row ? row : 3);
+        expectDeleteQuestion();
         trigger("delmnu");
         QCOMPARE(test::readFile("Log.dat"),
                  (CallRecord{"Ann", "Mother", "555-0103", "3/7/96 8:30:00 PM"}.toBytes()));
-        QCOMPARE(w->logCount, 1);
         QCOMPARE(column(2), (QStringList{"Mother"}));
     }
 
     void deleteByThePicture() {
         writeLog(kCalls.mid(1, 1));
         open();
-        tp->dialogs.expectMessage("Are you sure you want to Delete the selected record?", "Delete?",
-                                  Buttons::OkCancel, Answer::Ok);
-        w->Image3->click();
+        expectDeleteQuestion();
+        click("Image3");
         QCOMPARE(test::readFile("Log.dat").size(), 0); // the only record gone, 0 bytes left
-        QCOMPARE(w->logCount, 0);
-        QCOMPARE(w->logRows, 0);
-        QCOMPARE(w->Grid1->rows(), 2);
+        QCOMPARE(entryCount(), 0);
+        QCOMPARE(grid()->rows(), 2);
+        // Counted afresh: the log is empty now.
+        tp->dialogs.expectMessage("No records yet", "No records!");
+        click("Image3");
     }
 
     void deleteRefusals_data() {
@@ -588,7 +579,8 @@ private slots:
             << "neverListed" << true << QStringList{"No Log Record Selected!|No Log Selected"};
         QTest::newRow("selected row gone after a fill without calls")
             << "rowGone" << true << QStringList{"No Log Record Selected!|No Log Selected"};
-        QTest::newRow("the empty last row, current cell on an entry")
+        QTest::newRow("the empty row left selected by a fill without calls, current cell on the "
+                      "header")
             << "emptyRow" << true << QStringList{"No Log Record Selected!|No Log Selected"};
     }
     void deleteRefusals() {
@@ -606,26 +598,24 @@ private slots:
         if (setup == "emptyCell") {
             openShown();
             clickCell(2, 3); // the empty row under the single entry
-            QCOMPARE(w->selectedRow, 2);
+            QCOMPARE(selectedRow(), 2);
         } else {
             open();
         }
-        if (setup == "neverListed") QCOMPARE(w->selectedRow, 0);
+        if (setup == "neverListed") QCOMPARE(selectedRow(), 0);
         if (setup == "rowGone") {
-            QCOMPARE(w->selectedRow, 2);
-            choose("Zed"); // no calls: row 2 is gone, selectedRow stays
-            QCOMPARE(w->Grid1->rows(), 2);
-            QCOMPARE(w->selectedRow, 2);
+            QCOMPARE(selectedRow(), 2);
+            choose("Zed"); // no calls: row 2, the one selected last, is gone
+            QCOMPARE(grid()->rows(), 2);
         }
         if (setup == "emptyRow") {
-            QCOMPARE(w->logRows, 2);
-            QVERIFY(!w->Grid1->text().isEmpty());
-            w->selectedRow = 3; // the empty row under the entries
+            choose("Bob"); // his single call, in row 1
+            QCOMPARE(selectedRow(), 1);
+            choose("Zed"); // no calls: row 1, the one selected last, is now the empty row
+            QCOMPARE(entryCount(), 0);
+            QVERIFY(!grid()->text().isEmpty());
         }
-        if (asked)
-            tp->dialogs.expectMessage("Are you sure you want to Delete the selected record?",
-                                      "Delete?", Buttons::OkCancel,
-                                      setup == "cancel" ? Answer::Cancel : Answer::Ok);
+        if (asked) expectDeleteQuestion(setup == "cancel" ? Answer::Cancel : Answer::Ok);
         for (const QString& b : boxes)
             tp->dialogs.expectMessage(b.section('|', 0, 0), b.section('|', 1, 1));
         trigger("delmnu");
@@ -638,14 +628,18 @@ private slots:
         open();
         const QByteArray before = test::readFile("Log.dat");
         QVERIFY(QDir().mkdir("Log.new")); // the temporary file cannot be made
-        tp->dialogs.expectMessage("Are you sure you want to Delete the selected record?", "Delete?",
-                                  Buttons::OkCancel, Answer::Ok);
+        expectDeleteQuestion();
         tp->dialogs.expectMessage("No Log Record Selected!", "No Log Selected");
         trigger("delmnu");
         QCOMPARE(test::readFile("Log.dat"), before);
-        QCOMPARE(w->logCount, 5);
-        QCOMPARE(w->logRows, 2);
+        QCOMPARE(column(2), (QStringList{"Office", "Taxi"}));
         QCOMPARE(OpenFiles::handles("Log.dat"), 1); // open again for the next try
+        // The next try, with the way clear, removes the selected call.
+        QVERIFY(QDir().rmdir("Log.new"));
+        expectDeleteQuestion();
+        trigger("delmnu");
+        QCOMPARE(test::readFile("Log.dat"), before.left(4 * CallRecord::kLength));
+        QCOMPARE(column(2), (QStringList{"Office"}));
     }
 
     void printOneCopy() {
@@ -689,7 +683,7 @@ private slots:
         tp->dialogs.expectInput("How Many copies do you want to print", answer, "Print", false,
                                 "1");
         if (invalid) tp->dialogs.expectMessage("Invalid setting, try again");
-        w->Image1->click();
+        click("Image1");
         QCOMPARE(tp->printer.documents.size(), documents);
         for (const QStringList& doc : tp->printer.documents) {
             QCOMPARE(doc.first(), QStringLiteral("\r\n\r\nPhone Log/Pendrake v1.5"));
@@ -704,7 +698,7 @@ private slots:
         tp->printer.failEnd = true;
         tp->dialogs.expectInput("How Many copies do you want to print", "3", "Print", false, "1");
         tp->dialogs.expectMessage("Invalid setting, try again");
-        w->Image1->click();
+        click("Image1");
         QCOMPARE(tp->printer.documents.size(), 1);
     }
 
@@ -738,6 +732,7 @@ private slots:
         QCOMPARE(lineWith("Mother"), QStringLiteral("3/7/96 8:30:00 PM Mother (01) 555 0103"));
         QVERIFY(!text.contains("Garage"));
         QVERIFY(!text.contains("Office"));
+        w.reset(); // before the printer it was given
     }
 
     void helpAndAbout() {
@@ -747,7 +742,7 @@ private slots:
         trigger("bhlpmnu");
         tp->dialogs.expectMessage(kHelp, "Phone Log Help", Buttons::Ok, Answer::Ok,
                                   Icon::Information);
-        w->Picture2->click();
+        click("Picture2");
         tp->dialogs.expectMessage(kAboutText, kAboutTitle, Buttons::Ok, Answer::Ok,
                                   Icon::Information);
         trigger("abtmnu");
@@ -769,7 +764,7 @@ private slots:
         if (how == 0)
             trigger("exitmnu");
         else if (how == 1)
-            w->Picture1->click();
+            click("Picture1");
         else
             w->close();
         QVERIFY(!w->isVisible());
