@@ -58,8 +58,9 @@ double cpuSeconds() {
 // One whole check as Timer1 runs it: the keys of the minute against every memo's key.
 void BM_AlarmCheckNoneRinging(benchmark::State& state) {
     AlarmBench b;
+    auto* timer = b.window->findChild<QTimer*>(QStringLiteral("Timer1"));
     for (auto _ : state)
-        b.window->alarmTimerTick();
+        QMetaObject::invokeMethod(timer, "timeout");
     if (b.tp.beeper.beeps != 0) state.SkipWithError("an alarm rang");
 }
 BENCHMARK(BM_AlarmCheckNoneRinging)->Unit(benchmark::kMillisecond);

@@ -78,7 +78,7 @@ void BM_OpenNotePad(benchmark::State& state) {
         w.load();
         w.show();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(w.memoCount());
+        benchmark::DoNotOptimize(child<QComboBox>(w, "Combo1")->count());
     }
 }
 BENCHMARK(BM_OpenNotePad)->Unit(benchmark::kMillisecond);

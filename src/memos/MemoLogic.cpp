@@ -5,9 +5,6 @@
 #include "RecordFile.h"
 #include "TextForms.h"
 
-#include <QCollator>
-#include <QLocale>
-
 #include <algorithm>
 
 namespace pendrake::memos {
@@ -168,15 +165,6 @@ QStringList printPieces(const QString& recipientBox, const QString& stamp, const
     pieces << QString() << positionLine << QString()
            << QStringLiteral("Printed with Pendrake v1.5");
     return pieces;
-}
-
-QStringList sortedNames(QStringList names) {
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
-        return collator.compare(a, b) < 0;
-    });
-    return names;
 }
 
 } // namespace pendrake::memos

@@ -73,8 +73,5 @@ QStringList breakText(QString text);
 QStringList printPieces(const QString& recipientBox, const QString& stamp, const QString& fromAbout,
                         const QString& storedText, const QString& positionLine);
 
-// The recipient list in the order of a sorted list box: alphabetical, ignoring case.
-QStringList sortedNames(QStringList names);
-
 } // namespace memos
 } // namespace pendrake

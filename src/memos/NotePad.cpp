@@ -1,6 +1,5 @@
 #include "NotePad.h"
 
-#include "Field.h"
 #include "FitLabel.h"
 #include "MemoTextBox.h"
 #include "PasswordCheck.h"
@@ -123,9 +122,9 @@ void NotePad::buildControls() {
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(makeButton_, &QPushButton::clicked, this, &NotePad::MakeMemo);
-    connect(viewButton_, &QPushButton::clicked, this, &NotePad::StartViewing);
-    connect(recipientBox_, &QComboBox::editTextChanged, this, &NotePad::recipientChanged);
+    connect(makeButton_, &QPushButton::clicked, this, &NotePad::makeMemo);
+    connect(viewButton_, &QPushButton::clicked, this, &NotePad::startViewing);
+    connect(recipientBox_, &QComboBox::editTextChanged, this, &NotePad::selectUser);
     // A name picked from the list is shown from its start, not from its trailing blanks.
     connect(recipientBox_, &QComboBox::activated, this,
             [this] { recipientBox_->lineEdit()->setCursorPosition(0); });
@@ -153,12 +152,12 @@ void NotePad::buildMenus() {
         addMenuItem(edit, "mnupaste", QStringLiteral("&Paste to Memo"), &NotePad::pasteToMemo);
     QMenu* memosMenu = addMenu("mnuMemo", QStringLiteral("&Memos"));
     makeAction_ = addMenuItem(memosMenu, "mnuadd", QStringLiteral("&Make/Finish Making New Memo"),
-                              &NotePad::MakeMemo);
+                              &NotePad::makeMemo);
     deleteAction_ =
         addMenuItem(memosMenu, "mnudelete", QStringLiteral("&Delete Memo"), &NotePad::deleteMemo);
     findAction_ = addMenuItem(memosMenu, "mnufind", QStringLiteral("F&ind"), &NotePad::findMemo);
     viewAction_ =
-        addMenuItem(memosMenu, "mnuinput", QStringLiteral("&View Memos"), &NotePad::StartViewing);
+        addMenuItem(memosMenu, "mnuinput", QStringLiteral("&View Memos"), &NotePad::startViewing);
     QMenu* helpMenu = addMenu("mnuHelp", QStringLiteral("&Help"));
     aboutAction_ = addMenuItem(helpMenu, "mnuAbout", QStringLiteral("&About"), &NotePad::about);
     addMenuSeparator(helpMenu, "hyp");
@@ -192,8 +191,8 @@ void NotePad::setBar(int minimum, int value, int maximum) {
 }
 
 void NotePad::showAlarmLine() {
-    if (!(aldate + altime).isEmpty())
-        alarmLabel_->setText(QStringLiteral("Alarm: ") + aldate + QStringLiteral("  ") + altime);
+    if (!(aldate_ + altime_).isEmpty())
+        alarmLabel_->setText(QStringLiteral("Alarm: ") + aldate_ + QStringLiteral("  ") + altime_);
     else
         alarmLabel_->setText(kAlarmNotSet);
 }
@@ -207,7 +206,7 @@ void NotePad::load() {
 void NotePad::activated() {
     // A memo being made is saved for the recipient it was typed for before the
     // box goes back to "All".
-    if (making()) MakeMemo();
+    if (making()) makeMemo();
     closeFiles();
     {
         const QSignalBlocker block(recipientBox_);
@@ -224,17 +223,14 @@ void NotePad::closeFiles() {
 void NotePad::loadSteps() {
     // A step that fails is told and passed over; the window still opens.
     viewPos_ = 0;
-    NewMemos = 0;
+    newMemos_ = 0;
     viewCount_ = 0;
-    addrec = 0;
+    addrec_ = 0;
     openRecords(userFile_, UserRecord::kFileName, UserRecord::kLength,
                 QStringLiteral("The users file"));
     userCount_ = userFile_.count();
-    QStringList names{memos::kAll};
-    userFile_.scan([&names](qint64, const char* r) {
-        names << field::get(r, 0, UserRecord::kNameWidth);
-        return true;
-    });
+    // Every user, however many: this box tells of no limit.
+    const QByteArray names = storedUserNames(userFile_, userCount_);
     openRecords(memoFile_, memos::kMemoFile, MemoRecord::kLength, QStringLiteral("The memo file"));
     memoCount_ = memoFile_.count();
     alarmKeys_.build(memoFile_, memoCount_);
@@ -243,7 +239,7 @@ void NotePad::loadSteps() {
         // Input mode entered next lists nothing.
         const QSignalBlocker block(recipientBox_);
         recipientBox_->clear();
-        recipientBox_->addItems(memos::sortedNames(names));
+        recipientBox_->addItems(userBoxItems(names, UserOrder::Sorted));
         recipientBox_->setEditText(memos::kAll);
     }
     stopViewing();
@@ -251,15 +247,15 @@ void NotePad::loadSteps() {
 
 // --- modes ---
 
-void NotePad::StartViewing() {
-    if (making()) MakeMemo();
+void NotePad::startViewing() {
+    if (making()) makeMemo();
     if (viewButton_->text() == kViewMemos) {
-        altime.clear();
-        aldate.clear();
-        NewMemos = 0;
+        altime_.clear();
+        aldate_.clear();
+        newMemos_ = 0;
         recipientBox_->setEditText(memos::kAll); // outside Viewing this lists nothing
         viewButton_->setText(kStopView);
-        FillViewList();
+        fillViewList();
     } else {
         stopViewing();
     }
@@ -271,7 +267,7 @@ void NotePad::stopViewing() {
     viewList_.clear();
     viewCount_ = 0;
     viewPos_ = 0;
-    addrec = 0;
+    addrec_ = 0;
     setBar(0, 0, 0);
     positionLabel_->setText(QStringLiteral("Add Memo Mode"));
     stampLabel_->setText(QStringLiteral("Memo Time And Date"));
@@ -280,36 +276,36 @@ void NotePad::stopViewing() {
     setMemoText(kInputText);
 }
 
-void NotePad::MakeMemo() {
+void NotePad::makeMemo() {
     if (makeButton_->text() == kMakeNew) {
-        ++NewMemos;
+        ++newMemos_;
         if (viewing()) stopViewing();
         makeButton_->setText(kFinishedSave);
-        addrec = 1;
-        altime.clear();
-        aldate.clear();
+        addrec_ = 1;
+        altime_.clear();
+        aldate_.clear();
         memoBox_->clear();
         fromBox_->clear();
         stampLabel_->setText(text::generalDate(platform().clock.now()));
         positionLabel_->setText(QStringLiteral("Adding New Memo Number ") +
-                                QString::number(NewMemos) + QLatin1Char('!'));
+                                QString::number(newMemos_) + QLatin1Char('!'));
         alarmLabel_->setText(QStringLiteral("Click 'Alarm' to set an alarm for this Memo"));
         return;
     }
     makeButton_->setText(kMakeNew);
-    SaveNewMemo();
-    addrec = 0;
+    saveNewMemo();
+    addrec_ = 0;
     setMemoText(kInputText);
     fromBox_->clear();
-    positionLabel_->setText(QString::number(NewMemos) + QStringLiteral(" New Memos!"));
+    positionLabel_->setText(QString::number(newMemos_) + QStringLiteral(" New Memos!"));
     alarmLabel_->setText(kAlarmNotSet);
 }
 
-void NotePad::SaveNewMemo() {
+void NotePad::saveNewMemo() {
     if (memoBox_->toPlainText().isEmpty() && fromBox_->text().isEmpty()) {
         platform().dialogs.message(
             QStringLiteral("Insufficient information in the present Memo, it will not be saved"));
-        addrec = 0;
+        addrec_ = 0;
         memoBox_->clear();
         fromBox_->clear();
         stampLabel_->setText(QStringLiteral("Memo Time and Date"));
@@ -321,8 +317,8 @@ void NotePad::SaveNewMemo() {
     m.MemoFrom = text::trimBlanks(fromBox_->text());
     m.MemoStamp = text::trimBlanks(stampLabel_->text());
     m.MemoText = text::trimBlanks(memoText());
-    m.MemoAlarmDate = aldate;
-    m.MemoAlarmTime = altime;
+    m.MemoAlarmDate = aldate_;
+    m.MemoAlarmTime = altime_;
     memo_ = m;
     const QByteArray bytes = m.toBytes();
     // The count and the alarm list grow only with a record that is in the file: a
@@ -334,20 +330,16 @@ void NotePad::SaveNewMemo() {
         memoCount_ = memoFile_.count();
         platform().dialogs.message(QStringLiteral("The most recent 'Add' record failed"));
     }
-    addrec = 0;
+    addrec_ = 0;
 }
 
 // --- choosing and showing ---
 
-void NotePad::recipientChanged() {
-    SelectUser();
-}
-
-void NotePad::SelectUser() {
+void NotePad::selectUser() {
     const QString chosen = recipientBox_->currentText();
-    if (chosen.isEmpty() || addrec == 1 || !viewing()) return;
+    if (chosen.isEmpty() || addrec_ == 1 || !viewing()) return;
     if (chosen == memos::kAll) {
-        FillViewList();
+        fillViewList();
         return;
     }
     const Access access = checkPassword(platform().dialogs, userFile_, chosen,
@@ -356,25 +348,25 @@ void NotePad::SelectUser() {
         recipientBox_->setEditText(memos::kAll); // lists the memos to "All"
         return;
     }
-    FillViewList();
+    fillViewList();
 }
 
-void NotePad::FillViewList() {
+void NotePad::fillViewList() {
     if (making()) return;
     viewList_.clear();
     viewCount_ = 0;
     viewPos_ = 0;
     if (memoCount_ == 0) {
-        ShowMemo();
+        showMemo();
         return;
     }
     viewList_ = memos::listFor(memoFile_, memoCount_, recipientBox_->currentText());
     viewCount_ = qint64(viewList_.size());
     viewPos_ = viewCount_;
-    ShowMemo();
+    showMemo();
 }
 
-void NotePad::ShowMemo() {
+void NotePad::showMemo() {
     if (making()) return;
     if (viewCount_ > 0 && viewPos_ >= 1 && viewPos_ <= viewCount_) {
         QByteArray bytes;
@@ -384,8 +376,8 @@ void NotePad::ShowMemo() {
         memo_ = MemoRecord::fromBytes(bytes);
         setMemoText(text::trimBlanks(memo_.MemoText));
         fromBox_->setText(text::trimBlanks(memo_.MemoFrom));
-        altime = text::trimBlanks(memo_.MemoAlarmTime);
-        aldate = text::trimBlanks(memo_.MemoAlarmDate);
+        altime_ = text::trimBlanks(memo_.MemoAlarmTime);
+        aldate_ = text::trimBlanks(memo_.MemoAlarmDate);
         stampLabel_->setText(memo_.MemoStamp);
         showAlarmLine();
     } else {
@@ -394,10 +386,10 @@ void NotePad::ShowMemo() {
         stampLabel_->setText(QStringLiteral("Memo Time and Date"));
         alarmLabel_->setText(kAlarmNotSet);
     }
-    ShowMemoPosition();
+    showMemoPosition();
 }
 
-void NotePad::ShowMemoPosition() {
+void NotePad::showMemoPosition() {
     if (!viewing()) return;
     if (viewCount_ > 0) {
         setBar(1, int(viewPos_), int(viewCount_));
@@ -416,7 +408,7 @@ void NotePad::ShowMemoPosition() {
 void NotePad::scrollMemos(int value) {
     if (value == viewPos_ || value < 1 || value > viewCount_) return;
     viewPos_ = value;
-    ShowMemo();
+    showMemo();
 }
 
 void NotePad::closeEvent(QCloseEvent* e) {

@@ -37,72 +37,82 @@ public:
     // The load has just run: nothing of it to do again (nor a failure to tell twice).
     void firstActivated() override {}
 
-    // The alarm of the memo being made or shown (both empty: none), which the alarm
-    // dialog is handed and hands back.
-    QString altime;
-    QString aldate;
-    // 1 while a memo is being made, else 0.
-    int addrec = 0;
-    // Memos begun since the window was loaded or Viewing last started.
-    int NewMemos = 0;
-
-    // The window's operations, used by several commands (and the alarm check).
-    void StartViewing();
-    void MakeMemo();
-    void SaveNewMemo();
-    void SelectUser();
-    void FillViewList();
-    void ShowMemo();
-    void ShowMemoPosition();
-    void SaveMemoChanges();
-    // The alarm check: rings, in file order, every memo whose alarm minute is now.
-    void CheckAlarms();
-    // Timer1 is running (from creation until the window closes).
-    bool alarmsRunning() const;
-
-    bool making() const;
-    bool viewing() const;
-    // Entry n for record n of "Memos.dat", as the alarm check reads them.
-    const memos::AlarmKeys& alarmKeys() const { return alarmKeys_; }
-    qint64 memoCount() const { return memoCount_; }
-
-public slots:
-    // Commands, named as the person's operations.
-    void updateMemo();
-    void deleteMemo();
-    void findMemo();
-    void printMemoCopies();
-    void printMemoText();
-    void printMemoGraphic();
-    void cutFromMemo();
-    void copyMemo();
-    void pasteToMemo();
-    void help();
-    void about();
-    void quit();
-    // The Alarm command (Image7): the Set Alarm dialog, then Update or the alarm line.
-    void setAlarm();
-    // One tick of Timer1: the alarm check, or a little later while a command is under way.
-    void alarmTimerTick();
-
-private slots:
-    void recipientChanged();
-    void scrollMemos(int value);
-
 protected:
     void closeEvent(QCloseEvent* e) override;
 
+private slots:
+    // The person's operations, each beside the controls and menu items that run it.
+    void makeMemo();         // Command1 "Make New Memo" / "Finished/Save", mnuadd
+    void startViewing();     // Command2 "View Memos" / "Stop View", mnuinput
+    void updateMemo();       // Image2 Update
+    void deleteMemo();       // Image1 Delete, mnudelete
+    void printMemoCopies();  // Image5 Print, asking how many copies
+    void findMemo();         // Image6 Find, mnufind
+    void setAlarm();         // Image7 Alarm: the Set Alarm dialog, then Update or the alarm line
+    void help();             // Image4 Help, bhlpmnu
+    void quit();             // Image3 Exit, exitmnu
+    void printMemoText();    // prtmnu
+    void printMemoGraphic(); // mnuprintg
+    void cutFromMemo();      // mnucut
+    void copyMemo();         // mnucopy
+    void pasteToMemo();      // mnupaste
+    void about();            // mnuAbout
+    void selectUser();       // Combo1: its text changed, by a choice, a keystroke or the window
+    void scrollMemos(int value); // HScroll1 moved
+    // One tick of Timer1: the alarm check, or a little later while a command is under way.
+    void alarmTimerTick();
+
+private:
+    void buildControls();
+    void buildMenus();
+    void buildAlarms();
+    void loadSteps();
+    void closeFiles();
+
+    // Operations several commands share.
+    void stopViewing();
+    void saveNewMemo();
+    void fillViewList();
+    void showMemo();
+    void showMemoPosition();
+    void saveMemoChanges();
+    // The alarm check: rings, in file order, every memo whose alarm minute is now.
+    void checkAlarms();
+    // Rings memo i; false when a step of it failed.
+    bool ringAlarm(qint64 i);
+    void stopAlarms();
+
+    bool making() const;
+    bool viewing() const;
+    void setBar(int minimum, int value, int maximum);
+    void setMemoText(const QString& storedText);
+    QString memoText() const; // as stored, CR LF
+    bool printDocument();
+    // The alarm line for altime_ and aldate_.
+    void showAlarmLine();
+
     // Controls, by role; each carries its given name as objectName.
-    QLabel* pictureCaptions_;
-    QToolButton *updatePicture_, *deletePicture_, *printPicture_, *findPicture_, *alarmPicture_,
-        *helpPicture_, *exitPicture_;
-    QPushButton *makeButton_, *viewButton_;
-    QLabel *recipientCaption_, *fromCaption_;
-    QComboBox* recipientBox_;
-    QLineEdit* fromBox_;
-    QLabel *stampLabel_, *positionLabel_, *alarmLabel_;
-    MemoTextBox* memoBox_;
-    QScrollBar* memoBar_;
+    QLabel* pictureCaptions_;      // Label2
+    QToolButton* updatePicture_;   // Image2
+    QToolButton* deletePicture_;   // Image1
+    QToolButton* printPicture_;    // Image5
+    QToolButton* findPicture_;     // Image6
+    QToolButton* alarmPicture_;    // Image7
+    QToolButton* helpPicture_;     // Image4
+    QToolButton* exitPicture_;     // Image3
+    QPushButton* makeButton_;      // Command1
+    QPushButton* viewButton_;      // Command2
+    QLabel* recipientCaption_;     // Label3
+    QComboBox* recipientBox_;      // Combo1
+    QLabel* fromCaption_;          // Label5
+    QLineEdit* fromBox_;           // Text2
+    QLabel* stampLabel_;           // Label4
+    MemoTextBox* memoBox_;         // Text1
+    QLabel* positionLabel_;        // Label1
+    QLabel* alarmLabel_;           // Label6
+    QScrollBar* memoBar_;          // HScroll1
+    QTimer* alarmTimer_ = nullptr; // Timer1
+    QTimer* alarmRetry_ = nullptr; // the check put off by a command under way
     QAction *printTextAction_, *printGraphicAction_, *exitAction_, *cutAction_, *copyAction_,
         *pasteAction_, *makeAction_, *deleteAction_, *findAction_, *viewAction_, *aboutAction_,
         *basicHelpAction_;
@@ -110,7 +120,7 @@ protected:
     // The window's own handles and what it keeps beside them.
     RecordFile memoFile_;
     qint64 memoCount_ = 0;
-    memos::AlarmKeys alarmKeys_;
+    memos::AlarmKeys alarmKeys_; // entry n for record n of "Memos.dat"
     RecordFile userFile_;
     qint64 userCount_ = 0;
     // The memo on show (or last read), whole.
@@ -119,25 +129,14 @@ protected:
     std::vector<std::int32_t> viewList_;
     qint64 viewCount_ = 0;
     qint64 viewPos_ = 0; // 1..viewCount_, 0 when none
-
-private:
-    void buildControls();
-    void buildMenus();
-    void loadSteps();
-    void closeFiles();
-    void stopViewing();
-    void setBar(int minimum, int value, int maximum);
-    void setMemoText(const QString& storedText);
-    QString memoText() const; // as stored, CR LF
-    bool printDocument();
-    // The Input-mode and alarm lines.
-    void showAlarmLine();
-    void buildAlarms();
-    void stopAlarms();
-    // Rings memo i; false when a step of it failed.
-    bool ringAlarm(qint64 i);
-    QTimer* alarmTimer_ = nullptr;
-    QTimer* alarmRetry_ = nullptr;
+    // The alarm of the memo being made or shown (both empty: none), which the alarm
+    // dialog is handed and hands back.
+    QString altime_;
+    QString aldate_;
+    // 1 while a memo is being made, else 0.
+    int addrec_ = 0;
+    // Memos begun since the window was loaded or Viewing last started.
+    int newMemos_ = 0;
     bool checkingAlarms_ = false;
 };
 

@@ -42,10 +42,6 @@ void NotePad::stopAlarms() {
     alarmRetry_->stop();
 }
 
-bool NotePad::alarmsRunning() const {
-    return alarmTimer_->isActive();
-}
-
 void NotePad::setAlarm() {
     if (!making() && !viewing()) {
         platform().dialogs.message(
@@ -53,12 +49,12 @@ void NotePad::setAlarm() {
             QStringLiteral("Alarm not set!"));
         return;
     }
-    const QVariant back =
-        platform().windows.open(windows::kAlarm, QVariant::fromValue(AlarmSetting{altime, aldate}));
+    const QVariant back = platform().windows.open(
+        windows::kAlarm, QVariant::fromValue(AlarmSetting{altime_, aldate_}));
     if (back.canConvert<AlarmSetting>()) {
         const AlarmSetting chosen = back.value<AlarmSetting>();
-        altime = chosen.time;
-        aldate = chosen.date;
+        altime_ = chosen.time;
+        aldate_ = chosen.date;
     }
     // Both before the reload that coming back to the window runs.
     if (viewing())
@@ -75,10 +71,10 @@ void NotePad::alarmTimerTick() {
         return;
     }
     alarmRetry_->stop();
-    CheckAlarms();
+    checkAlarms();
 }
 
-void NotePad::CheckAlarms() {
+void NotePad::checkAlarms() {
     checkingAlarms_ = true;
     const qint64 last = memoCount_;
     for (qint64 i = 1; i <= last; ++i) {
@@ -98,8 +94,8 @@ void NotePad::CheckAlarms() {
 
 bool NotePad::ringAlarm(qint64 i) {
     Dialogs& d = platform().dialogs;
-    if (making()) MakeMemo();
-    if (!viewing()) StartViewing();
+    if (making()) makeMemo();
+    if (!viewing()) startViewing();
     QByteArray bytes;
     if (!memoFile_.read(i, bytes)) return false;
     const QString to = text::trimBlanks(MemoRecord::fromBytes(bytes).MemoTo);
@@ -127,7 +123,7 @@ bool NotePad::ringAlarm(qint64 i) {
                       QStringLiteral(" can not be shown because of an incorrect password!\r\n"
                                      "  Switching back to Memo Input Mode."),
                   QStringLiteral("Alarm memo not shown!"));
-        StartViewing(); // back to Input mode
+        startViewing(); // back to Input mode
         return true;
     }
     const auto position = [this, i] {
@@ -137,12 +133,12 @@ bool NotePad::ringAlarm(qint64 i) {
     // A list made before the file changed is made anew once.
     qint64 j = position();
     if (j == 0) {
-        FillViewList();
+        fillViewList();
         j = position();
     }
     if (j == 0) return false;
     viewPos_ = j;
-    ShowMemo();
+    showMemo();
     d.message(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
               QStringLiteral("Alarm Memo Displayed!"));
     return true;

@@ -60,10 +60,10 @@ void NotePad::updateMemo() {
             QStringLiteral("Update cancelled, only possible while Viewing Memos"));
         return;
     }
-    SaveMemoChanges();
+    saveMemoChanges();
 }
 
-void NotePad::SaveMemoChanges() {
+void NotePad::saveMemoChanges() {
     Dialogs& d = platform().dialogs;
     if (memoCount_ == 0) return;
     if (memoBox_->toPlainText().isEmpty() && fromBox_->text().isEmpty()) {
@@ -82,8 +82,8 @@ void NotePad::SaveMemoChanges() {
     changed.MemoFrom = text::trimBlanks(fromBox_->text());
     changed.MemoStamp = text::trimBlanks(stampLabel_->text());
     changed.MemoText = text::trimBlanks(memoText());
-    changed.MemoAlarmDate = aldate;
-    changed.MemoAlarmTime = altime;
+    changed.MemoAlarmDate = aldate_;
+    changed.MemoAlarmTime = altime_;
     const QByteArray bytes = changed.toBytes();
     QByteArray before;
     const bool haveBefore = memoFile_.read(n, before);
@@ -96,7 +96,7 @@ void NotePad::SaveMemoChanges() {
     memo_ = changed;
     alarmKeys_.set(n, memos::alarmKey(bytes.constData()));
     d.message(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
-    ShowMemo();
+    showMemo();
 }
 
 void NotePad::deleteMemo() {
@@ -105,7 +105,7 @@ void NotePad::deleteMemo() {
         // Both boxes empty: finishing the memo drops it, with its message.
         memoBox_->clear();
         fromBox_->clear();
-        MakeMemo();
+        makeMemo();
         return;
     }
     if (!viewing()) {
@@ -136,16 +136,16 @@ void NotePad::deleteMemo() {
     if (!deleted)
         d.message(QStringLiteral("The memo could not be deleted: ") + memoFile_.errorString());
     const qint64 position = deleted ? (viewPos_ > 1 ? viewPos_ - 1 : 1) : viewPos_;
-    FillViewList();
+    fillViewList();
     viewPos_ = std::min(position, viewCount_);
-    ShowMemo();
+    showMemo();
 }
 
 // --- Find ---
 
 void NotePad::findMemo() {
     Dialogs& d = platform().dialogs;
-    if (making()) MakeMemo();
+    if (making()) makeMemo();
     if (!viewing()) {
         d.message(QStringLiteral("Can only 'Find' while Viewing Memos"));
         return;
@@ -174,7 +174,7 @@ void NotePad::findMemo() {
                 if (!memos::contains(r, search)) return true;
                 ++found;
                 viewPos_ = i;
-                ShowMemo();
+                showMemo();
                 const QString question =
                     QStringLiteral("Displayed is Memo number ") + text::number(qint64(found)) +
                     QStringLiteral(" containing the Text '") + search +
@@ -185,7 +185,7 @@ void NotePad::findMemo() {
                 return !ended;
             },
             list.front(), list.back());
-    // The memo buffer holds the memo on show: ShowMemo read it last.
+    // The memo buffer holds the memo on show: showMemo read it last.
     if (ended) return;
     if (found == 0)
         d.message(QStringLiteral("No records found containing the Text '") + search +
@@ -303,7 +303,7 @@ void NotePad::quit() {
             d.message(QStringLiteral("New Memo is being added, do you wish to save it?"),
                       QStringLiteral("Adding Memo?"), Buttons::YesNoCancel);
         if (a == Answer::Cancel) return;
-        if (a == Answer::Yes) MakeMemo();
+        if (a == Answer::Yes) makeMemo();
     }
     closeFiles();
     close();

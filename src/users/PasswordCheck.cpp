@@ -6,6 +6,11 @@
 #include "TextForms.h"
 #include "UserRecord.h"
 
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+
 namespace pendrake {
 
 QString passwordPromptFor(const QString& name) {
@@ -50,23 +55,30 @@ Access checkPassword(Dialogs& dialogs, const RecordFile& book, const QString& ch
     return Access::Refused;
 }
 
-QByteArray storedUserNames(const RecordFile& book) {
+QByteArray storedUserNames(const RecordFile& book, qint64 most) {
     QByteArray names;
     book.scan(
         [&names](qint64, const char* r) {
             names.append(r, UserRecord::kNameWidth);
             return true;
         },
-        1, kMaxListedUsers);
+        1, most);
     return names;
 }
 
-QStringList userBoxItems(const QByteArray& storedNames) {
+QStringList userBoxItems(const QByteArray& storedNames, UserOrder order) {
     QStringList items{UserRecord::kAll};
     items.reserve(storedNames.size() / UserRecord::kNameWidth + 1);
     for (qsizetype at = 0; at + UserRecord::kNameWidth <= storedNames.size();
          at += UserRecord::kNameWidth)
         items << field::get(storedNames.constData() + at, 0, UserRecord::kNameWidth);
+    if (order == UserOrder::Sorted) {
+        QCollator collator{QLocale()};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(
+            items.begin(), items.end(),
+            [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    }
     return items;
 }
 

@@ -36,10 +36,15 @@ Access checkPassword(Dialogs& dialogs, const RecordFile& book, const QString& ch
 
 // The most users a user box lists: the users book holds no more.
 inline constexpr qint64 kMaxListedUsers = 32767;
-// The UserName fields, as stored, of the first kMaxListedUsers users, read a
-// block at a time; a window compares them with what its box lists.
-QByteArray storedUserNames(const RecordFile& book);
-// A user box's items: "All", then each stored name at full width.
-QStringList userBoxItems(const QByteArray& storedNames);
+// The UserName fields, as stored, of the first `most` users, read a block at a
+// time; a window compares them with what its box lists.
+QByteArray storedUserNames(const RecordFile& book, qint64 most = kMaxListedUsers);
+
+enum class UserOrder {
+    AsStored, // "All", then the users in file order
+    Sorted,   // as a sorted list shows them: alphabetical ignoring case, "All" among the names
+};
+// A user box's items: "All" and each stored name at full width.
+QStringList userBoxItems(const QByteArray& storedNames, UserOrder order = UserOrder::AsStored);
 
 } // namespace pendrake

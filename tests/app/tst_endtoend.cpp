@@ -5,7 +5,6 @@
 #include "CallRecord.h"
 #include "Grid.h"
 #include "MemoRecord.h"
-#include "NotePad.h"
 #include "PtyModem.h"
 #include "QtSerialPort.h"
 #include "RecordFile.h"
@@ -704,8 +703,7 @@ private slots:
         m.MemoText = "Call the plumber";
         m.MemoAlarmTime = "07:00 AM";
         writeFile("Memos.dat", m.toBytes());
-        auto* memos = qobject_cast<NotePad*>(launch("Command2", "NotePad"));
-        QVERIFY(memos);
+        QWidget* memos = launch("Command2", "NotePad");
         QWidget* dialer = launch("Command1", "Phonelst");
         QVERIFY(!memos->isActiveWindow());
         tp->clock.set(QDateTime(QDate(1996, 12, 24), QTime(7, 0, 12)));
@@ -718,7 +716,7 @@ private slots:
                 seen << control<QPlainTextEdit>("NotePad", "Text1")->toPlainText();
                 QTRY_VERIFY(memos->isActiveWindow());
             });
-        memos->alarmTimerTick();
+        QMetaObject::invokeMethod(memos->findChild<QTimer*>("Timer1"), "timeout");
         QCOMPARE(seen, QStringList{"Call the plumber"});
         QCOMPARE(tp->notifier.posted,
                  QStringList{"Incoming Alarm Memo!|There is an Alarm Memo for All!"});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlarmSetting.h"
 #include "MemoFixture.h"
 #include "NotePad.h"
 #include "UserRecord.h"
@@ -42,6 +43,26 @@ protected:
     }
     void view() {
         if (text("Command2") == QLatin1String("View Memos")) click("Command2");
+    }
+    // One tick of Timer1 at the given moment.
+    void tickAt(const QDateTime& t) {
+        tp->clock.set(t);
+        tick("Timer1");
+    }
+    // The boxes of an alarm that rings for `to` and shows its memo.
+    void expectRing(const QString& to) {
+        dialogs().expectMessage("There is an Alarm Memo for " + to + "!", "Incoming Alarm Memo!");
+    }
+    void expectShown() {
+        dialogs().expectMessage("The Alarm Memo is displayed, Click OK when done viewing",
+                                "Alarm Memo Displayed!");
+    }
+    // The Set Alarm dialog answers with `answer` and notes what it was handed.
+    void dialogAnswers(const AlarmSetting& answer, AlarmSetting* given = nullptr) {
+        tp->windows.valueHandlers["Alarm"] = [answer, given](const QVariant& in) {
+            if (given) *given = in.value<AlarmSetting>();
+            return QVariant::fromValue(answer);
+        };
     }
     // Selects characters [start, start + n) of the memo box.
     void select(int start, int n) {

@@ -193,11 +193,6 @@ private slots:
         QFETCH(QString, copied);
         QCOMPARE(memos::copyText(selected, "Dear Ann\r\nlunch?", "Ann", "Bob"), copied);
     }
-
-    void recipientsInListOrder() {
-        QCOMPARE(memos::sortedNames({"All", "bob", "Zed", "ann", "Carl"}),
-                 (QStringList{"All", "ann", "bob", "Carl", "Zed"}));
-    }
 };
 
 PENDRAKE_TEST_MAIN(TestMemoLogic)

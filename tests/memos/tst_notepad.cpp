@@ -166,7 +166,6 @@ private slots:
         for (int i = 1; i <= 3; ++i) {
             click("Command1");
             QCOMPARE(text("Command1"), QString("Finished/Save"));
-            QCOMPARE(w->addrec, 1);
             QCOMPARE(position(), QString("Adding New Memo Number %1!").arg(i));
             QCOMPARE(text("Label4"), QString("12/21/96 10:31:14 AM"));
             QCOMPARE(text("Label6"), QString("Click 'Alarm' to set an alarm for this Memo"));
@@ -175,7 +174,7 @@ private slots:
             setFrom(QString("  from %1  ").arg(i));
             setMemo(QString("  line one\nline %1  ").arg(i));
             click("Command1");
-            QCOMPARE(w->addrec, 0);
+            QCOMPARE(text("Command1"), QString("Make New Memo"));
             QCOMPARE(position(), QString("%1 New Memos!").arg(i));
             QCOMPARE(text("Label4"), QString("12/21/96 10:31:14 AM"));
             QCOMPARE(text("Label6"), QString("Alarm Not Set"));
@@ -191,7 +190,6 @@ private slots:
         QCOMPARE(memos[2].MemoTo.trimmed(), QString("All"));
         // Viewing sets the count of new memos back.
         click("Command2");
-        QCOMPARE(w->NewMemos, 0);
         click("Command2");
         click("Command1");
         QCOMPARE(position(), QString("Adding New Memo Number 1!"));
@@ -245,14 +243,22 @@ private slots:
         QCOMPARE(text("Text2"), QString("Carl"));
         QCOMPARE(text("Label4"), QString("3/2/96 1:00:00 PM").leftJustified(30));
         QCOMPARE(text("Label6"), QString("Alarm: 3/5/96  10:16 AM"));
-        QCOMPARE(w->aldate, QString("3/5/96"));
-        QCOMPARE(w->altime, QString("10:16 AM"));
         bar()->setValue(3);
         QCOMPARE(position(), QString("Memo No.  3 0f  4 For Ann (To All)"));
         QCOMPARE(text("Label6"), QString("Alarm Not Set"));
-        QCOMPARE(w->altime, QString());
         bar()->setValue(2);
         QCOMPARE(text("Text1"), QString("For Ann 1"));
+        // The alarm dialog is handed the alarm of the memo on show, here none.
+        AlarmSetting given{"x", "x"};
+        dialogAnswers({}, &given);
+        dialogs().expectMessage("Memo updated!", "Update Successful");
+        click("Image7");
+        QCOMPARE(given, AlarmSetting{});
+        bar()->setValue(4);
+        dialogAnswers({"10:16 AM", "3/5/96"}, &given);
+        dialogs().expectMessage("Memo updated!", "Update Successful");
+        click("Image7");
+        QCOMPARE(given, (AlarmSetting{"10:16 AM", "3/5/96"}));
     }
 
     void passwords_data() {
@@ -337,8 +343,10 @@ private slots:
         QCOMPARE(text("Command2"), QString("View Memos"));
         QCOMPARE(combo()->currentText(), QString("All"));
         QCOMPARE(combo()->count(), 4);
-        QCOMPARE(w->NewMemos, 0);
         QCOMPARE(position(), QString("Add Memo Mode"));
+        // The count of new memos starts again.
+        click("Command1");
+        QCOMPARE(position(), QString("Adding New Memo Number 1!"));
     }
 
     void memosInTheFileShowAsTyped() {

@@ -361,10 +361,12 @@ private slots:
         viewMary();
         bar()->setValue(2);
         const QByteArray before = readFile("Memos.dat");
+        // The alarm set first (the Alarm command updates too), then the boxes.
+        dialogAnswers({"07:00 AM", "12/24/96"});
+        dialogs().expectMessage("Memo updated!", "Update Successful");
+        click("Image7");
         setFrom("  New from ");
         setMemo("short\nnow  ");
-        w->aldate = "12/24/96";
-        w->altime = "07:00 AM";
         dialogs().expectMessage("Memo updated!", "Update Successful");
         click("Image2");
         const MemoRecord m = storedMemos()[1];
@@ -374,7 +376,6 @@ private slots:
         QCOMPARE(m.MemoText, QString("short\r\nnow").leftJustified(940));
         QCOMPARE(m.MemoAlarmDate.trimmed(), QString("12/24/96"));
         QCOMPARE(m.MemoAlarmTime.trimmed(), QString("07:00 AM"));
-        QCOMPARE(w->alarmKeys().at(2), QString("12/24/9607:00 AM"));
         // Only that record changed.
         const QByteArray after = readFile("Memos.dat");
         QCOMPARE(after.size(), before.size());
@@ -382,6 +383,12 @@ private slots:
         QCOMPARE(after.mid(2160), before.mid(2160));
         QCOMPARE(text("Text1"), QString("short\nnow"));
         QCOMPARE(text("Label6"), QString("Alarm: 12/24/96  07:00 AM"));
+        // The alarm rings at its minute, with the memo as changed.
+        expectRing("Mary");
+        expectShown();
+        tickAt(QDateTime(QDate(1996, 12, 24), QTime(7, 0)));
+        QCOMPARE(position(), QString("Memo No.  2 0f  4 For Mary"));
+        QCOMPARE(text("Text1"), QString("short\nnow"));
     }
 
     void updateOfAMemoToAllKeepsItsRecipient() {
@@ -487,10 +494,7 @@ private slots:
         for (int i = 0; i < left.size(); ++i) {
             const int was = i + 1 < at ? i + 1 : i + 2;
             QCOMPARE(left[i].MemoText.trimmed(), QString("memo %1").arg(was));
-            // The alarm list follows the new record numbers.
-            QCOMPARE(w->alarmKeys().at(i + 1), QString("%1:00 AM").arg(was, 2, 10, QChar('0')));
         }
-        QCOMPARE(w->alarmKeys().count(), count - 1);
         if (shownAfter == 0) {
             QCOMPARE(position(), QString("No Memos Yet"));
             QCOMPARE(text("Text1"), QString("No Memos to this user!"));
@@ -500,6 +504,18 @@ private slots:
             const int was = shownAfter < at ? shownAfter : shownAfter + 1;
             QCOMPARE(text("Text1"), QString("memo %1").arg(was));
         }
+        // The alarms follow the new record numbers: each memo left rings at its own
+        // hour, showing itself, and the deleted one rings no more.
+        for (int was = 1; was <= count; ++was) {
+            if (was != at) {
+                expectRing("All");
+                expectShown();
+            }
+            tickAt(QDateTime(QDate(1996, 12, 24), QTime(was, 0)));
+            PENDRAKE_VERIFY_DIALOGS(dialogs());
+            if (was != at) QCOMPARE(text("Text1"), QString("memo %1").arg(was));
+        }
+        QCOMPARE(tp->beeper.beeps, count - 1);
     }
 
     void deleteAMemoToAll_data() {
@@ -635,19 +651,35 @@ private slots:
         standardFiles();
         open();
         const QByteArray before = readFile("Memos.dat");
+        // Both memos with an alarm: the one not written must not ring.
+        const auto makeWithAlarm = [this](const QString& body, const QString& time) {
+            click("Command1");
+            choose("Mary");
+            setFrom("from");
+            setMemo(body);
+            dialogAnswers({time, ""});
+            click("Image7");
+            click("Command1");
+        };
         {
             const FileSizeLimit limit(rlim_t(before.size() + 500));
             dialogs().expectMessage("The most recent 'Add' record failed");
-            makeMemo("Mary", "from", "does not fit");
+            makeWithAlarm("does not fit", "08:00 AM");
         }
         QCOMPARE(readFile("Memos.dat"), before);
-        QCOMPARE(w->memoCount(), 5);
-        QCOMPARE(w->alarmKeys().count(), 5);
+        tickAt(QDateTime(QDate(1996, 12, 24), QTime(8, 0)));
+        QCOMPARE(tp->beeper.beeps, 0);
         // The next memo goes where the failed one would have.
-        makeMemo("Mary", "from", "fits now");
+        makeWithAlarm("fits now", "09:00 AM");
         QCOMPARE(storedMemos().size(), 6);
-        QCOMPARE(w->alarmKeys().count(), 6);
+        QCOMPARE(storedMemos()[5].MemoAlarmTime.trimmed(), QString("09:00 AM"));
+        expectRing("Mary");
+        expectShown();
+        tickAt(QDateTime(QDate(1996, 12, 24), QTime(9, 0)));
+        QCOMPARE(position(), QString("Memo No.  5 0f  5 For Mary"));
+        QCOMPARE(text("Text1"), QString("fits now"));
         view();
+        choose("All");
         choose("Mary");
         QCOMPARE(position(), QString("Memo No.  5 0f  5 For Mary"));
         QCOMPARE(text("Text1"), QString("fits now"));

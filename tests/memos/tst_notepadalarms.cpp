@@ -1,6 +1,5 @@
 // The memo pad's alarms: the Alarm command around the Set Alarm dialog, and the
 // alarm check that rings, announces and shows the memos of the minute.
-#include "AlarmSetting.h"
 #include "NotePadFixture.h"
 
 #include <QEventLoop>
@@ -14,31 +13,10 @@ const QDate kXmas(1996, 12, 24);
 QDateTime at(int h, int m, int s = 0, QDate day = kXmas) {
     return QDateTime(day, QTime(h, m, s));
 }
-const QString kDisplayed = "The Alarm Memo is displayed, Click OK when done viewing";
-QString incoming(const QString& to) {
-    return "There is an Alarm Memo for " + to + "!";
-}
 } // namespace
 
 class TestNotePadAlarms : public NotePadTestCase {
     Q_OBJECT
-
-    // One tick of Timer1 at the given moment.
-    void tickAt(const QDateTime& t) {
-        tp->clock.set(t);
-        tick("Timer1");
-    }
-    void expectRing(const QString& to) {
-        dialogs().expectMessage(incoming(to), "Incoming Alarm Memo!");
-    }
-    void expectShown() { dialogs().expectMessage(kDisplayed, "Alarm Memo Displayed!"); }
-    // The dialog answers with `answer` and notes what it was handed.
-    void dialogAnswers(const AlarmSetting& answer, AlarmSetting* given = nullptr) {
-        tp->windows.valueHandlers["Alarm"] = [answer, given](const QVariant& in) {
-            if (given) *given = in.value<AlarmSetting>();
-            return QVariant::fromValue(answer);
-        };
-    }
 
 private slots:
     // --- the Alarm command ---
@@ -119,18 +97,16 @@ private slots:
 
     void timerRunsWhileTheWindowIsOpen() {
         open();
-        auto* timer = w->findChild<QTimer*>("Timer1");
-        QVERIFY(timer);
+        auto* timer = get<QTimer>("Timer1");
         QCOMPARE(timer->interval(), 56000);
         QVERIFY(timer->isActive());
-        QVERIFY(w->alarmsRunning());
         w->close(); // by the frame
         QVERIFY(!timer->isActive());
         open();
         dialogs().expectMessage("Do you wish to quit MemoPad", "Quitting MemoPad",
                                 Buttons::OkCancel, Answer::Ok);
         click("Image3"); // Quit
-        QVERIFY(!w->alarmsRunning());
+        QVERIFY(!get<QTimer>("Timer1")->isActive());
     }
 
     // --- the check ---
@@ -354,7 +330,7 @@ private slots:
                 // Timer1 fires while the box runs its own event loop.
                 QEventLoop box;
                 QTimer::singleShot(0, &box, [&] {
-                    w->alarmTimerTick();
+                    tick("Timer1");
                     beepsUnderTheBox = tp->beeper.beeps;
                     box.quit();
                 });

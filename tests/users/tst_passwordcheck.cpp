@@ -100,6 +100,21 @@ private slots:
         QCOMPARE(checkPassword(tp->dialogs, book, "Ann", "p", PasswordMatch::FirstRecord),
                  Access::NoPrompt);
     }
+
+    // A user box lists "All" and the names at full width, in file order or sorted.
+    void userBoxItemsInOrder() {
+        QByteArray stored;
+        for (const char* name : {"bob", "Zed", "ann", "Carl"})
+            stored += QByteArray(name).leftJustified(UserRecord::kNameWidth);
+        const auto pad = [](const char* n) { return QString(n).leftJustified(25); };
+        QCOMPARE(userBoxItems(stored),
+                 (QStringList{"All", pad("bob"), pad("Zed"), pad("ann"), pad("Carl")}));
+        QCOMPARE(userBoxItems(stored, UserOrder::Sorted),
+                 (QStringList{"All", pad("ann"), pad("bob"), pad("Carl"), pad("Zed")}));
+        // Sorted, "All" stands among the names.
+        QCOMPARE(userBoxItems(QByteArray("Aaron").leftJustified(25), UserOrder::Sorted),
+                 (QStringList{pad("Aaron"), "All"}));
+    }
 };
 
 PENDRAKE_TEST_MAIN(PasswordCheckTest)
