@@ -44,6 +44,13 @@ bool WindowRegistry::has(const QString& name) const {
     return it != entries_.constEnd() && it->factory;
 }
 
+QStringList WindowRegistry::names() const {
+    QStringList out;
+    for (auto it = entries_.constBegin(); it != entries_.constEnd(); ++it)
+        if (it->factory) out << it.key();
+    return out;
+}
+
 QWidget* WindowRegistry::find(const QString& name) const {
     auto it = entries_.constFind(name);
     return it == entries_.constEnd() ? nullptr : it->window.data();

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,6 +30,8 @@ public:
     QVariant open(const QString& name, const QVariant& value = QVariant()) override;
     bool has(const QString& name) const override;
     QWidget* find(const QString& name) const override;
+    // The names of every window registered, in name order.
+    QStringList names() const;
 
     // How many times a window of this name has been created (for tests).
     int created(const QString& name) const { return created_.value(name); }
