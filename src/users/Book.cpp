@@ -128,6 +128,8 @@ void Book::buildControls() {
                         undoPicture_,   passwordPicture_, helpPicture_, exitPicture_};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The window opens on the first of them, not on the first picture built.
+    order[0]->setFocus();
 
     connect(makeButton_, &QPushButton::clicked, this, &Book::makeNewOrSave);
     connect(viewButton_, &QPushButton::clicked, this, &Book::viewOrStopViewing);
