@@ -169,6 +169,8 @@ void PendRecs::buildControls() {
                         exitPicture_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The window opens on the first of them, not on the first picture built.
+    order[0]->setFocus();
 
     connect(updatePicture_, &QToolButton::clicked, this, &PendRecs::updateRecord);
     connect(deletePicture_, &QToolButton::clicked, this, &PendRecs::deleteRecord);
