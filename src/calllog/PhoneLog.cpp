@@ -95,6 +95,8 @@ void PhoneLog::buildControls() {
                         printPicture_, helpPicture_, exitPicture_};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The window opens on the first of them, not on the first picture built.
+    order[0]->setFocus();
 
     connect(userBox_, &QComboBox::editTextChanged, this, &PhoneLog::chooseUser);
     connect(logGrid_, &Grid::cellClicked, this, &PhoneLog::clickCall);
