@@ -121,6 +121,8 @@ void NotePad::buildControls() {
                         alarmPicture_, helpPicture_,   exitPicture_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The window opens on the first of them, not on the first picture built.
+    order[0]->setFocus();
 
     connect(makeButton_, &QPushButton::clicked, this, &NotePad::makeMemo);
     connect(viewButton_, &QPushButton::clicked, this, &NotePad::startViewing);
