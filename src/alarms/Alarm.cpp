@@ -92,6 +92,8 @@ Alarm::Alarm(Platform& platform, QWidget* parent)
     setTabOrder(okPicture, noAlarmPicture);
     setTabOrder(noAlarmPicture, helpPicture);
     setTabOrder(helpPicture, exitPicture);
+    // The dialog opens on the time, not on the picture built first.
+    timeBox->setFocus();
 
     connect(okPicture, &QToolButton::clicked, this, &Alarm::setAlarm);
     connect(noAlarmPicture, &QToolButton::clicked, this, &Alarm::removeAlarm);
