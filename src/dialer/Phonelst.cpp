@@ -189,6 +189,8 @@ void Phonelst::buildControls() {
     setTabOrder(Option1, Option2);
     setTabOrder(Option2, Label9);
     setTabOrder(Label9, Image1);
+    // The window opens on the user box, not on the picture built first.
+    Combo1->setFocus();
 }
 
 void Phonelst::buildMenus() {
