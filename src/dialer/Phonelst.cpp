@@ -101,10 +101,12 @@ void Phonelst::buildControls() {
         place(lab, l, t, w, h);
         return lab;
     };
+    // Given 6975 twips wide, past the window's edge: it ends at the edge, so the caption
+    // fitting shrinks the words to what shows and "Exit" is not cut off.
     Label3 = label("Label3",
                    QStringLiteral("  Dial  HangUp  Start    Stop      Sort       MemoPad      "
                                   "Addresses     PhoneLog    Help       Exit"),
-                   0, 480, 6975, 255);
+                   0, 480, 6870, 255);
     Label11 = label("Label11", QStringLiteral("User:"), 0, 720, 735, 375);
 
     Combo1 = new QComboBox;
