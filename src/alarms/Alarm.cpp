@@ -43,69 +43,66 @@ Alarm::Alarm(Platform& platform, QWidget* parent)
     setWindowTitle(QStringLiteral("Set Alarm"));
     setWindowModality(Qt::ApplicationModal);
 
-    okPicture = addToolPicture("Image2", QStringLiteral("OK"),
-                               themeIcon("dialog-ok", QStyle::SP_DialogOkButton), 240, 0, 375);
-    noAlarmPicture = addToolPicture("Image1", QStringLiteral("No Alarm"),
-                                    themeIcon("appointment-missed", QStyle::SP_DialogDiscardButton),
-                                    840, 0, 375);
-    helpPicture =
-        addToolPicture("Image4", QStringLiteral("Help"),
-                       themeIcon("help-contents", QStyle::SP_DialogHelpButton), 1440, 0, 375);
-    exitPicture =
-        addToolPicture("Image3", QStringLiteral("Exit"),
-                       themeIcon("application-exit", QStyle::SP_DialogCloseButton), 2040, 0, 375);
-    picturesCaption =
+    okPicture_ = toolPicture("Image2", QStringLiteral("OK"), "dialog-ok", QStyle::SP_DialogOkButton,
+                             240, 0, 375);
+    noAlarmPicture_ = toolPicture("Image1", QStringLiteral("No Alarm"), "appointment-missed",
+                                  QStyle::SP_DialogDiscardButton, 840, 0, 375);
+    helpPicture_ = toolPicture("Image4", QStringLiteral("Help"), "help-contents",
+                               QStyle::SP_DialogHelpButton, 1440, 0, 375);
+    exitPicture_ = toolPicture("Image3", QStringLiteral("Exit"), "application-exit",
+                               QStyle::SP_DialogCloseButton, 2040, 0, 375);
+    picturesCaption_ =
         named(new QLabel(QStringLiteral("       OK   No Alarm   Help       Exit")), "Label4");
-    place(picturesCaption, 0, 360, 2415, 255);
+    place(picturesCaption_, 0, 360, 2415, 255);
 
-    nowLabel = named(new QLabel(QStringLiteral("Now:")), "Label2");
-    place(nowLabel, 0, 600, 2415, 375);
-    timeCaption = named(new QLabel(QStringLiteral("Alarm Time")), "Label1");
-    place(timeCaption, 0, 960, 2415, 255);
-    timeBox = named(new QLineEdit, "Text1");
-    place(timeBox, 0, 1200, 2415, 420);
-    timeCaption->setBuddy(timeBox);
+    nowLabel_ = named(new QLabel(QStringLiteral("Now:")), "Label2");
+    place(nowLabel_, 0, 600, 2415, 375);
+    timeCaption_ = named(new QLabel(QStringLiteral("Alarm Time")), "Label1");
+    place(timeCaption_, 0, 960, 2415, 255);
+    timeBox_ = named(new QLineEdit, "Text1");
+    place(timeBox_, 0, 1200, 2415, 420);
+    timeCaption_->setBuddy(timeBox_);
 
-    dateFrame = named(new QGroupBox(QStringLiteral("Alarm Date")), "Frame1");
-    place(dateFrame, 0, 1680, 2415, 1455);
+    dateFrame_ = named(new QGroupBox(QStringLiteral("Alarm Date")), "Frame1");
+    place(dateFrame_, 0, 1680, 2415, 1455);
     auto option = [this](const char* name, const QString& caption, int top) {
-        auto* b = named(new QRadioButton(caption, dateFrame), name);
+        auto* b = named(new QRadioButton(caption, dateFrame_), name);
         b->setGeometry(twipsRect(120, top, 2175, 195));
         return b;
     };
-    nextOccurrenceOption = option("Option1", QStringLiteral("Today/Next occurrence"), 240);
-    everydayOption = option("Option2", QStringLiteral("Everyday"), 480);
-    otherDateOption = option("Option3", QStringLiteral("Other (Specify Below)"), 720);
-    nextOccurrenceOption->setChecked(true);
-    dateBox = named(new QLineEdit(dateFrame), "Text2");
-    dateBox->setGeometry(twipsRect(120, 960, 2175, 420));
-    dateBox->setAccessibleName(QStringLiteral("Alarm date"));
+    nextOccurrenceOption_ = option("Option1", QStringLiteral("Today/Next occurrence"), 240);
+    everydayOption_ = option("Option2", QStringLiteral("Everyday"), 480);
+    otherDateOption_ = option("Option3", QStringLiteral("Other (Specify Below)"), 720);
+    nextOccurrenceOption_->setChecked(true);
+    dateBox_ = named(new QLineEdit(dateFrame_), "Text2");
+    dateBox_->setGeometry(twipsRect(120, 960, 2175, 420));
+    dateBox_->setAccessibleName(QStringLiteral("Alarm date"));
 
     setInnerSize(2475, 3165);
     move(twipsToPixels(4560), twipsToPixels(2070));
 
-    setTabOrder(timeBox, nextOccurrenceOption);
-    setTabOrder(nextOccurrenceOption, everydayOption);
-    setTabOrder(everydayOption, otherDateOption);
-    setTabOrder(otherDateOption, dateBox);
-    setTabOrder(dateBox, okPicture);
-    setTabOrder(okPicture, noAlarmPicture);
-    setTabOrder(noAlarmPicture, helpPicture);
-    setTabOrder(helpPicture, exitPicture);
+    setTabOrder(timeBox_, nextOccurrenceOption_);
+    setTabOrder(nextOccurrenceOption_, everydayOption_);
+    setTabOrder(everydayOption_, otherDateOption_);
+    setTabOrder(otherDateOption_, dateBox_);
+    setTabOrder(dateBox_, okPicture_);
+    setTabOrder(okPicture_, noAlarmPicture_);
+    setTabOrder(noAlarmPicture_, helpPicture_);
+    setTabOrder(helpPicture_, exitPicture_);
     // The dialog opens on the time, not on the picture built first.
-    timeBox->setFocus();
+    timeBox_->setFocus();
 
-    connect(okPicture, &QToolButton::clicked, this, &Alarm::setAlarm);
-    connect(noAlarmPicture, &QToolButton::clicked, this, &Alarm::removeAlarm);
-    connect(helpPicture, &QToolButton::clicked, this, &Alarm::help);
-    connect(exitPicture, &QToolButton::clicked, this, &Alarm::leave);
-    connect(nextOccurrenceOption, &QRadioButton::clicked, this, &Alarm::nextOccurrence);
-    connect(everydayOption, &QRadioButton::clicked, this, &Alarm::everyday);
-    connect(otherDateOption, &QRadioButton::clicked, this, &Alarm::otherDate);
-    connect(timeBox, &QLineEdit::textChanged, this, [this] { timeChanged_ = true; });
+    connect(okPicture_, &QToolButton::clicked, this, &Alarm::setAlarm);
+    connect(noAlarmPicture_, &QToolButton::clicked, this, &Alarm::removeAlarm);
+    connect(helpPicture_, &QToolButton::clicked, this, &Alarm::help);
+    connect(exitPicture_, &QToolButton::clicked, this, &Alarm::leave);
+    connect(nextOccurrenceOption_, &QRadioButton::clicked, this, &Alarm::nextOccurrence);
+    connect(everydayOption_, &QRadioButton::clicked, this, &Alarm::everyday);
+    connect(otherDateOption_, &QRadioButton::clicked, this, &Alarm::otherDate);
+    connect(timeBox_, &QLineEdit::textChanged, this, [this] { timeChanged_ = true; });
     // The date follows a new time when the person leaves the box or presses Enter,
     // so no message interrupts the typing.
-    connect(timeBox, &QLineEdit::editingFinished, this, &Alarm::timeEdited);
+    connect(timeBox_, &QLineEdit::editingFinished, this, &Alarm::timeEdited);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &Alarm::leave);
 }
@@ -117,26 +114,26 @@ void Alarm::take(const QVariant& value) {
 
 void Alarm::load() {
     const alarms::Opening o = alarms::openingFor(given_, platform().clock.now());
-    nowLabel->setText(o.now);
-    timeBox->setText(o.time);
+    nowLabel_->setText(o.now);
+    timeBox_->setText(o.time);
     // Selecting a choice runs its rule; the box then gets the date worked out above.
     if (o.choice != alarms::DateChoice::NextOccurrence) select(o.choice);
-    dateBox->setText(o.date);
+    dateBox_->setText(o.date);
     timeChanged_ = false;
 }
 
 void Alarm::select(alarms::DateChoice choice) {
     switch (choice) {
     case alarms::DateChoice::NextOccurrence:
-        nextOccurrenceOption->setChecked(true);
+        nextOccurrenceOption_->setChecked(true);
         nextOccurrence();
         break;
     case alarms::DateChoice::Everyday:
-        everydayOption->setChecked(true);
+        everydayOption_->setChecked(true);
         everyday();
         break;
     case alarms::DateChoice::Other:
-        otherDateOption->setChecked(true);
+        otherDateOption_->setChecked(true);
         otherDate();
         break;
     }
@@ -144,44 +141,44 @@ void Alarm::select(alarms::DateChoice choice) {
 
 void Alarm::nextOccurrence() {
     timeChanged_ = false;
-    const std::optional<QTime> t = alarms::readTime(timeBox->text());
+    const std::optional<QTime> t = alarms::readTime(timeBox_->text());
     if (!t) {
         platform().dialogs.message(kInvalidTime, QStringLiteral("Invalid time!"));
         return;
     }
     const QDateTime now = platform().clock.now();
-    dateBox->setText(text::shortDate(alarms::nextOccurrence(*t, now)));
+    dateBox_->setText(text::shortDate(alarms::nextOccurrence(*t, now)));
 }
 
 void Alarm::everyday() {
-    dateBox->clear();
+    dateBox_->clear();
 }
 
 void Alarm::otherDate() {
-    dateBox->setText(text::shortDate(platform().clock.now().date()));
+    dateBox_->setText(text::shortDate(platform().clock.now().date()));
 }
 
 void Alarm::timeEdited() {
-    if (timeChanged_ && nextOccurrenceOption->isChecked()) nextOccurrence();
+    if (timeChanged_ && nextOccurrenceOption_->isChecked()) nextOccurrence();
     timeChanged_ = false;
 }
 
 void Alarm::setAlarm() {
     // A time typed just before OK still moves the date, as leaving the box would;
     // a time that does not read is reported by the check below.
-    if (timeChanged_ && nextOccurrenceOption->isChecked() && alarms::readTime(timeBox->text()))
+    if (timeChanged_ && nextOccurrenceOption_->isChecked() && alarms::readTime(timeBox_->text()))
         nextOccurrence();
     const QString notSet = QStringLiteral("Alarm not set yet!");
-    if (!everydayOption->isChecked() && !alarms::readsAsDate(dateBox->text())) {
+    if (!everydayOption_->isChecked() && !alarms::readsAsDate(dateBox_->text())) {
         platform().dialogs.message(QStringLiteral("Invalid date setting, try again!"), notSet);
         return;
     }
-    const std::optional<QTime> t = alarms::readTime(timeBox->text());
+    const std::optional<QTime> t = alarms::readTime(timeBox_->text());
     if (!t) {
         platform().dialogs.message(kInvalidTime, notSet);
         return;
     }
-    result_.date = everydayOption->isChecked() ? QString() : dateBox->text();
+    result_.date = everydayOption_->isChecked() ? QString() : dateBox_->text();
     result_.time = text::mediumTime(*t);
     close();
 }

@@ -26,24 +26,34 @@ public:
     void load() override;
     QVariant answer() const override { return QVariant::fromValue(result_); }
 
-    QToolButton *okPicture, *noAlarmPicture, *helpPicture, *exitPicture;
-    QLabel *picturesCaption, *nowLabel, *timeCaption;
-    QLineEdit *timeBox, *dateBox;
-    QGroupBox* dateFrame;
-    QRadioButton *nextOccurrenceOption, *everydayOption, *otherDateOption;
-
 private slots:
-    void setAlarm();
-    void removeAlarm();
-    void help();
-    void leave();
-    void nextOccurrence();
-    void everyday();
-    void otherDate();
-    void timeEdited();
+    // The person's operations, each beside the control that runs it.
+    void setAlarm();       // Image2 OK: the alarm as shown, when time and date read
+    void removeAlarm();    // Image1 No Alarm
+    void help();           // Image4 Help
+    void leave();          // Image3 Exit, Escape: the alarm as it was
+    void nextOccurrence(); // Option1 Today/Next occurrence
+    void everyday();       // Option2 Everyday
+    void otherDate();      // Option3 Other (Specify Below)
+    void timeEdited();     // Text1 left, or Enter pressed in it
 
 private:
     void select(alarms::DateChoice choice);
+
+    // Controls, by role; each carries its given name as objectName.
+    QToolButton* okPicture_;             // Image2
+    QToolButton* noAlarmPicture_;        // Image1
+    QToolButton* helpPicture_;           // Image4
+    QToolButton* exitPicture_;           // Image3
+    QLabel* picturesCaption_;            // Label4
+    QLabel* nowLabel_;                   // Label2
+    QLabel* timeCaption_;                // Label1
+    QLineEdit* timeBox_;                 // Text1
+    QGroupBox* dateFrame_;               // Frame1
+    QRadioButton* nextOccurrenceOption_; // Option1
+    QRadioButton* everydayOption_;       // Option2
+    QRadioButton* otherDateOption_;      // Option3
+    QLineEdit* dateBox_;                 // Text2
 
     AlarmSetting given_;
     AlarmSetting result_;

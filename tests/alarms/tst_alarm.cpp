@@ -1,9 +1,8 @@
 // The "Set Alarm" dialog: layout, opening, the date choices, OK, No Alarm, Exit, Help.
 #include "Alarm.h"
 
-#include "Fakes.h"
 #include "HelpBox.h"
-#include "TestMain.h"
+#include "WindowFixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,38 +19,29 @@ const QString kTimeMsg = "Invalid time setting, try again!";
 const QString kDateMsg = "Invalid date setting, try again!";
 } // namespace
 
-class TestAlarm : public QObject {
+class TestAlarm : public QObject, WindowFixture<Alarm> {
     Q_OBJECT
-    std::unique_ptr<TestPlatform> tp;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<Alarm> dlg;
 
     // The dialog as the memo window opens it, at 8:15:30 AM on 12/24/96.
     Alarm& open(const AlarmSetting& given = {}, QTime now = QTime(8, 15, 30)) {
         tp->clock.set(QDateTime(QDate(1996, 12, 24), now));
-        dlg = std::make_unique<Alarm>(*platform);
-        dlg->take(QVariant::fromValue(given));
-        dlg->load();
-        return *dlg;
+        return WindowFixture::open(QVariant::fromValue(given));
     }
-    AlarmSetting answer() const { return dlg->answer().value<AlarmSetting>(); }
+    AlarmSetting answer() const { return w->answer().value<AlarmSetting>(); }
+    QLineEdit* timeBox() const { return get<QLineEdit>("Text1"); }
+    QLineEdit* dateBox() const { return get<QLineEdit>("Text2"); }
+    QRadioButton* option(const char* name) const { return get<QRadioButton>(name); }
     // The person types a new time and leaves the box with Enter.
     void typeTime(const QString& t) {
-        dlg->timeBox->setFocus();
-        dlg->timeBox->selectAll();
-        QTest::keyClicks(dlg->timeBox, t);
-        QTest::keyClick(dlg->timeBox, Qt::Key_Return);
+        timeBox()->setFocus();
+        timeBox()->selectAll();
+        QTest::keyClicks(timeBox(), t);
+        QTest::keyClick(timeBox(), Qt::Key_Return);
     }
 
 private slots:
-    void init() {
-        tp = std::make_unique<TestPlatform>();
-        platform = std::make_unique<Platform>(tp->platform());
-    }
-    void cleanup() {
-        dlg.reset();
-        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void layout() {
         Alarm& a = open();
@@ -102,11 +92,11 @@ private slots:
 
         // Tab order: time, the three choices, the date, then the pictures.
         QStringList chain;
-        QWidget* w = a.timeBox;
-        for (int i = 0; i < 9; ++i, w = w->nextInFocusChain()) {
-            while (w->focusPolicy() == Qt::NoFocus || !a.isAncestorOf(w))
-                w = w->nextInFocusChain();
-            chain << w->objectName();
+        QWidget* at = timeBox();
+        for (int i = 0; i < 9; ++i, at = at->nextInFocusChain()) {
+            while (at->focusPolicy() == Qt::NoFocus || !a.isAncestorOf(at))
+                at = at->nextInFocusChain();
+            chain << at->objectName();
         }
         QCOMPARE(chain, (QStringList{"Text1", "Option1", "Option2", "Option3", "Text2", "Image2",
                                      "Image1", "Image4", "Image3"}));
@@ -116,8 +106,8 @@ private slots:
         Alarm& a = open({"07:00 AM", "1/2/97"});
         a.show();
         QVERIFY(QTest::qWaitForWindowExposed(&a));
-        const QList<QWidget*> captions{a.picturesCaption,      a.nowLabel,       a.timeCaption,
-                                       a.nextOccurrenceOption, a.everydayOption, a.otherDateOption};
+        const QList<QWidget*> captions{get("Label4"),     get("Label2"),     get("Label1"),
+                                       option("Option1"), option("Option2"), option("Option3")};
         for (QWidget* c : captions)
             QVERIFY2(c->sizeHint().width() <= c->width(),
                      qPrintable(c->objectName() + " needs " +
@@ -129,8 +119,8 @@ private slots:
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("checked");
-        QTest::addColumn<QString>("timeBox");
-        QTest::addColumn<QString>("dateBox");
+        QTest::addColumn<QString>("shownTime");
+        QTest::addColumn<QString>("shownDate");
         QTest::newRow("no alarm") << ""
                                   << ""
                                   << "Option1"
@@ -156,37 +146,36 @@ private slots:
         QFETCH(QString, time);
         QFETCH(QString, date);
         QFETCH(QString, checked);
-        QFETCH(QString, timeBox);
-        QFETCH(QString, dateBox);
-        Alarm& a = open({time, date});
-        QCOMPARE(a.nowLabel->text(), QString(" Now: 12/24/96 8:15:30 AM"));
-        const QList<QRadioButton*> options{a.nextOccurrenceOption, a.everydayOption,
-                                           a.otherDateOption};
+        QFETCH(QString, shownTime);
+        QFETCH(QString, shownDate);
+        open({time, date});
+        QCOMPARE(text("Label2"), QString(" Now: 12/24/96 8:15:30 AM"));
+        const QList<QRadioButton*> options{option("Option1"), option("Option2"), option("Option3")};
         for (QRadioButton* o : options)
             QCOMPARE(o->isChecked(), o->objectName() == checked);
-        QCOMPARE(a.timeBox->text(), timeBox);
-        QCOMPARE(a.dateBox->text(), dateBox);
+        QCOMPARE(timeBox()->text(), shownTime);
+        QCOMPARE(dateBox()->text(), shownDate);
         // "Now:" stays as it was at opening.
         tp->clock.advance(90);
-        a.otherDateOption->click();
-        QCOMPARE(a.nowLabel->text(), QString(" Now: 12/24/96 8:15:30 AM"));
+        option("Option3")->click();
+        QCOMPARE(text("Label2"), QString(" Now: 12/24/96 8:15:30 AM"));
     }
 
     void dateChoices() {
-        Alarm& a = open({"07:00 AM", "1/2/97"});
-        a.everydayOption->click();
-        QCOMPARE(a.dateBox->text(), QString());
-        a.nextOccurrenceOption->click(); // 7:00 has passed at 8:15
-        QCOMPARE(a.dateBox->text(), QString("12/25/96"));
-        a.otherDateOption->click();
-        QCOMPARE(a.dateBox->text(), QString("12/24/96"));
+        open({"07:00 AM", "1/2/97"});
+        option("Option2")->click();
+        QCOMPARE(dateBox()->text(), QString());
+        option("Option1")->click(); // 7:00 has passed at 8:15
+        QCOMPARE(dateBox()->text(), QString("12/25/96"));
+        option("Option3")->click();
+        QCOMPARE(dateBox()->text(), QString("12/24/96"));
         // Exactly one choice at a time.
-        QVERIFY(a.otherDateOption->isChecked());
-        QVERIFY(!a.nextOccurrenceOption->isChecked() && !a.everydayOption->isChecked());
-        a.timeBox->setText("nonsense");
-        tp->dialogs.expectMessage(kTimeMsg, "Invalid time!");
-        a.nextOccurrenceOption->click();
-        QCOMPARE(a.dateBox->text(), QString("12/24/96")); // left alone
+        QVERIFY(option("Option3")->isChecked());
+        QVERIFY(!option("Option1")->isChecked() && !option("Option2")->isChecked());
+        timeBox()->setText("nonsense");
+        dialogs().expectMessage(kTimeMsg, "Invalid time!");
+        option("Option1")->click();
+        QCOMPARE(dateBox()->text(), QString("12/24/96")); // left alone
     }
 
     void nextOccurrenceFollowsTheTime_data() {
@@ -205,8 +194,8 @@ private slots:
         a.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&a));
         typeTime("07:00 AM");
-        QCOMPARE(a.dateBox->text(), date);
-        QVERIFY(tp->dialogs.shown().isEmpty());
+        QCOMPARE(dateBox()->text(), date);
+        QVERIFY(dialogs().shown().isEmpty());
     }
 
     void timeBoxRulesWhenLeft() {
@@ -214,26 +203,26 @@ private slots:
         a.show();
         QVERIFY(QTest::qWaitForWindowActive(&a));
         // Typing shows nothing until the box is left; a bad time then says so once.
-        a.timeBox->setFocus();
-        a.timeBox->selectAll();
-        QTest::keyClicks(a.timeBox, "7:0x");
-        QVERIFY(tp->dialogs.shown().isEmpty());
-        tp->dialogs.expectMessage(kTimeMsg, "Invalid time!");
-        a.everydayOption->setFocus(); // leaves the box
+        timeBox()->setFocus();
+        timeBox()->selectAll();
+        QTest::keyClicks(timeBox(), "7:0x");
+        QVERIFY(dialogs().shown().isEmpty());
+        dialogs().expectMessage(kTimeMsg, "Invalid time!");
+        option("Option2")->setFocus(); // leaves the box
         PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
-        QCOMPARE(a.dateBox->text(), QString("12/24/96"));
+        QCOMPARE(dateBox()->text(), QString("12/24/96"));
         // Another choice than the next occurrence: the date stays.
-        a.otherDateOption->click();
-        a.dateBox->setText("1/2/97");
+        option("Option3")->click();
+        dateBox()->setText("1/2/97");
         typeTime("06:00 AM");
-        QCOMPARE(a.dateBox->text(), QString("1/2/97"));
+        QCOMPARE(dateBox()->text(), QString("1/2/97"));
         // Leaving the box unchanged works nothing out again.
-        a.nextOccurrenceOption->click();
-        QCOMPARE(a.dateBox->text(), QString("12/25/96"));
-        a.dateBox->setText("12/31/96");
-        a.timeBox->setFocus();
-        a.dateBox->setFocus();
-        QCOMPARE(a.dateBox->text(), QString("12/31/96"));
+        option("Option1")->click();
+        QCOMPARE(dateBox()->text(), QString("12/25/96"));
+        dateBox()->setText("12/31/96");
+        timeBox()->setFocus();
+        dateBox()->setFocus();
+        QCOMPARE(dateBox()->text(), QString("12/31/96"));
     }
 
     void ok_data() {
@@ -304,13 +293,13 @@ private slots:
         Alarm& a = open();
         a.show();
         a.findChild<QRadioButton*>(option)->setChecked(true);
-        a.timeBox->setText(time);
-        emit a.timeBox->editingFinished(); // the box was left before the date was typed
+        timeBox()->setText(time);
+        emit timeBox()->editingFinished(); // the box was left before the date was typed
         PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
-        a.dateBox->setText(date);
+        dateBox()->setText(date);
         QSignalSpy closed(&a, &ModuleWindow::closedWith);
-        if (!message.isEmpty()) tp->dialogs.expectMessage(message, "Alarm not set yet!");
-        a.okPicture->click();
+        if (!message.isEmpty()) dialogs().expectMessage(message, "Alarm not set yet!");
+        click("Image2");
         if (message.isEmpty()) {
             QCOMPARE(closed.count(), 1);
             QVERIFY(!a.isVisible());
@@ -325,9 +314,9 @@ private slots:
     }
 
     void okAfterTypingATimeTakesItsNextOccurrence() {
-        Alarm& a = open({"09:00 AM", "12/24/96"});
-        a.timeBox->setText("06:00 AM"); // typed, the box not yet left
-        a.okPicture->click();
+        open({"09:00 AM", "12/24/96"});
+        timeBox()->setText("06:00 AM"); // typed, the box not yet left
+        click("Image2");
         QCOMPARE(answer(), (AlarmSetting{"06:00 AM", "12/25/96"}));
     }
 
@@ -347,12 +336,12 @@ private slots:
         a.show();
         QVERIFY(QTest::qWaitForWindowActive(&a));
         // Changes made in the dialog do not count unless OK takes them.
-        a.everydayOption->click();
-        a.timeBox->setText("11:00 PM");
+        option("Option2")->click();
+        timeBox()->setText("11:00 PM");
         if (how == "frame")
             a.close();
         else if (how == "escape")
-            QTest::keyClick(a.timeBox, Qt::Key_Escape);
+            QTest::keyClick(timeBox(), Qt::Key_Escape);
         else
             a.findChild<QToolButton*>(how)->click();
         QVERIFY(!a.isVisible());
@@ -360,10 +349,10 @@ private slots:
     }
 
     void help() {
-        Alarm& a = open();
-        tp->dialogs.expectMessage(kAlarmHelpText, "Set Alarm Help", Buttons::Ok, Answer::Ok,
-                                  Icon::Information);
-        a.helpPicture->click();
+        open();
+        dialogs().expectMessage(kAlarmHelpText, "Set Alarm Help", Buttons::Ok, Answer::Ok,
+                                Icon::Information);
+        click("Image4");
         QVERIFY(kAlarmHelpText.startsWith("Use this form to set an alarm for a memo.\r\n\r\nOK: "));
         QVERIFY(kAlarmHelpText.contains("Set Alarm form,  no changes will be made.\r\nNow: "));
         QVERIFY(kAlarmHelpText.endsWith("the present date will be displayed as the default.  Use "

@@ -40,9 +40,9 @@ private slots:
         QTimer::singleShot(0, this, [this] {
             auto* alarm = qobject_cast<Alarm*>(registry->find("Alarm"));
             QVERIFY(alarm && alarm->isModal() && alarm->isVisible());
-            QCOMPARE(alarm->timeBox->text(), QString("07:00 AM"));
-            alarm->everydayOption->click();
-            alarm->okPicture->click();
+            QCOMPARE(alarm->findChild<QLineEdit*>("Text1")->text(), QString("07:00 AM"));
+            alarm->findChild<QRadioButton*>("Option2")->click(); // Everyday
+            alarm->findChild<QToolButton*>("Image2")->click();   // OK
         });
         const QVariant back =
             registry->open("Alarm", QVariant::fromValue(AlarmSetting{"07:00 AM", "3/5/96"}));
