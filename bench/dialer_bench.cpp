@@ -2,6 +2,7 @@
 // user, and the modem wait's CPU use against a pseudo-terminal.
 #include "AddressRecord.h"
 #include "Fakes.h"
+#include "Grid.h"
 #include "Phonelst.h"
 #include "PtyModem.h"
 #include "QtSerialPort.h"
@@ -81,7 +82,7 @@ void openDialer(benchmark::State& state, const QString& user) {
         w.show();
         QCoreApplication::processEvents();
         if (!user.isEmpty()) w.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(user);
-        rows = w.gridRows();
+        rows = w.findChild<Grid*>(QStringLiteral("Grid1"))->rows() - 2;
     }
     state.counters["rows"] = rows;
 }
@@ -106,7 +107,7 @@ void BM_ChooseUser(benchmark::State& state) {
     int n = 0;
     for (auto _ : state)
         combo->setEditText(QStringLiteral("User %1").arg(++n % kUsers));
-    state.counters["rows"] = w.gridRows();
+    state.counters["rows"] = w.findChild<Grid*>(QStringLiteral("Grid1"))->rows() - 2;
 }
 BENCHMARK(BM_ChooseUser)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,6 @@
 #include "DesktopNotifier.h"
 #include "LauncherControls.h"
 #include "PhoneLink.h"
-#include "Phonelst.h"
 #include "Platform.h"
 #include "QtSerialPort.h"
 #include "QtServices.h"
@@ -186,12 +185,6 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
     return 1;
 }
 
-void openDialerWith(WindowOpener& windows, const QString& number) {
-    windows.open(windows::kPhonelst);
-    if (auto* dialer = qobject_cast<Phonelst*>(windows.find(windows::kPhonelst)))
-        dialer->setNumberToDial(number);
-}
-
 void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const QStringList& arguments) {
     const StartOptions o = parseArguments(QStringList{QStringLiteral("pendrake")} + arguments);
     QString number;
@@ -204,7 +197,7 @@ void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const QStringL
         number = link.number;
     }
     windows.open(windows::kPendMain);
-    if (!number.isEmpty()) openDialerWith(windows, number);
+    if (!number.isEmpty()) windows.open(windows::kPhonelst, number);
 }
 
 int runPendrake(int argc, char** argv) {
@@ -277,7 +270,8 @@ int runPendrake(int argc, char** argv) {
     if (o.exitWhenShown)
         if (QWidget* main = registry.find(windows::kPendMain))
             main->installEventFilter(&exitWhenShown);
-    if (!number.isEmpty()) openDialerWith(registry, number);
+    // The dialer takes the number into its number box, ready to Dial.
+    if (!number.isEmpty()) registry.open(windows::kPhonelst, number);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &registry,
                      [&registry, &dialogs](const QStringList& handed) {
                          takeHandedArguments(registry, dialogs, handed);

@@ -51,9 +51,6 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
                                const std::function<void(const QString&)>& sayError,
                                QString* number);
 
-// Opens the dialer with a number in its number box, ready to Dial.
-void openDialerWith(WindowOpener& windows, const QString& number);
-
 // What the running program does with the arguments a later start handed over.
 void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const QStringList& arguments);
 

@@ -60,6 +60,8 @@ QVariant WindowRegistry::open(const QString& name, const QVariant& value) {
     if (ended_ || !has(name)) return QVariant();
     if (ModuleWindow* open = entries_[name].window) {
         bringToFront(open);
+        // An open window takes a value too (a second phone link for the dialer).
+        if (value.isValid()) open->take(value);
         return QVariant();
     }
     ModuleWindow* w = entries_[name].factory();

@@ -49,11 +49,10 @@ Phonelst::Phonelst(Platform& platform, QWidget* parent)
     buildControls();
     buildMenus();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &Phonelst::tick);
-    Timer1->start();
+    tickTimer_ = named(new QTimer(this), "Timer1");
+    tickTimer_->setInterval(1000);
+    connect(tickTimer_, &QTimer::timeout, this, &Phonelst::timerTick);
+    tickTimer_->start();
 }
 
 Phonelst::~Phonelst() {
@@ -63,175 +62,171 @@ Phonelst::~Phonelst() {
 
 void Phonelst::buildControls() {
     // Every picture but MemoPad is also a menu item: Tab need not stop on them.
-    Image5 = toolPicture("Image5", QStringLiteral("Dial"), "call-start", QStyle::SP_DialogYesButton,
-                         0, 0, 480, Qt::NoFocus);
-    Image3 = toolPicture("Image3", QStringLiteral("HangUp"), "call-stop", QStyle::SP_DialogNoButton,
-                         480, 0, 495, Qt::NoFocus);
-    Picture5 = toolPicture("Picture5", QStringLiteral("Start"), "media-playback-start",
-                           QStyle::SP_MediaPlay, 1080, 0, 495, Qt::NoFocus);
-    Picture6 = toolPicture("Picture6", QStringLiteral("Stop"), "media-playback-stop",
-                           QStyle::SP_MediaStop, 1560, 0, 495, Qt::NoFocus);
-    Image2 = toolPicture("Image2", QStringLiteral("Sort"), "view-sort-ascending",
-                         QStyle::SP_ArrowDown, 2160, 0, 480, Qt::NoFocus);
-    Image1 = toolPicture("Image1", QStringLiteral("MemoPad"), "accessories-text-editor",
-                         QStyle::SP_FileDialogDetailedView, 3000, 0, 495, Qt::NoFocus);
-    Picture11 = toolPicture("Picture11", QStringLiteral("Addresses"), "x-office-address-book",
-                            QStyle::SP_DirHomeIcon, 3960, 0, 495, Qt::NoFocus);
-    Image4 = toolPicture("Image4", windows::kPhoneLog, "document-open-recent",
-                         QStyle::SP_FileDialogContentsView, 4920, 0, 495, Qt::NoFocus);
-    Picture1 = toolPicture("Picture1", QStringLiteral("Help"), "help-contents",
-                           QStyle::SP_DialogHelpButton, 5640, 0, 495, Qt::NoFocus);
-    Image6 = toolPicture("Image6", QStringLiteral("Exit"), "application-exit",
-                         QStyle::SP_DialogCloseButton, 6240, 0, 495, Qt::NoFocus);
-    connect(Image5, &QToolButton::clicked, this, &Phonelst::Dial);
-    connect(Image3, &QToolButton::clicked, this, &Phonelst::HangUp);
-    connect(Picture5, &QToolButton::clicked, this, &Phonelst::StartTimer);
-    connect(Picture6, &QToolButton::clicked, this, &Phonelst::StopTimer);
-    connect(Image2, &QToolButton::clicked, this, &Phonelst::Sort);
-    connect(Picture1, &QToolButton::clicked, this, &Phonelst::Help);
-    connect(Image6, &QToolButton::clicked, this, &Phonelst::Exit);
-    connect(Image1, &QToolButton::clicked, this, [this] { openWindow(windows::kNotePad); });
-    connect(Picture11, &QToolButton::clicked, this, [this] { openWindow(windows::kPendRecs); });
-    connect(Image4, &QToolButton::clicked, this, [this] { openWindow(windows::kPhoneLog); });
-    Image1->setFocusPolicy(Qt::TabFocus); // no menu item opens the memo pad
+    dialPicture_ = toolPicture("Image5", QStringLiteral("Dial"), "call-start",
+                               QStyle::SP_DialogYesButton, 0, 0, 480, Qt::NoFocus);
+    hangUpPicture_ = toolPicture("Image3", QStringLiteral("HangUp"), "call-stop",
+                                 QStyle::SP_DialogNoButton, 480, 0, 495, Qt::NoFocus);
+    startPicture_ = toolPicture("Picture5", QStringLiteral("Start"), "media-playback-start",
+                                QStyle::SP_MediaPlay, 1080, 0, 495, Qt::NoFocus);
+    stopPicture_ = toolPicture("Picture6", QStringLiteral("Stop"), "media-playback-stop",
+                               QStyle::SP_MediaStop, 1560, 0, 495, Qt::NoFocus);
+    sortPicture_ = toolPicture("Image2", QStringLiteral("Sort"), "view-sort-ascending",
+                               QStyle::SP_ArrowDown, 2160, 0, 480, Qt::NoFocus);
+    memoPadPicture_ = toolPicture("Image1", QStringLiteral("MemoPad"), "accessories-text-editor",
+                                  QStyle::SP_FileDialogDetailedView, 3000, 0, 495, Qt::NoFocus);
+    addressesPicture_ =
+        toolPicture("Picture11", QStringLiteral("Addresses"), "x-office-address-book",
+                    QStyle::SP_DirHomeIcon, 3960, 0, 495, Qt::NoFocus);
+    phoneLogPicture_ = toolPicture("Image4", windows::kPhoneLog, "document-open-recent",
+                                   QStyle::SP_FileDialogContentsView, 4920, 0, 495, Qt::NoFocus);
+    helpPicture_ = toolPicture("Picture1", QStringLiteral("Help"), "help-contents",
+                               QStyle::SP_DialogHelpButton, 5640, 0, 495, Qt::NoFocus);
+    exitPicture_ = toolPicture("Image6", QStringLiteral("Exit"), "application-exit",
+                               QStyle::SP_DialogCloseButton, 6240, 0, 495, Qt::NoFocus);
+    connect(dialPicture_, &QToolButton::clicked, this, &Phonelst::dial);
+    connect(hangUpPicture_, &QToolButton::clicked, this, &Phonelst::hangUp);
+    connect(startPicture_, &QToolButton::clicked, this, &Phonelst::startCallTimer);
+    connect(stopPicture_, &QToolButton::clicked, this, &Phonelst::stopCallTimer);
+    connect(sortPicture_, &QToolButton::clicked, this, &Phonelst::sortRecords);
+    connect(helpPicture_, &QToolButton::clicked, this, &Phonelst::help);
+    connect(exitPicture_, &QToolButton::clicked, this, &Phonelst::quit);
+    connect(memoPadPicture_, &QToolButton::clicked, this,
+            [this] { openWindow(windows::kNotePad); });
+    connect(addressesPicture_, &QToolButton::clicked, this,
+            [this] { openWindow(windows::kPendRecs); });
+    connect(phoneLogPicture_, &QToolButton::clicked, this,
+            [this] { openWindow(windows::kPhoneLog); });
+    memoPadPicture_->setFocusPolicy(Qt::TabFocus); // no menu item opens the memo pad
 
     auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
-        auto* lab = new QLabel(text);
-        lab->setObjectName(QLatin1String(name));
+        auto* lab = named(new QLabel(text), name);
         place(lab, l, t, w, h);
         return lab;
     };
     // Given 6975 twips wide, past the window's edge: it ends at the edge, so the caption
     // fitting shrinks the words to what shows and "Exit" is not cut off.
-    Label3 = label("Label3",
-                   QStringLiteral("  Dial  HangUp  Start    Stop      Sort       MemoPad      "
-                                  "Addresses     PhoneLog    Help       Exit"),
-                   0, 480, 6870, 255);
-    Label11 = label("Label11", QStringLiteral("User:"), 0, 720, 735, 375);
+    pictureCaptions_ =
+        label("Label3",
+              QStringLiteral("  Dial  HangUp  Start    Stop      Sort       MemoPad      "
+                             "Addresses     PhoneLog    Help       Exit"),
+              0, 480, 6870, 255);
+    userCaption_ = label("Label11", QStringLiteral("User:"), 0, 720, 735, 375);
 
-    Combo1 = new QComboBox;
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    userBox_ = named(new QComboBox, "Combo1");
+    userBox_->setEditable(true);
+    userBox_->setInsertPolicy(QComboBox::NoInsert);
     // No inline completion: the user choice runs on each keystroke as typed.
-    Combo1->setCompleter(nullptr);
-    place(Combo1, 720, 720, 2655, 360);
-    Label11->setBuddy(Combo1);
-    connect(Combo1, &QComboBox::editTextChanged, this, &Phonelst::userChoice);
+    userBox_->setCompleter(nullptr);
+    place(userBox_, 720, 720, 2655, 360);
+    userCaption_->setBuddy(userBox_);
+    connect(userBox_, &QComboBox::editTextChanged, this, &Phonelst::chooseUser);
 
-    Command2 = new QPushButton(QStringLiteral("User Info."));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    place(Command2, 3480, 720, 1095, 375);
-    connect(Command2, &QPushButton::clicked, this, [this] { openWindow(windows::kBook); });
-    Command3 = new QPushButton(QStringLiteral("Addresses/Phone Numbers"));
-    Command3->setObjectName(QStringLiteral("Command3"));
-    place(Command3, 4680, 720, 2175, 375);
-    connect(Command3, &QPushButton::clicked, this, [this] { openWindow(windows::kPendRecs); });
+    userInfoButton_ = named(new QPushButton(QStringLiteral("User Info.")), "Command2");
+    place(userInfoButton_, 3480, 720, 1095, 375);
+    connect(userInfoButton_, &QPushButton::clicked, this, [this] { openWindow(windows::kBook); });
+    addressesButton_ =
+        named(new QPushButton(QStringLiteral("Addresses/Phone Numbers")), "Command3");
+    place(addressesButton_, 4680, 720, 2175, 375);
+    connect(addressesButton_, &QPushButton::clicked, this,
+            [this] { openWindow(windows::kPendRecs); });
 
-    auto* line = new QFrame;
-    line->setObjectName(QStringLiteral("Line1"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    place(line, 0, 1110, 6870, 60);
-    Line1 = line;
+    line_ = named(new QFrame, "Line1");
+    line_->setFrameShape(QFrame::HLine);
+    line_->setFrameShadow(QFrame::Sunken);
+    place(line_, 0, 1110, 6870, 60);
 
-    Grid1 = new Grid;
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setAccessibleName(QStringLiteral("Phone records"));
-    place(Grid1, 0, 1200, 6855, 2415);
-    Grid1->setCols(dialer::kGridCols);
-    connect(Grid1, &Grid::cellClicked, this, &Phonelst::GridClick);
-    connect(Grid1, &Grid::cellDoubleClicked, this, &Phonelst::GridSelChange);
-    connect(Grid1, &Grid::selChange, this, &Phonelst::GridSelChange);
+    recordGrid_ = named(new Grid, "Grid1");
+    recordGrid_->setAccessibleName(QStringLiteral("Phone records"));
+    place(recordGrid_, 0, 1200, 6855, 2415);
+    recordGrid_->setCols(dialer::kGridCols);
+    connect(recordGrid_, &Grid::cellClicked, this, &Phonelst::selectClickedRow);
+    connect(recordGrid_, &Grid::cellDoubleClicked, this, &Phonelst::selectRow);
+    connect(recordGrid_, &Grid::selChange, this, &Phonelst::selectRow);
 
-    Label14 =
+    numberHint_ =
         label("Label14", QStringLiteral(" Prefix (Area Code) Phone Number"), 1800, 3720, 2535, 255);
-    Label10 = label("Label10", QStringLiteral("           Name"), 4920, 3720, 1335, 255);
-    Label1 = label("Label1", QStringLiteral("Number to Dial:"), 0, 3960, 1935, 375);
-    Text5 = new QLineEdit;
-    Text5->setObjectName(QStringLiteral("Text5"));
-    place(Text5, 2040, 3960, 2175, 375);
-    Label1->setBuddy(Text5);
-    Text1 = new QLineEdit;
-    Text1->setObjectName(QStringLiteral("Text1"));
-    place(Text1, 4440, 3960, 2415, 375);
-    Label10->setBuddy(Text1);
+    nameCaption_ = label("Label10", QStringLiteral("           Name"), 4920, 3720, 1335, 255);
+    numberCaption_ = label("Label1", QStringLiteral("Number to Dial:"), 0, 3960, 1935, 375);
+    numberBox_ = named(new QLineEdit, "Text5");
+    place(numberBox_, 2040, 3960, 2175, 375);
+    numberCaption_->setBuddy(numberBox_);
+    nameBox_ = named(new QLineEdit, "Text1");
+    place(nameBox_, 4440, 3960, 2415, 375);
+    nameCaption_->setBuddy(nameBox_);
 
-    Label4 = label("Label4", QStringLiteral("Call Duration:"), 0, 4440, 1935, 375);
-    Label2 = label("Label2", CallTimer::kZeroDuration, 2040, 4440, 2175, 375);
-    Label5 = label("Label5", QStringLiteral("Call Expense:"), 0, 4920, 1935, 375);
-    Label6 = label("Label6", CallTimer::kZeroCost, 2040, 4920, 2175, 375);
+    durationCaption_ = label("Label4", QStringLiteral("Call Duration:"), 0, 4440, 1935, 375);
+    durationLabel_ = label("Label2", CallTimer::kZeroDuration, 2040, 4440, 2175, 375);
+    costCaption_ = label("Label5", QStringLiteral("Call Expense:"), 0, 4920, 1935, 375);
+    costLabel_ = label("Label6", CallTimer::kZeroCost, 2040, 4920, 2175, 375);
 
-    Frame1 = new QGroupBox(QStringLiteral("Rate Period"));
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 4440, 4440, 1095, 855);
-    Option1 = new QRadioButton(QStringLiteral("Minute"), Frame1);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setGeometry(twipsRect(120, 240, 855, 255));
-    Option1->setChecked(true);
-    Option2 = new QRadioButton(QStringLiteral("Hour"), Frame1);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->setGeometry(twipsRect(120, 480, 735, 255));
+    periodFrame_ = named(new QGroupBox(QStringLiteral("Rate Period")), "Frame1");
+    place(periodFrame_, 4440, 4440, 1095, 855);
+    minuteOption_ = named(new QRadioButton(QStringLiteral("Minute"), periodFrame_), "Option1");
+    minuteOption_->setGeometry(twipsRect(120, 240, 855, 255));
+    minuteOption_->setChecked(true);
+    hourOption_ = named(new QRadioButton(QStringLiteral("Hour"), periodFrame_), "Option2");
+    hourOption_->setGeometry(twipsRect(120, 480, 735, 255));
 
-    Label7 = label("Label7", QStringLiteral("Call rate"), 5880, 4680, 975, 255);
-    Label8 = label("Label8", QStringLiteral(" $"), 5520, 4920, 255, 375);
-    Label9 = new ClickLabel(QStringLiteral("0.10"));
-    Label9->setObjectName(QStringLiteral("Label9"));
-    Label9->setValueName(QStringLiteral("Call rate"));
-    Label9->setToolTip(QStringLiteral("Click to enter the call rate"));
-    place(Label9, 5760, 4920, 1095, 375);
-    connect(Label9, &ClickLabel::clicked, this, &Phonelst::RateEntry);
+    rateCaption_ = label("Label7", QStringLiteral("Call rate"), 5880, 4680, 975, 255);
+    dollarLabel_ = label("Label8", QStringLiteral(" $"), 5520, 4920, 255, 375);
+    rateLabel_ = named(new ClickLabel(QStringLiteral("0.10")), "Label9");
+    rateLabel_->setValueName(QStringLiteral("Call rate"));
+    rateLabel_->setToolTip(QStringLiteral("Click to enter the call rate"));
+    place(rateLabel_, 5760, 4920, 1095, 375);
+    connect(rateLabel_, &ClickLabel::clicked, this, &Phonelst::enterRate);
 
-    setTabOrder(Combo1, Command2);
-    setTabOrder(Command2, Command3);
-    setTabOrder(Command3, Grid1);
-    setTabOrder(Grid1, Text5);
-    setTabOrder(Text5, Text1);
-    setTabOrder(Text1, Option1);
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, Label9);
-    setTabOrder(Label9, Image1);
+    setTabOrder(userBox_, userInfoButton_);
+    setTabOrder(userInfoButton_, addressesButton_);
+    setTabOrder(addressesButton_, recordGrid_);
+    setTabOrder(recordGrid_, numberBox_);
+    setTabOrder(numberBox_, nameBox_);
+    setTabOrder(nameBox_, minuteOption_);
+    setTabOrder(minuteOption_, hourOption_);
+    setTabOrder(hourOption_, rateLabel_);
+    setTabOrder(rateLabel_, memoPadPicture_);
     // The window opens on the user box, not on the picture built first.
-    Combo1->setFocus();
+    userBox_->setFocus();
 }
 
 void Phonelst::buildMenus() {
-    QMenu* filemnu = addMenu("filemnu", QStringLiteral("&File"));
-    prtall = addMenuItem(filemnu, "prtall", QStringLiteral("&Print Phone Records for this User"),
-                         &Phonelst::Print);
-    addMenuSeparator(filemnu, "hyp");
-    exitmnu = addMenuItem(filemnu, "exitmnu", QStringLiteral("E&xit"), &Phonelst::Exit);
+    QMenu* fileMenu = addMenu("filemnu", QStringLiteral("&File"));
+    addMenuItem(fileMenu, "prtall", QStringLiteral("&Print Phone Records for this User"),
+                &Phonelst::printRecords);
+    addMenuSeparator(fileMenu, "hyp");
+    addMenuItem(fileMenu, "exitmnu", QStringLiteral("E&xit"), &Phonelst::quit);
 
-    QMenu* mnuedit = addMenu("mnuedit", QStringLiteral("&Edit"));
-    mnucopy = addMenuItem(mnuedit, "mnucopy", QStringLiteral("&Copy from Grid"), &Phonelst::Copy);
-    pastemnu = addMenuItem(mnuedit, "pastemnu", QStringLiteral("&Paste Number"), &Phonelst::Paste);
-    srt = addMenuItem(mnuedit, "srt", QStringLiteral("&Sort Names"), &Phonelst::Sort);
-    addchnge =
-        addMenuItem(mnuedit, "addchnge", QStringLiteral("&Add/Change Addresses/Phone Numbers"));
-    connect(addchnge, &QAction::triggered, this, [this] { openWindow(windows::kPendRecs); });
+    QMenu* editMenu = addMenu("mnuedit", QStringLiteral("&Edit"));
+    addMenuItem(editMenu, "mnucopy", QStringLiteral("&Copy from Grid"), &Phonelst::copyCell);
+    addMenuItem(editMenu, "pastemnu", QStringLiteral("&Paste Number"), &Phonelst::pasteNumber);
+    addMenuItem(editMenu, "srt", QStringLiteral("&Sort Names"), &Phonelst::sortRecords);
+    QAction* addresses =
+        addMenuItem(editMenu, "addchnge", QStringLiteral("&Add/Change Addresses/Phone Numbers"));
+    connect(addresses, &QAction::triggered, this, [this] { openWindow(windows::kPendRecs); });
 
-    QMenu* con = addMenu("con", QStringLiteral("&Configure"));
-    ccp =
-        addMenuItem(con, "ccp", QStringLiteral("Change Comm &Port Setting"), &Phonelst::ChangePort);
-    QMenu* torp = con->addMenu(QStringLiteral("Tone/Pulse Phone Line"));
-    torp->setObjectName(QStringLiteral("torp"));
-    tone = addMenuItem(torp, "tone", QStringLiteral("Tone"), &Phonelst::Tone);
-    pulse = addMenuItem(torp, "pulse", QStringLiteral("Pulse"), &Phonelst::Pulse);
-    tone->setCheckable(true);
-    pulse->setCheckable(true);
+    QMenu* configureMenu = addMenu("con", QStringLiteral("&Configure"));
+    addMenuItem(configureMenu, "ccp", QStringLiteral("Change Comm &Port Setting"),
+                &Phonelst::changePort);
+    QMenu* methodMenu =
+        named(configureMenu->addMenu(QStringLiteral("Tone/Pulse Phone Line")), "torp");
+    toneOption_ = addMenuItem(methodMenu, "tone", QStringLiteral("Tone"), &Phonelst::chooseTone);
+    pulseOption_ =
+        addMenuItem(methodMenu, "pulse", QStringLiteral("Pulse"), &Phonelst::choosePulse);
+    toneOption_->setCheckable(true);
+    pulseOption_->setCheckable(true);
 
-    QMenu* phops = addMenu("phops", QStringLiteral("&Operations"));
-    mnudial = addMenuItem(phops, "mnudial", QStringLiteral("Dial"), &Phonelst::Dial);
-    hangup = addMenuItem(phops, "hangup", QStringLiteral("Cancel Dial/HangUp"), &Phonelst::HangUp);
-    startmnu = addMenuItem(phops, "startmnu", QStringLiteral("Start timer"), &Phonelst::StartTimer);
-    Stopmnu = addMenuItem(phops, "Stopmnu", QStringLiteral("Stop timer"), &Phonelst::StopTimer);
-    VPLog = addMenuItem(phops, "VPLog", QStringLiteral("View Phone &Log"));
-    connect(VPLog, &QAction::triggered, this, [this] { openWindow(windows::kPhoneLog); });
+    QMenu* operationsMenu = addMenu("phops", QStringLiteral("&Operations"));
+    addMenuItem(operationsMenu, "mnudial", QStringLiteral("Dial"), &Phonelst::dial);
+    addMenuItem(operationsMenu, "hangup", QStringLiteral("Cancel Dial/HangUp"), &Phonelst::hangUp);
+    addMenuItem(operationsMenu, "startmnu", QStringLiteral("Start timer"),
+                &Phonelst::startCallTimer);
+    addMenuItem(operationsMenu, "Stopmnu", QStringLiteral("Stop timer"), &Phonelst::stopCallTimer);
+    QAction* phoneLog = addMenuItem(operationsMenu, "VPLog", QStringLiteral("View Phone &Log"));
+    connect(phoneLog, &QAction::triggered, this, [this] { openWindow(windows::kPhoneLog); });
 
-    QMenu* helpmnu = addMenu("helpmnu", QStringLiteral("&Help"));
-    abt = addMenuItem(helpmnu, "abt", QStringLiteral("&About"), &Phonelst::About);
-    addMenuSeparator(helpmnu, "hyph");
-    hel = addMenuItem(helpmnu, "hel", QStringLiteral("&Basic Help"), &Phonelst::Help);
+    QMenu* helpMenu = addMenu("helpmnu", QStringLiteral("&Help"));
+    addMenuItem(helpMenu, "abt", QStringLiteral("&About"), &Phonelst::about);
+    addMenuSeparator(helpMenu, "hyph");
+    addMenuItem(helpMenu, "hel", QStringLiteral("&Basic Help"), &Phonelst::help);
 }
 
 void Phonelst::openWindow(const QString& name) {
@@ -242,11 +237,14 @@ void Phonelst::load() {
     reload();
     loadedBook_ = stampOf(kBookFile);
     loadedPhone_ = stampOf(kPhoneFile);
+    // A number handed over before the load stands over the last entry's.
+    if (!numberToKeep_.isNull()) numberBox_->setText(numberToKeep_);
 }
+
 void Phonelst::activated() {
     reload();
     if (!numberToKeep_.isNull()) {
-        Text5->setText(numberToKeep_);
+        numberBox_->setText(numberToKeep_);
         numberToKeep_ = QString();
     }
 }
@@ -254,7 +252,7 @@ void Phonelst::activated() {
 void Phonelst::firstActivated() {
     // Straight after the load, which ran these same steps: again only if a file
     // changed since, or the window is no longer as the load left it.
-    const bool asLoaded = Combo1->currentText() == kAll && selectedRow_ == gridRows_ &&
+    const bool asLoaded = userBox_->currentText() == kAll && selectedRow_ == gridRows_ &&
                           stampOf(kBookFile) == loadedBook_ && stampOf(kPhoneFile) == loadedPhone_;
     if (!asLoaded) {
         activated();
@@ -263,8 +261,10 @@ void Phonelst::firstActivated() {
     numberToKeep_ = QString(); // the boxes stand as they are
 }
 
-void Phonelst::setNumberToDial(const QString& number) {
-    Text5->setText(number);
+void Phonelst::take(const QVariant& value) {
+    const QString number = value.toString();
+    if (number.isEmpty()) return;
+    numberBox_->setText(number);
     numberToKeep_ = platform().activation.stepsDue(this) ? number : QString();
 }
 
@@ -283,15 +283,15 @@ void Phonelst::openFiles() {
 
 void Phonelst::showMethod() {
     const bool isTone = dialer::isTone(modem_.toneOrPulse());
-    tone->setChecked(isTone);
-    pulse->setChecked(!isTone);
+    toneOption_->setChecked(isTone);
+    pulseOption_->setChecked(!isTone);
 }
 
 void Phonelst::reload() {
     closeFiles();
     if (gridRows_ > 0) {
-        Grid1->removeAllItems();
-        Grid1->addItem(QString()); // the empty row that always stays last
+        recordGrid_->removeAllItems();
+        recordGrid_->addItem(QString()); // the empty row that always stays last
         gridRows_ = 0;
     }
     modem_.loadMethod();
@@ -300,37 +300,37 @@ void Phonelst::reload() {
     gridRows_ = 0;
     const QStringList headers = dialer::gridHeaders();
     for (int c = 0; c < dialer::kGridCols; ++c) {
-        Grid1->setColWidth(c, dialer::kColWidths[c]);
-        Grid1->setCellText(0, c, headers[c]);
+        recordGrid_->setColWidth(c, dialer::kColWidths[c]);
+        recordGrid_->setCellText(0, c, headers[c]);
     }
     openFiles();
     listUsers();
-    Combo1->setEditText(kAll); // runs the user choice, which fills the grid
-    selectedRow_ = Grid1->selStartRow();
-    if (selectedRow_ > 0) Fillboxes();
+    userBox_->setEditText(kAll); // runs the user choice, which fills the grid
+    selectedRow_ = recordGrid_->selStartRow();
+    if (selectedRow_ > 0) fillBoxes();
 }
 
-void Phonelst::userChoice(const QString& text) {
+void Phonelst::chooseUser(const QString& text) {
     if (text == kAll) {
-        gridfill();
+        fillGrid();
         return;
     }
     const Access access = checkPassword(platform().dialogs, bookFile_, text, kDialerPasswordPrompt,
                                         PasswordMatch::FirstWithPassword);
-    if (access == Access::Refused) Combo1->setEditText(kAll);
-    gridfill();
+    if (access == Access::Refused) userBox_->setEditText(kAll);
+    fillGrid();
 }
 
 void Phonelst::listUsers() {
     const QByteArray names = storedUserNames(bookFile_);
-    const QSignalBlocker quiet(Combo1);
+    const QSignalBlocker quiet(userBox_);
     // The same names as last time: the list stands (a long list is slow to build).
-    if (names != listedNames_ || Combo1->count() == 0) {
-        Combo1->clear();
-        Combo1->addItems(userBoxItems(names));
+    if (names != listedNames_ || userBox_->count() == 0) {
+        userBox_->clear();
+        userBox_->addItems(userBoxItems(names));
         listedNames_ = names;
     }
-    Combo1->setEditText(QString());
+    userBox_->setEditText(QString());
     if (userCount_ > kMaxListedUsers && !toldManyUsers_) {
         toldManyUsers_ = true;
         platform().dialogs.message(
@@ -340,15 +340,15 @@ void Phonelst::listUsers() {
     }
 }
 
-void Phonelst::gridfill() {
-    Grid1->removeAllItems();
-    Grid1->addItem(QString());
+void Phonelst::fillGrid() {
+    recordGrid_->removeAllItems();
+    recordGrid_->addItem(QString());
     gridRows_ = 0;
     if (recordCount_ == 0) {
         selectedRow_ = 0;
         return;
     }
-    const QString user = Combo1->currentText();
+    const QString user = userBox_->currentText();
     const qint64 limit = std::min(recordCount_, RecordFile::kListLimit);
     const FileStamp stamp = stampOf(kPhoneFile);
     // The file unchanged since the same list was made: it holds as it is.
@@ -378,12 +378,12 @@ void Phonelst::gridfill() {
                 .arg(limit));
     }
     gridRows_ = static_cast<int>(listed_.size());
-    Grid1->setRowSource(gridRows_, [this](int index, int col) { return entryCell(index, col); },
-                        {QString()});
+    recordGrid_->setRowSource(
+        gridRows_, [this](int index, int col) { return entryCell(index, col); }, {QString()});
     selectedRow_ = gridRows_;
     if (selectedRow_ < 1) return;
-    Grid1->setSelection(selectedRow_, 0, selectedRow_, dialer::kGridCols - 1);
-    Fillboxes();
+    recordGrid_->setSelection(selectedRow_, 0, selectedRow_, dialer::kGridCols - 1);
+    fillBoxes();
 }
 
 QString Phonelst::entryCell(int index, int col) const {
@@ -398,40 +398,40 @@ QString Phonelst::entryCell(int index, int col) const {
     return dialer::gridCells(index + 1, bytes.constData()).value(col);
 }
 
-void Phonelst::Fillboxes() {
+void Phonelst::fillBoxes() {
     if (selectedRow_ < 1) return;
-    Grid1->setRow(selectedRow_);
-    Grid1->setCol(1);
-    Text1->setText(Grid1->text());
-    Grid1->setCol(2);
-    Text5->setText(Grid1->text());
-    Grid1->setCol(3);
-    Label9->setText(Grid1->text());
-    Grid1->setCol(4);
-    if (Grid1->text() == QLatin1String("Minute"))
-        Option1->setChecked(true);
+    recordGrid_->setRow(selectedRow_);
+    recordGrid_->setCol(1);
+    nameBox_->setText(recordGrid_->text());
+    recordGrid_->setCol(2);
+    numberBox_->setText(recordGrid_->text());
+    recordGrid_->setCol(3);
+    rateLabel_->setText(recordGrid_->text());
+    recordGrid_->setCol(4);
+    if (recordGrid_->text() == QLatin1String("Minute"))
+        minuteOption_->setChecked(true);
     else
-        Option2->setChecked(true);
+        hourOption_->setChecked(true);
 }
 
 void Phonelst::selectWholeRow() {
-    const int row = Grid1->selStartRow();
+    const int row = recordGrid_->selStartRow();
     if (row < 1) return;
-    Grid1->setSelection(row, 0, row, dialer::kGridCols - 1);
+    recordGrid_->setSelection(row, 0, row, dialer::kGridCols - 1);
     selectedRow_ = row;
-    Fillboxes();
+    fillBoxes();
 }
 
-void Phonelst::GridClick() {
-    if (Grid1->text().isEmpty() && gridRows_ >= 2) {
+void Phonelst::selectClickedRow() {
+    if (recordGrid_->text().isEmpty() && gridRows_ >= 2) {
         // A click on the empty last row means the last entry.
-        const int up = Grid1->selStartRow() - 1;
-        Grid1->setSelection(up, Grid1->selStartCol(), up, Grid1->selStartCol());
+        const int up = recordGrid_->selStartRow() - 1;
+        recordGrid_->setSelection(up, recordGrid_->selStartCol(), up, recordGrid_->selStartCol());
     }
     selectWholeRow();
 }
 
-void Phonelst::GridSelChange() {
+void Phonelst::selectRow() {
     selectWholeRow();
 }
 

@@ -11,6 +11,7 @@
 
 class QAction;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -35,31 +36,46 @@ public:
     void load() override;
     void activated() override;
     void firstActivated() override;
-
-    // Refills the grid for the user in Combo1.
-    void gridfill();
-    // Copies the entry at selectedRow into the boxes.
-    void Fillboxes();
-    // Checks the number in Text5 and dials it.
-    void DialB();
-    // One tick of Timer1: the dial time-out, then the call timer.
-    void tick();
-    // Puts a number into Text5, ready to Dial; the reload of the activation that
-    // usually follows keeps it there.
-    void setNumberToDial(const QString& number);
-
-    int gridRows() const { return gridRows_; }
-    int selectedRow() const { return selectedRow_; }
-    const ModemDialer& modem() const { return modem_; }
-    const CallTimer& callTimer() const { return timer_; }
+    // A number to put in the number box, ready to Dial (a tel: link handed over at
+    // start-up); the reload of the activation that usually follows keeps it there.
+    void take(const QVariant& value) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
+private slots:
+    // Commands, by the picture and the menu item that run them.
+    void dial();           // Image5, mnudial
+    void hangUp();         // Image3, hangup
+    void startCallTimer(); // Picture5, startmnu
+    void stopCallTimer();  // Picture6, Stopmnu
+    void sortRecords();    // Image2, srt
+    void help();           // Picture1, hel
+    void quit();           // Image6, exitmnu
+    void printRecords();   // prtall
+    void copyCell();       // mnucopy
+    void pasteNumber();    // pastemnu
+    void chooseTone();     // tone
+    void choosePulse();    // pulse
+    void changePort();     // ccp
+    void about();          // abt
+    // Image1 opens the memo pad; Picture11, Command3 and addchnge the records window;
+    // Image4 and VPLog the phone log; Command2 the users book.
+    void openWindow(const QString& name);
+
+    // A click on the rate label Label9 asks for a new rate.
+    void enterRate();
+    // Each change of the user box's text: the password check, then the grid.
+    void chooseUser(const QString& text);
+    // A click on a cell of the grid; a double click or a change of the selection.
+    void selectClickedRow();
+    void selectRow();
+    // One tick of Timer1: the dial time-out, then the call timer.
+    void timerTick();
+
 private:
     void buildControls();
     void buildMenus();
-    void openWindow(const QString& name);
     void reload();
     void closeFiles();
     // Opens and counts both files; a failure is told.
@@ -67,48 +83,55 @@ private:
     void showMethod();
     // The user box's list from "Book.dat"; left as it is when the names are unchanged.
     void listUsers();
+    // Refills the grid for the user in the user box.
+    void fillGrid();
+    // Copies the entry at selectedRow_ into the boxes.
+    void fillBoxes();
     // A grid cell of entry `index`, read from the file when it is drawn.
     QString entryCell(int index, int col) const;
-    void userChoice(const QString& text);
     void selectWholeRow();
+    // Checks the number in the number box and dials it.
+    void dialNumber();
     void logCall();
-    // Dial's and HangUp's last step: Image5 usable again once no dial waits.
+    // Dial's and HangUp's last step: the Dial picture usable again once no dial waits.
     void enableDial();
 
-    // Commands.
-    void Dial();
-    void HangUp();
-    void StartTimer();
-    void StopTimer();
-    void RateEntry();
-    void Tone();
-    void Pulse();
-    void ChangePort();
-    void GridClick();
-    void GridSelChange();
-    void Copy();
-    void Paste();
-    void Sort();
-    void Print();
-    void Help();
-    void About();
-    void Exit();
-
-    QToolButton *Image5, *Image3, *Picture5, *Picture6, *Image2, *Image1, *Picture11, *Image4,
-        *Picture1, *Image6;
-    QLabel *Label3, *Label11, *Label14, *Label10, *Label1, *Label4, *Label2, *Label5, *Label6,
-        *Label7, *Label8;
-    ClickLabel* Label9;
-    QComboBox* Combo1;
-    QPushButton *Command2, *Command3;
-    Grid* Grid1;
-    QLineEdit *Text5, *Text1;
-    QGroupBox* Frame1;
-    QRadioButton *Option1, *Option2;
-    QWidget* Line1;
-    QTimer* Timer1;
-    QAction *prtall, *exitmnu, *mnucopy, *pastemnu, *srt, *addchnge, *ccp, *tone, *pulse, *mnudial,
-        *hangup, *startmnu, *Stopmnu, *VPLog, *abt, *hel;
+    // Controls, by role; each carries its given name as objectName.
+    QToolButton* dialPicture_;      // Image5
+    QToolButton* hangUpPicture_;    // Image3
+    QToolButton* startPicture_;     // Picture5
+    QToolButton* stopPicture_;      // Picture6
+    QToolButton* sortPicture_;      // Image2
+    QToolButton* memoPadPicture_;   // Image1
+    QToolButton* addressesPicture_; // Picture11
+    QToolButton* phoneLogPicture_;  // Image4
+    QToolButton* helpPicture_;      // Picture1
+    QToolButton* exitPicture_;      // Image6
+    QLabel* pictureCaptions_;       // Label3
+    QLabel* userCaption_;           // Label11
+    QComboBox* userBox_;            // Combo1
+    QPushButton* userInfoButton_;   // Command2
+    QPushButton* addressesButton_;  // Command3
+    QFrame* line_;                  // Line1
+    Grid* recordGrid_;              // Grid1
+    QLabel* numberHint_;            // Label14
+    QLabel* nameCaption_;           // Label10
+    QLabel* numberCaption_;         // Label1
+    QLineEdit* numberBox_;          // Text5
+    QLineEdit* nameBox_;            // Text1
+    QLabel* durationCaption_;       // Label4
+    QLabel* durationLabel_;         // Label2
+    QLabel* costCaption_;           // Label5
+    QLabel* costLabel_;             // Label6
+    QGroupBox* periodFrame_;        // Frame1
+    QRadioButton* minuteOption_;    // Option1
+    QRadioButton* hourOption_;      // Option2
+    QLabel* rateCaption_;           // Label7
+    QLabel* dollarLabel_;           // Label8
+    ClickLabel* rateLabel_;         // Label9
+    QTimer* tickTimer_;             // Timer1
+    // The check marks of the dialing method, Tone and Pulse.
+    QAction *toneOption_, *pulseOption_;
 
     RecordFile bookFile_, phoneFile_;
     qint64 userCount_ = 0, recordCount_ = 0;
@@ -127,7 +150,7 @@ private:
     int selectedRow_ = 0;
 
     ModemDialer modem_;
-    CallTimer timer_;
+    CallTimer callTimer_;
     int dialDepth_ = 0;
     bool closeAfterDial_ = false;
     QString numberToKeep_;

@@ -22,17 +22,17 @@
 
 namespace pendrake {
 
-void Phonelst::Dial() {
-    Image5->setEnabled(false);
+void Phonelst::dial() {
+    dialPicture_->setEnabled(false);
     modem_.beginDial();
-    if (Text5->text().isEmpty()) {
+    if (numberBox_->text().isEmpty()) {
         platform().dialogs.message(
             QStringLiteral("No number selected or entered in the 'Number to Dial' box"),
             QStringLiteral("No Number!"));
         enableDial();
         return;
     }
-    modem_.setNumberToDial(text::trimBlanks(Text5->text()));
+    modem_.setNumberToDial(text::trimBlanks(numberBox_->text()));
     if (modem_.numberToDial().isEmpty()) {
         platform().dialogs.message(QStringLiteral("No phone number, try again!"));
         enableDial();
@@ -40,7 +40,7 @@ void Phonelst::Dial() {
     }
     const QPointer<Phonelst> self(this);
     ++dialDepth_;
-    DialB();
+    dialNumber();
     if (!self) return; // deleted while the dial waited
     --dialDepth_;
     enableDial();
@@ -52,11 +52,11 @@ void Phonelst::Dial() {
 
 void Phonelst::enableDial() {
     // A dial from the menu while another waits must not re-enable the picture under it.
-    if (!modem_.waiting()) Image5->setEnabled(true);
+    if (!modem_.waiting()) dialPicture_->setEnabled(true);
 }
 
-void Phonelst::DialB() {
-    const QString number = text::trimBlanks(Text5->text());
+void Phonelst::dialNumber() {
+    const QString number = text::trimBlanks(numberBox_->text());
     modem_.setNumberToDial(number);
     if (number.isEmpty()) {
         platform().dialogs.message(QStringLiteral("No phone number, try again!"));
@@ -66,96 +66,97 @@ void Phonelst::DialB() {
         platform().dialogs.message(QStringLiteral("Not a valid phone number, try again!"));
         return;
     }
-    const QString kept = Text5->text();
-    Text5->setText(QStringLiteral("Dialing: ") + number);
+    const QString kept = numberBox_->text();
+    numberBox_->setText(QStringLiteral("Dialing: ") + number);
     ModemDialer::Confirmed confirmed;
-    confirmed.startCallTimer = [this] { timer_.start(platform().clock.now()); };
+    confirmed.startCallTimer = [this] { callTimer_.start(platform().clock.now()); };
     confirmed.logCall = [this] { logCall(); };
     const QPointer<Phonelst> self(this);
     modem_.dialModem(number, confirmed);
     if (!self) return;
-    Text5->setText(kept);
+    numberBox_->setText(kept);
 }
 
 void Phonelst::logCall() {
     CallRecord call;
-    call.CallUser = text::trimBlanks(Combo1->currentText());
-    call.CallName = text::trimBlanks(Text1->text());
+    call.CallUser = text::trimBlanks(userBox_->currentText());
+    call.CallName = text::trimBlanks(nameBox_->text());
     call.CallNumber = text::trimBlanks(modem_.numberToDial());
     call.CallTime = text::generalDate(platform().clock.now());
     appendCallToLog(call); // an unwritten record leaves the call unlogged, silently
 }
 
-void Phonelst::HangUp() {
+void Phonelst::hangUp() {
     modem_.hangUp();
     enableDial();
 }
 
-void Phonelst::tick() {
-    if (modem_.timeoutDue()) HangUp();
+void Phonelst::timerTick() {
+    if (modem_.timeoutDue()) hangUp();
     modem_.wake();
-    if (const auto t = timer_.tick(platform().clock.now(), Label9->text(), Option1->isChecked())) {
-        Label2->setText(t->duration);
+    if (const auto t = callTimer_.tick(platform().clock.now(), rateLabel_->text(),
+                                       minuteOption_->isChecked())) {
+        durationLabel_->setText(t->duration);
         setWindowTitle(t->caption);
-        Label6->setText(t->cost);
+        costLabel_->setText(t->cost);
     }
 }
 
-void Phonelst::StartTimer() {
-    timer_.start(platform().clock.now());
+void Phonelst::startCallTimer() {
+    callTimer_.start(platform().clock.now());
     platform().dialogs.message(QStringLiteral("Timer Started"), QStringLiteral("Timer started"));
 }
 
-void Phonelst::StopTimer() {
-    timer_.stop();
+void Phonelst::stopCallTimer() {
+    callTimer_.stop();
     if (platform().dialogs.message(
             QStringLiteral("Would like like to reset the Call Duration & Expense back to 0?"),
             QStringLiteral("Reset values"), Buttons::YesNo) != Answer::Yes)
         return;
-    Label2->setText(CallTimer::kZeroDuration);
-    Label6->setText(CallTimer::kZeroCost);
+    durationLabel_->setText(CallTimer::kZeroDuration);
+    costLabel_->setText(CallTimer::kZeroCost);
     setWindowTitle(CallTimer::kCaption);
 }
 
-void Phonelst::RateEntry() {
-    const QString prompt = Option1->isChecked() ? QStringLiteral("Enter Rate in $ / Minute")
-                                                : QStringLiteral("Enter Rate in $ / Hour");
+void Phonelst::enterRate() {
+    const QString prompt = minuteOption_->isChecked() ? QStringLiteral("Enter Rate in $ / Minute")
+                                                      : QStringLiteral("Enter Rate in $ / Hour");
     for (;;) {
         const QString answer =
             platform().dialogs.input(prompt, QStringLiteral("Enter Rate"), QStringLiteral("0.10"));
         if (answer.isEmpty()) return;
         if (text::readsAsNumber(answer)) {
-            Label9->setText(answer);
+            rateLabel_->setText(answer);
             return;
         }
         platform().dialogs.message(QStringLiteral("Invalid rate given, try again!"));
     }
 }
 
-void Phonelst::Tone() {
+void Phonelst::chooseTone() {
     modem_.chooseTone();
     showMethod(); // a checkable item toggles itself; the method decides the marks
 }
 
-void Phonelst::Pulse() {
+void Phonelst::choosePulse() {
     modem_.choosePulse();
     showMethod();
 }
 
-void Phonelst::ChangePort() {
+void Phonelst::changePort() {
     modem_.changePort();
 }
 
-void Phonelst::Copy() {
+void Phonelst::copyCell() {
     platform().clipboard.clear();
-    platform().clipboard.setText(Grid1->text());
+    platform().clipboard.setText(recordGrid_->text());
 }
 
-void Phonelst::Paste() {
-    Text5->setText(platform().clipboard.text());
+void Phonelst::pasteNumber() {
+    numberBox_->setText(platform().clipboard.text());
 }
 
-void Phonelst::Sort() {
+void Phonelst::sortRecords() {
     if (recordCount_ < 2) return;
     QByteArray all;
     QString error;
@@ -175,27 +176,27 @@ void Phonelst::Sort() {
                                    QStringLiteral("Sort Failed"));
         return;
     }
-    gridfill();
+    fillGrid();
     platform().dialogs.message(QStringLiteral("Sort completed"), QStringLiteral("Sort Successful"));
 }
 
-void Phonelst::Print() {
+void Phonelst::printRecords() {
     QByteArray all;
     phoneFile_.readAll(all);
-    for (const QString& line : dialer::printLines(all, Combo1->currentText()))
+    for (const QString& line : dialer::printLines(all, userBox_->currentText()))
         platform().printer.print(line);
     platform().printer.endDoc();
 }
 
-void Phonelst::Help() {
+void Phonelst::help() {
     showHelp(platform().dialogs, dialer::helpText(), dialer::kHelpTitle);
 }
 
-void Phonelst::About() {
+void Phonelst::about() {
     showAbout(platform().dialogs);
 }
 
-void Phonelst::Exit() {
+void Phonelst::quit() {
     closeFiles();
     close();
 }

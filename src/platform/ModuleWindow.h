@@ -39,7 +39,8 @@ public:
     virtual void firstActivated() { activated(); }
     // What the tracker runs: the first activation, or a later one.
     void runActivation();
-    // The value its opener hands over (WindowOpener::open), given before load().
+    // The value its opener hands over (WindowOpener::open), given before load(), or
+    // once the window is in front when it was open already.
     virtual void take(const QVariant& value) { Q_UNUSED(value) }
     // What the window hands back to its opener when it closes.
     virtual QVariant answer() const { return QVariant(); }

@@ -30,7 +30,8 @@ public:
     virtual ~WindowOpener() = default;
     // Shows the window (creating and loading it the first time) and gives it the
     // focus; an open one is brought to the front. A window being created gets
-    // `value` before its load step (ModuleWindow::take). A modal window returns
+    // `value` before its load step (ModuleWindow::take); an open one gets a valid
+    // `value` once it is in front. A modal window returns
     // only when it has been closed, with the value it handed back
     // (ModuleWindow::answer); otherwise the result is an invalid QVariant.
     virtual QVariant open(const QString& name, const QVariant& value = QVariant()) = 0;

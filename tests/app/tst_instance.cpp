@@ -184,6 +184,23 @@ private slots:
         registry->open("Phonelst");
         QVERIFY(QTest::qWaitForWindowActive(dialer));
         QTRY_COMPARE(number->text().trimmed(), QString("555-0000"));
+
+        // A second link finds the dialer open behind another window: the same window
+        // takes the new number and keeps it through the reload its activation brings.
+        registry->open("Book");
+        QVERIFY(QTest::qWaitForWindowActive(registry->find("Book")));
+        QProcess again;
+        startPendrakeExe(again, {"callto:555-0199"}, kOffscreen);
+        QTRY_COMPARE_WITH_TIMEOUT(again.state(), QProcess::NotRunning, 30000);
+        QCOMPARE(again.exitCode(), 0);
+        QTRY_COMPARE(number->text(), QString("555-0199"));
+        QVERIFY(QTest::qWaitForWindowActive(dialer));
+        QCoreApplication::processEvents();
+        QCOMPARE(registry->find("Phonelst"), dialer);
+        QCOMPARE(registry->created("Phonelst"), 1);
+        QCOMPARE(number->text(), QString("555-0199"));
+        QCOMPARE(dialer->findChild<QLineEdit*>("Text1")->text().trimmed(), QString("Ann"));
+        QCOMPARE(platform->serial.isOpen(), false);
     }
 
     void aLinkWithNothingToDialIsRefusedBeforeTheLock() {

@@ -144,6 +144,11 @@ private slots:
         // A modeless window takes the value too; its open() hands nothing back.
         QVERIFY(!registry->open("A", QStringLiteral("x")).isValid());
         QVERIFY(log.contains("A:take x"));
+        // An open window takes a value given to it again; none leaves it as it is.
+        log.clear();
+        QVERIFY(!registry->open("A", QStringLiteral("z")).isValid());
+        registry->open("A");
+        QCOMPARE(log.filter(QRegularExpression("^A:(take|load)")), QStringList{"A:take z"});
         QVERIFY(!registry->open("NotePad", QStringLiteral("y")).isValid());
     }
 

@@ -4,18 +4,18 @@
 #include "AddressRecord.h"
 #include "CallRecord.h"
 #include "Fakes.h"
+#include "Grid.h"
 #include "Phonelst.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "UserRecord.h"
+#include "WindowFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPair>
 #include <QTimer>
-
-#include <memory>
 
 namespace dialertest {
 
@@ -66,28 +66,24 @@ inline QString pad(const QString& s, int width) {
     return s.leftJustified(width, ' ', true);
 }
 
-// The window on a fresh working directory and fakes; each test class sets up
-// `platform` in its init().
-class PhonelstTestBase : public QObject {
-protected:
-    std::unique_ptr<pendrake::test::WorkDir> dir;
-    std::unique_ptr<pendrake::test::TestPlatform> tp;
-    std::unique_ptr<pendrake::Platform> platform;
-    std::unique_ptr<pendrake::Phonelst> w;
-
-    template <class T> T* child(const char* name) {
-        T* c = w->findChild<T*>(QLatin1String(name));
-        if (!c) qWarning("no control %s", name);
-        return c;
-    }
-    QString text(const char* name) { return child<QLineEdit>(name)->text(); }
-    QString caption(const char* name) { return child<QLabel>(name)->text(); }
-
-    void open() {
-        w = std::make_unique<pendrake::Phonelst>(*platform);
-        child<QTimer>("Timer1")->stop(); // the tests tick by hand, after the clock moves
+// The dialer on fresh fakes in a fresh working directory. Its timer stands still:
+// the tests tick it by hand, after the clock moves.
+struct DialerFixture : pendrake::test::WindowFixture<pendrake::Phonelst> {
+    pendrake::Phonelst& open() {
+        build();
+        get<QTimer>("Timer1")->stop();
         w->load();
+        return *w;
     }
+    // One timeout of Timer1.
+    void tick() { QMetaObject::invokeMethod(get<QTimer>("Timer1"), "timeout"); }
+    void tickAfter(qint64 secs) {
+        tp->clock.advance(secs);
+        tick();
+    }
+    pendrake::Grid* grid() const { return get<pendrake::Grid>("Grid1"); }
+    // Entries in the grid, between its header and the empty row that stays last.
+    int entryCount() const { return grid()->rows() - 2; }
 };
 
 } // namespace dialertest

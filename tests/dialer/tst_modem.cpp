@@ -224,6 +224,12 @@ private slots:
         QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Unavailable);
         QVERIFY(!serial->isOpen());
         QVERIFY(steps.isEmpty());
+        // The refused dial stays pending until its time-out.
+        QVERIFY(dialer->dialPending());
+        tickAt(19);
+        QVERIFY(dialer->dialPending());
+        tickAt(20);
+        QVERIFY(!dialer->dialPending());
     }
 
     void portInUseIsReported() {

@@ -29,11 +29,10 @@ using namespace pendrake;
 using namespace pendrake::test;
 using namespace dialertest;
 
-class PhonelstTest : public PhonelstTestBase {
+class PhonelstTest : public QObject, protected DialerFixture {
     Q_OBJECT
 
-    QAction* action(const char* name) { return child<QAction>(name); }
-    Grid* grid() { return child<Grid>("Grid1"); }
+    QAction* action(const char* name) { return get<QAction>(name); }
 
     void show() {
         w->show();
@@ -48,26 +47,16 @@ class PhonelstTest : public PhonelstTestBase {
     // The grid's entries as "name|owner", trimmed.
     QStringList listed() {
         QStringList out;
-        for (int r = 1; r <= w->gridRows(); ++r)
+        for (int r = 1; r <= entryCount(); ++r)
             out << text::trimBlanks(grid()->cellText(r, 1)) + "|" +
                        text::trimBlanks(grid()->cellText(r, 5));
         return out;
     }
-    void choose(const QString& user) { child<QComboBox>("Combo1")->setEditText(user); }
+    void choose(const QString& user) { get<QComboBox>("Combo1")->setEditText(user); }
 
 private slots:
-    void init() {
-        dir = std::make_unique<WorkDir>();
-        tp = std::make_unique<TestPlatform>();
-        platform = std::make_unique<Platform>(tp->platform());
-    }
-    void cleanup() {
-        w.reset();
-        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
-        platform.reset();
-        tp.reset();
-        dir.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void layout() {
         open();
@@ -95,7 +84,7 @@ private slots:
                       {"Label5", 0, 4920, 1935, 375},     {"Label7", 5880, 4680, 975, 255},
                       {"Label8", 5520, 4920, 255, 375}};
         for (const auto& p : places)
-            QCOMPARE(child<QWidget>(p.name)->geometry(), twipsRect(p.l, p.t, p.wd, p.h));
+            QCOMPARE(get<QWidget>(p.name)->geometry(), twipsRect(p.l, p.t, p.wd, p.h));
         const QList<QPair<const char*, QString>> captions = {
             {"Label3", "  Dial  HangUp  Start    Stop      Sort       MemoPad      Addresses     "
                        "PhoneLog    Help       Exit"},
@@ -110,17 +99,17 @@ private slots:
             {"Label7", "Call rate"},
             {"Label8", " $"},
             {"Label9", "0.10"}};
-        for (const auto& [name, text] : captions)
-            QCOMPARE(caption(name), text);
-        QCOMPARE(child<QPushButton>("Command2")->text(), QString("User Info."));
-        QCOMPARE(child<QPushButton>("Command3")->text(), QString("Addresses/Phone Numbers"));
-        QCOMPARE(child<QGroupBox>("Frame1")->title(), QString("Rate Period"));
-        QVERIFY(child<QRadioButton>("Option1")->isChecked());
-        QCOMPARE(child<QLabel>("Label1")->buddy(), child<QWidget>("Text5"));
-        QCOMPARE(child<QLabel>("Label11")->buddy(), child<QWidget>("Combo1"));
-        QCOMPARE(child<QToolButton>("Image5")->accessibleName(), QString("Dial"));
-        QCOMPARE(child<QToolButton>("Image6")->toolTip(), QString("Exit"));
-        QTimer* timer = child<QTimer>("Timer1");
+        for (const auto& [name, shown] : captions)
+            QCOMPARE(text(name), shown);
+        QCOMPARE(get<QPushButton>("Command2")->text(), QString("User Info."));
+        QCOMPARE(get<QPushButton>("Command3")->text(), QString("Addresses/Phone Numbers"));
+        QCOMPARE(get<QGroupBox>("Frame1")->title(), QString("Rate Period"));
+        QVERIFY(get<QRadioButton>("Option1")->isChecked());
+        QCOMPARE(get<QLabel>("Label1")->buddy(), get<QWidget>("Text5"));
+        QCOMPARE(get<QLabel>("Label11")->buddy(), get<QWidget>("Combo1"));
+        QCOMPARE(get<QToolButton>("Image5")->accessibleName(), QString("Dial"));
+        QCOMPARE(get<QToolButton>("Image6")->toolTip(), QString("Exit"));
+        QTimer* timer = get<QTimer>("Timer1");
         QCOMPARE(timer->interval(), 1000);
 
         const QList<QPair<const char*, QString>> items = {
@@ -147,7 +136,7 @@ private slots:
             menus << a->menu()->objectName() + "=" + a->text();
         QCOMPARE(menus, QStringList({"filemnu=&File", "mnuedit=&Edit", "con=&Configure",
                                      "phops=&Operations", "helpmnu=&Help"}));
-        QCOMPARE(child<QMenu>("torp")->title(), QString("Tone/Pulse Phone Line"));
+        QCOMPARE(get<QMenu>("torp")->title(), QString("Tone/Pulse Phone Line"));
 
         Grid* g = grid();
         QCOMPARE(g->cols(), 6);
@@ -185,15 +174,16 @@ private slots:
         QCOMPARE(g->rows(), entries.size() + 2);
         for (int c = 0; c < 6; ++c)
             QVERIFY(g->cellText(g->rows() - 1, c).isEmpty()); // the empty last row
-        for (int r = 1; r <= w->gridRows(); ++r)
+        for (int r = 1; r <= entryCount(); ++r)
             QCOMPARE(g->cellText(r, 0), QString::number(r));
         // The last entry is selected, whole row, and in the boxes.
-        QCOMPARE(w->selectedRow(), int(entries.size()));
-        QCOMPARE(g->selStartRow(), w->selectedRow());
-        QCOMPARE(g->selEndRow(), w->selectedRow());
+        const int last = int(entries.size());
+        QCOMPARE(g->selStartRow(), last);
+        QCOMPARE(g->selEndRow(), last);
         QCOMPARE(g->selStartCol(), 0);
         QCOMPARE(g->selEndCol(), 5);
-        QCOMPARE(text("Text1"), g->cellText(w->selectedRow(), 1));
+        QCOMPARE(g->row(), last);
+        QCOMPARE(text("Text1"), g->cellText(last, 1));
     }
 
     void cellsHoldTheStoredFields() {
@@ -212,12 +202,12 @@ private slots:
         // Last entry in the boxes, the grid's current cell left on its period.
         QCOMPARE(text("Text1"), pad("Shop", 25));
         QCOMPARE(text("Text5"), pad("111", 25));
-        QCOMPARE(caption("Label9"), pad("0.25", 9));
-        QVERIFY(child<QRadioButton>("Option1")->isChecked());
+        QCOMPARE(text("Label9"), pad("0.25", 9));
+        QVERIFY(get<QRadioButton>("Option1")->isChecked());
         QCOMPARE(g->row(), 2);
         QCOMPARE(g->col(), 4);
-        QCOMPARE(child<QComboBox>("Combo1")->count(), 2);
-        QCOMPARE(child<QComboBox>("Combo1")->itemText(1), pad("Ann", 25));
+        QCOMPARE(get<QComboBox>("Combo1")->count(), 2);
+        QCOMPARE(get<QComboBox>("Combo1")->itemText(1), pad("Ann", 25));
     }
 
     void passwordWhileTyping_data() {
@@ -235,7 +225,7 @@ private slots:
         writeFile("Phone.dat",
                   bytesOf({address("Shop", "111", "All"), address("Bob", "222", "Annabel")}));
         open();
-        QComboBox* combo = child<QComboBox>("Combo1");
+        QComboBox* combo = get<QComboBox>("Combo1");
         combo->lineEdit()->selectAll();
         QTest::keyClicks(combo->lineEdit(), "Anna"); // no prompt before the name matches
         QVERIFY(!tp->dialogs.pending());
@@ -252,7 +242,7 @@ private slots:
         writeUsers({{"Ann", ""}, {"Eve", "pw"}});
         writeFile("Phone.dat", bytesOf({address("Bob", "222", "Ann"), address("Eli", "3", "Eve")}));
         open();
-        QComboBox* combo = child<QComboBox>("Combo1");
+        QComboBox* combo = get<QComboBox>("Combo1");
         QCOMPARE(combo->itemText(0), QString("All"));
         combo->setCurrentIndex(1);
         QCOMPARE(listed(), QStringList({"Bob|Ann"}));
@@ -278,7 +268,7 @@ private slots:
         writeFile("Phone.dat", bytesOf({address("Cab", "555", "All", "0.25"),
                                         address("Bus", "556", "All", "1.75")}));
         open();
-        auto* rate = child<QLabel>("Label9");
+        auto* rate = get<QLabel>("Label9");
         QCOMPARE(accessibleText(rate, QAccessible::Name), QString("Call rate"));
         QCOMPARE(accessibleText(rate, QAccessible::Description), rate->text());
         show();
@@ -307,17 +297,17 @@ private slots:
         open();
         show();
         clickCell(1, 2);
-        QCOMPARE(w->selectedRow(), 1);
+        QCOMPARE(grid()->row(), 1);
         QCOMPARE(text("Text1"), pad("Name1", 25));
         clickCell(entries + 1, 1);
-        QCOMPARE(w->selectedRow(), selected);
+        QCOMPARE(grid()->row(), selected);
         QCOMPARE(grid()->selStartRow(), selected);
         QCOMPARE(grid()->selEndCol(), 5);
         if (selected > entries) {
             QCOMPARE(text("Text1"), QString());
             QCOMPARE(text("Text5"), QString());
-            QCOMPARE(caption("Label9"), QString());
-            QVERIFY(child<QRadioButton>("Option2")->isChecked());
+            QCOMPARE(text("Label9"), QString());
+            QVERIFY(get<QRadioButton>("Option2")->isChecked());
         } else {
             QCOMPARE(text("Text1"), pad(QString("Name%1").arg(entries), 25));
         }
@@ -330,9 +320,9 @@ private slots:
         show();
         grid()->setFocus();
         QTest::keyClick(grid(), Qt::Key_Up);
-        QCOMPARE(w->selectedRow(), 1);
+        QCOMPARE(grid()->row(), 1);
         QCOMPARE(text("Text5"), pad("1", 25));
-        QVERIFY(child<QRadioButton>("Option2")->isChecked());
+        QVERIFY(get<QRadioButton>("Option2")->isChecked());
     }
 
     void copyAndPaste() {
@@ -413,7 +403,7 @@ private slots:
         const QByteArray one = bytesOf({address("b", "1", "All")});
         writeFile("Phone.dat", one);
         open();
-        child<QToolButton>("Image2")->click();
+        get<QToolButton>("Image2")->click();
         QCOMPARE(readFile("Phone.dat"), one);
         QVERIFY(tp->dialogs.shown().isEmpty());
     }
@@ -480,7 +470,7 @@ private slots:
         open();
         tp->dialogs.expectMessage(dialer::helpText(), "Phone Dialer Help", Buttons::Ok, Answer::Ok,
                                   Icon::Information);
-        child<QToolButton>("Picture1")->click();
+        get<QToolButton>("Picture1")->click();
         tp->dialogs.expectMessage(dialer::helpText(), "Phone Dialer Help", Buttons::Ok, Answer::Ok,
                                   Icon::Information);
         action("hel")->trigger();
@@ -534,7 +524,7 @@ private slots:
 
     void memoPadPictureFromTheKeyboard() {
         open();
-        QToolButton* memoPad = child<QToolButton>("Image1");
+        QToolButton* memoPad = get<QToolButton>("Image1");
         QVERIFY(memoPad->focusPolicy() & Qt::TabFocus); // it has no menu item
         memoPad->setFocus();
         QTest::keyClick(memoPad, Qt::Key_Space);
@@ -551,8 +541,8 @@ private slots:
         writeFile("Phone.dat", bytesOf({address("Bob", "222", "Ann"), address("Cab", "1", "All")}));
         w->setWindowTitle("Timer:0:00:05, Cost:$0.01, Phone Dialer");
         w->activated();
-        QCOMPARE(child<QComboBox>("Combo1")->currentText(), QString("All"));
-        QCOMPARE(child<QComboBox>("Combo1")->count(), 3);
+        QCOMPARE(get<QComboBox>("Combo1")->currentText(), QString("All"));
+        QCOMPARE(get<QComboBox>("Combo1")->count(), 3);
         QCOMPARE(listed(), QStringList({"Cab|All"}));
         QCOMPARE(w->windowTitle(), QString("Phone Dialer"));
     }
@@ -579,7 +569,8 @@ private slots:
         w.reset();
         open();
         QVERIFY(action("pulse")->isChecked());
-        QCOMPARE(w->modem().toneOrPulse(), QString("P"));
+        QVERIFY(!action("tone")->isChecked());
+        QCOMPARE(tp->settings.read("Pendrake", "StartUp", "T/P", QString()), QString("P"));
     }
 
     void storedMethodOtherThanTIsPulse() {
@@ -619,28 +610,33 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, title);
         open();
-        child<QLineEdit>("Text5")->setText(number);
+        get<QLineEdit>("Text5")->setText(number);
         tp->dialogs.expectMessage(message, title);
-        child<QToolButton>("Image5")->click();
-        QVERIFY(child<QToolButton>("Image5")->isEnabled());
+        get<QToolButton>("Image5")->click();
+        QVERIFY(get<QToolButton>("Image5")->isEnabled());
         QCOMPARE(text("Text5"), number); // the box keeps its text
         QVERIFY(!QFile::exists("Log.dat"));
     }
 
     void unavailablePortThroughTheWindow() {
         open(); // the null port refuses every open
-        child<QLineEdit>("Text5")->setText("555-1234");
+        get<QLineEdit>("Text5")->setText("555-1234");
         tp->dialogs.expectMessage(
             "COMM Port is not available. Change the Communications Port to another port.");
         action("mnudial")->trigger();
         QCOMPARE(text("Text5"), QString("555-1234"));
-        QVERIFY(child<QToolButton>("Image5")->isEnabled());
-        QVERIFY(!w->callTimer().running());
-        // The refused dial stays pending until its time-out, which changes nothing visible.
-        QVERIFY(w->modem().dialPending());
-        tp->clock.advance(20);
-        w->tick();
-        QVERIFY(!w->modem().dialPending());
+        QVERIFY(get<QToolButton>("Image5")->isEnabled());
+        // No call timer runs; the refused dial's time-out comes and changes nothing visible.
+        const qsizetype boxes = tp->dialogs.shown().size();
+        for (qint64 secs : {19, 1, 1}) {
+            tickAfter(secs);
+            QCOMPARE(text("Label2"), QString("  0:00:00"));
+            QCOMPARE(text("Label6"), QString("  0.00"));
+            QCOMPARE(w->windowTitle(), QString("Phone Dialer"));
+            QCOMPARE(text("Text5"), QString("555-1234"));
+            QVERIFY(get<QToolButton>("Image5")->isEnabled());
+            QCOMPARE(tp->dialogs.shown().size(), boxes);
+        }
     }
 };
 

@@ -22,21 +22,30 @@ using namespace pendrake;
 using namespace pendrake::test;
 using namespace dialertest;
 
-class PhonelstDialTest : public PhonelstTestBase {
+class PhonelstDialTest : public QObject, protected DialerFixture {
     Q_OBJECT
 
     std::unique_ptr<PtyModem> modem;
     std::unique_ptr<QtSerialPort> serial;
 
-    void tickAfter(qint64 secs) {
-        tp->clock.advance(secs);
-        w->tick();
+    // The call timer runs from `start` when it shows the time since then.
+    void timerRunsFrom(const QDateTime& start) {
+        tp->clock.set(start.addSecs(5));
+        tick();
+        QCOMPARE(text("Label2"), QString("  0:00:05"));
+    }
+    // A dial waits for the modem: the port is held and the Dial picture is not usable.
+    bool dialWaits() { return serial->isOpen() && !get<QToolButton>("Image5")->isEnabled(); }
+    // A stopped call timer shows nothing new on a tick.
+    void timerStopped() {
+        const QString duration = text("Label2");
+        tickAfter(5);
+        QCOMPARE(text("Label2"), duration);
     }
 
 private slots:
     void init() {
-        dir = std::make_unique<WorkDir>();
-        tp = std::make_unique<TestPlatform>();
+        setUp();
         modem = std::make_unique<PtyModem>();
         QVERIFY(modem->isValid());
         tp->settings.write("Pendrake", "Ports", "1", modem->slaveName());
@@ -44,14 +53,11 @@ private slots:
         tp->serialOverride = serial.get();
         platform = std::make_unique<Platform>(tp->platform());
     }
+    // The window goes before the port and the modem it may still hang up.
     void cleanup() {
-        w.reset();
-        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
-        platform.reset();
+        tearDown();
         serial.reset();
         modem.reset();
-        tp.reset();
-        dir.reset();
     }
 
     void confirmedCallIsLoggedForItsUser_data() {
@@ -66,26 +72,25 @@ private slots:
                   bytesOf({address("Doctor Who With A Long Name", " 555-1234 ", user)}));
         writeFile("Log.dat", QByteArray(CallRecord::kLength, 'x')); // an earlier call
         open();
-        child<QComboBox>("Combo1")->setEditText(user);
-        QCOMPARE(child<QLineEdit>("Text5")->text(), pad(" 555-1234", 25));
+        get<QComboBox>("Combo1")->setEditText(user);
+        QCOMPARE(get<QLineEdit>("Text5")->text(), pad(" 555-1234", 25));
         bool checkedWhileWaiting = false;
         modem->onCommand = [&](const QByteArray& c) {
             if (!c.startsWith("ATD")) return;
-            QCOMPARE(child<QLineEdit>("Text5")->text(), QString("Dialing: 555-1234"));
-            QVERIFY(!child<QToolButton>("Image5")->isEnabled());
+            QCOMPARE(get<QLineEdit>("Text5")->text(), QString("Dialing: 555-1234"));
+            QVERIFY(!get<QToolButton>("Image5")->isEnabled());
             checkedWhileWaiting = true;
             modem->send("\r\nOK\r\n");
         };
         tp->dialogs.expectMessage("Please pick up the phone and Click OK");
         const QDateTime dialed = tp->clock.now();
-        child<QToolButton>("Image5")->click();
+        get<QToolButton>("Image5")->click();
         QVERIFY(checkedWhileWaiting);
         QTRY_COMPARE(modem->received(), QByteArray("ATDT555-1234;\rATH0\r"));
         QCOMPARE(tp->beeper.beeps, 1);
-        QVERIFY(w->callTimer().running());
-        QCOMPARE(w->callTimer().startTime(), dialed);
-        QVERIFY(child<QToolButton>("Image5")->isEnabled());
-        QCOMPARE(child<QLineEdit>("Text5")->text(), pad(" 555-1234", 25));
+        timerRunsFrom(dialed);
+        QVERIFY(get<QToolButton>("Image5")->isEnabled());
+        QCOMPARE(get<QLineEdit>("Text5")->text(), pad(" 555-1234", 25));
         QVERIFY(!serial->isOpen());
 
         const auto calls = loggedCalls();
@@ -101,41 +106,43 @@ private slots:
         QVERIFY(QDir().mkpath("Log.dat/x")); // not a file: the append fails
         modem->answer("ATD", {"OK\r\n"});
         open();
-        child<QLineEdit>("Text5")->setText("5551234");
+        get<QLineEdit>("Text5")->setText("5551234");
         tp->dialogs.expectMessage("Please pick up the phone and Click OK");
-        child<QToolButton>("Image5")->click();
+        const QDateTime dialed = tp->clock.now();
+        get<QToolButton>("Image5")->click();
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QVERIFY(!serial->isOpen());
-        QVERIFY(w->callTimer().running());
+        timerRunsFrom(dialed);
     }
 
     void errorThenTheTimeOutHangsUp() {
         modem->answer("ATD", {"\r\nERROR\r\n"});
         modem->afterCommand("ATD", 200, [&] {
-            QVERIFY(w->modem().waiting());
+            QVERIFY(dialWaits());
+            QCOMPARE(text("Text5"), QString("Dialing: 5551234"));
             tickAfter(19);
-            QVERIFY(w->modem().waiting());
+            QVERIFY(dialWaits());
             tickAfter(1);
         });
         open();
-        child<QLineEdit>("Text5")->setText("5551234");
-        child<QToolButton>("Image5")->click();
+        get<QLineEdit>("Text5")->setText("5551234");
+        get<QToolButton>("Image5")->click();
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
-        QVERIFY(!w->modem().waiting());
+        QVERIFY(!dialWaits());
         QVERIFY(!serial->isOpen());
-        QVERIFY(!w->callTimer().running());
+        timerStopped();
         QVERIFY(loggedCalls().isEmpty());
-        QVERIFY(child<QToolButton>("Image5")->isEnabled());
+        QVERIFY(get<QToolButton>("Image5")->isEnabled());
     }
 
     void hangUpPictureWhileWaiting() {
-        modem->afterCommand("ATD", 100, [&] { child<QToolButton>("Image3")->click(); });
+        modem->afterCommand("ATD", 100, [&] { get<QToolButton>("Image3")->click(); });
         open();
-        child<QLineEdit>("Text5")->setText("5551234");
-        child<QToolButton>("Image5")->click();
+        get<QLineEdit>("Text5")->setText("5551234");
+        get<QToolButton>("Image5")->click();
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
-        QVERIFY(!w->callTimer().running());
-        QCOMPARE(caption("Label2"), QString("  0:00:00"));
+        timerStopped();
+        QCOMPARE(text("Label2"), QString("  0:00:00"));
         QVERIFY(loggedCalls().isEmpty());
     }
 
@@ -152,7 +159,7 @@ private slots:
         QList<bool> enabledAfterHangUp;
         QToolButton* image5 = nullptr;
         open();
-        image5 = child<QToolButton>("Image5");
+        image5 = get<QToolButton>("Image5");
         if (how == "timeout") {
             modem->answer("ATD", {"OK\r\n"});
             tp->dialogs.expectMessage("Please pick up the phone and Click OK").whileOpen([&] {
@@ -165,13 +172,13 @@ private slots:
             modem->afterCommand("ATD", 100, [&] {
                 enabledAfterHangUp << image5->isEnabled();
                 if (how == "hangup")
-                    child<QAction>("hangup")->trigger();
+                    get<QAction>("hangup")->trigger();
                 else
-                    child<QToolButton>("Image3")->click();
+                    get<QToolButton>("Image3")->click();
                 enabledAfterHangUp << image5->isEnabled();
             });
         }
-        child<QLineEdit>("Text5")->setText("5551234");
+        get<QLineEdit>("Text5")->setText("5551234");
         image5->click();
         QCOMPARE(enabledAfterHangUp, QList<bool>({false, true}));
         QVERIFY(image5->isEnabled());
@@ -189,19 +196,19 @@ private slots:
         QString kept;
         modem->afterCommand("ATD", 100, [&] {
             tp->dialogs.expectMessage("Not a valid phone number, try again!");
-            child<QAction>("mnudial")->trigger();
+            get<QAction>("mnudial")->trigger();
             disabledAfter << !image5->isEnabled();
-            child<QLineEdit>("Text5")->setText("999");
+            get<QLineEdit>("Text5")->setText("999");
             tp->dialogs.expectMessage(
                 "COMM Port is not available. Change the Communications Port to another port.");
-            child<QAction>("mnudial")->trigger();
+            get<QAction>("mnudial")->trigger();
             disabledAfter << !image5->isEnabled();
             kept = text("Text5");
-            child<QToolButton>("Image3")->click();
+            get<QToolButton>("Image3")->click();
         });
         open();
-        image5 = child<QToolButton>("Image5");
-        child<QLineEdit>("Text5")->setText("5551234");
+        image5 = get<QToolButton>("Image5");
+        get<QLineEdit>("Text5")->setText("5551234");
         image5->click();
         QCOMPARE(disabledAfter, QList<bool>({true, true}));
         QCOMPARE(kept, QString("999"));
@@ -219,9 +226,9 @@ private slots:
             w->close();
             QVERIFY(w->isVisible()); // not before the wait has ended
         });
-        child<QLineEdit>("Text5")->setText("5551234");
-        child<QToolButton>("Image5")->click();
-        QVERIFY(!w->modem().waiting());
+        get<QLineEdit>("Text5")->setText("5551234");
+        get<QToolButton>("Image5")->click();
+        QVERIFY(!dialWaits());
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QTRY_VERIFY(!w->isVisible());
         QVERIFY(!serial->isOpen());
@@ -311,39 +318,39 @@ private slots:
         QFETCH(QString, cost);
         QFETCH(QString, title);
         open();
-        child<QLabel>("Label9")->setText(rate);
-        child<QRadioButton>(perHour ? "Option2" : "Option1")->setChecked(true);
+        get<QLabel>("Label9")->setText(rate);
+        get<QRadioButton>(perHour ? "Option2" : "Option1")->setChecked(true);
         tp->dialogs.expectMessage("Timer Started", "Timer started");
-        child<QToolButton>("Picture5")->click();
+        get<QToolButton>("Picture5")->click();
         tickAfter(secs);
-        QCOMPARE(caption("Label2"), duration);
-        QCOMPARE(caption("Label6"), cost);
+        QCOMPARE(text("Label2"), duration);
+        QCOMPARE(text("Label6"), cost);
         QCOMPARE(w->windowTitle(), title);
     }
 
     void switchingThePeriodRepricesTheWholeCall() {
         open();
-        child<QLabel>("Label9")->setText("6");
+        get<QLabel>("Label9")->setText("6");
         tp->dialogs.expectMessage("Timer Started", "Timer started");
-        child<QAction>("startmnu")->trigger();
+        get<QAction>("startmnu")->trigger();
         tickAfter(600);
-        QCOMPARE(caption("Label6"), QString(" $ 60.00"));
-        child<QRadioButton>("Option2")->setChecked(true);
+        QCOMPARE(text("Label6"), QString(" $ 60.00"));
+        get<QRadioButton>("Option2")->setChecked(true);
         tickAfter(1);
-        QCOMPARE(caption("Label6"), QString(" $ 1.00"));
+        QCOMPARE(text("Label6"), QString(" $ 1.00"));
     }
 
     void startAgainRestartsFromZero() {
         open();
         tp->dialogs.expectMessage("Timer Started", "Timer started");
-        child<QToolButton>("Picture5")->click();
+        get<QToolButton>("Picture5")->click();
         tickAfter(100);
         tp->dialogs.expectMessage("Timer Started", "Timer started");
-        child<QToolButton>("Picture5")->click();
+        get<QToolButton>("Picture5")->click();
         tickAfter(0);
-        QCOMPARE(caption("Label2"), QString("  0:00:00"));
+        QCOMPARE(text("Label2"), QString("  0:00:00"));
         tickAfter(5);
-        QCOMPARE(caption("Label2"), QString("  0:00:05"));
+        QCOMPARE(text("Label2"), QString("  0:00:05"));
     }
 
     void stopAndTheResetQuestion_data() {
@@ -355,26 +362,26 @@ private slots:
         QFETCH(Answer, answer);
         open();
         tp->dialogs.expectMessage("Timer Started", "Timer started");
-        child<QToolButton>("Picture5")->click();
+        get<QToolButton>("Picture5")->click();
         tickAfter(90);
         tp->dialogs.expectMessage("Would like like to reset the Call Duration & Expense back to 0?",
                                   "Reset values", Buttons::YesNo, answer);
-        child<QToolButton>("Picture6")->click();
+        get<QToolButton>("Picture6")->click();
         tickAfter(30); // stopped: nothing changes any more
         if (answer == Answer::No) {
-            QCOMPARE(caption("Label2"), QString("  0:01:30"));
-            QCOMPARE(caption("Label6"), QString(" $ 0.15"));
+            QCOMPARE(text("Label2"), QString("  0:01:30"));
+            QCOMPARE(text("Label6"), QString(" $ 0.15"));
             QCOMPARE(w->windowTitle(), QString("Timer:0:01:30, Cost:$0.15, Phone Dialer"));
         } else {
-            QCOMPARE(caption("Label2"), QString("  0:00:00"));
-            QCOMPARE(caption("Label6"), QString("  0.00"));
+            QCOMPARE(text("Label2"), QString("  0:00:00"));
+            QCOMPARE(text("Label6"), QString("  0.00"));
             QCOMPARE(w->windowTitle(), QString("Phone Dialer"));
         }
     }
 
     void rateEntry() {
         open();
-        QLabel* rate = child<QLabel>("Label9");
+        QLabel* rate = get<QLabel>("Label9");
         tp->dialogs.expectInput("Enter Rate in $ / Minute", "", "Enter Rate", false, "0.10");
         QTest::mouseClick(rate, Qt::LeftButton);
         QCOMPARE(rate->text(), QString("0.10"));
@@ -383,7 +390,7 @@ private slots:
         tp->dialogs.expectInput("Enter Rate in $ / Minute", "0.250", "Enter Rate", false, "0.10");
         QTest::mouseClick(rate, Qt::LeftButton);
         QCOMPARE(rate->text(), QString("0.250")); // as typed
-        child<QRadioButton>("Option2")->setChecked(true);
+        get<QRadioButton>("Option2")->setChecked(true);
         tp->dialogs.expectInput("Enter Rate in $ / Hour", "12", "Enter Rate", false, "0.10");
         rate->setFocus();
         QTest::keyClick(rate, Qt::Key_Space); // and from the keyboard
