@@ -76,7 +76,7 @@ struct DialerFixture : pendrake::test::WindowFixture<pendrake::Phonelst> {
         return *w;
     }
     // One timeout of Timer1.
-    void tick() { QMetaObject::invokeMethod(get<QTimer>("Timer1"), "timeout"); }
+    void tick() { WindowFixture::tick("Timer1"); }
     void tickAfter(qint64 secs) {
         tp->clock.advance(secs);
         tick();
