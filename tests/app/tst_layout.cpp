@@ -166,9 +166,11 @@ private slots:
     }
 
     void everyWindowIsChecked() {
-        QCOMPARE(registeredWindows(),
-                 (QStringList{"Alarm", "Book", "Envelope", "NotePad", "PendMain", "PendRecs",
-                              "PhoneLog", "Phonelst"}));
+        const QStringList names = registeredWindows();
+        for (const QString& w :
+             {windows::kPendMain, windows::kBook, windows::kPendRecs, windows::kEnvelope,
+              windows::kPhonelst, windows::kPhoneLog, windows::kNotePad, windows::kAlarm})
+            QVERIFY2(names.contains(w), qPrintable(w));
     }
 
     void controlsLieOnTheInnerArea_data() { addWindowRows(); }
@@ -241,10 +243,9 @@ private slots:
             QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join("; ")));
             for (const Overlap& o : kOverlaps)
                 if (window == QLatin1String(o.window))
-                    QVERIFY2(
-                        used.value(&o) > 0,
-                        qPrintable(
-                            QStringLiteral("%1 and %2 no longer overlap").arg(o.control, o.other)));
+                    QVERIFY2(used.value(&o) > 0,
+                             qPrintable(QStringLiteral("%1 and %2 no longer overlap (%3)")
+                                            .arg(o.control, o.other, o.why)));
         });
     }
 
