@@ -107,6 +107,12 @@ Alarm::Alarm(Platform& platform, QWidget* parent)
     connect(escape, &QShortcut::activated, this, &Alarm::leave);
 }
 
+Alarm::~Alarm() {
+    // Going away takes the focus from the time box: its editing-finished signal must not
+    // reach a dialog that is half destroyed.
+    timeBox_->disconnect(this);
+}
+
 void Alarm::take(const QVariant& value) {
     given_ = value.value<AlarmSetting>();
     result_ = given_;

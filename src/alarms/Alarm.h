@@ -20,6 +20,7 @@ class Alarm : public ModuleWindow {
     Q_OBJECT
 public:
     explicit Alarm(Platform& platform, QWidget* parent = nullptr);
+    ~Alarm() override;
 
     void take(const QVariant& value) override;
     // The opening steps: the time now, the time box, the date choice.
