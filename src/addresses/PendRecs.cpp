@@ -280,24 +280,11 @@ void PendRecs::openingSteps() {
     openRecords(phoneFile_, AddressRecord::kFileName, AddressRecord::kLength,
                 QStringLiteral("The address/phone records"));
     recordCount_ = phoneFile_.count();
-    const QByteArray names = storedUserNames(bookFile_);
     QByteArray last;
     if (userCount_ > 0 && bookFile_.read(userCount_, last)) user_ = UserRecord::fromBytes(last);
     {
         const QSignalBlocker block(userBox_);
-        // The same names as last time: the list stands (a long list is slow to build).
-        if (names != listedNames_ || userBox_->count() == 0) {
-            userBox_->clear();
-            userBox_->addItems(userBoxItems(names));
-            listedNames_ = names;
-        }
-    }
-    if (userCount_ > kMaxListedUsers && !toldManyUsers_) {
-        toldManyUsers_ = true;
-        platform().dialogs.message(
-            QStringLiteral("Book.dat holds %1 users; the user box lists the first %2.")
-                .arg(userCount_)
-                .arg(kMaxListedUsers));
+        userBoxList_.fill(*userBox_, bookFile_, platform().dialogs);
     }
     userBox_->setEditText(kAll);
     viewButton_->setText(kStopView);

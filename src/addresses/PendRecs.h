@@ -3,6 +3,7 @@
 #include "AddressRecord.h"
 #include "ClickLabel.h"
 #include "ModuleWindow.h"
+#include "PasswordCheck.h"
 #include "RecordFile.h"
 #include "UserRecord.h"
 
@@ -128,9 +129,8 @@ private:
     AddressRecord record_;
     UserRecord user_;
     FileStamp loadedBook_, loadedPhone_;
-    // The user box's names as stored, to tell when it must be built again.
-    QByteArray listedNames_;
-    bool toldTooMany_ = false, toldManyUsers_ = false;
+    UserBoxList userBoxList_; // what the user box lists
+    bool toldTooMany_ = false;
     // True while the edit text just changed, so the pick that caused it runs once.
     bool textJustChanged_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModuleWindow.h"
+#include "PasswordCheck.h"
 #include "RecordFile.h"
 
 #include <QStringList>
@@ -76,13 +77,13 @@ private:
     int logRows_ = 0;                     // entries in the grid
     int selectedRow_ = 0;                 // grid row of the selected entry
     FileStamp loadedLog_, loadedBook_;
-    QByteArray listedNames_;
+    UserBoxList userBoxList_; // what the user box lists
     // The grid's entries as record numbers, for whom and from which file state.
     std::vector<qint64> listed_;
     QString listedUser_;
     FileStamp listedStamp_;
     qint64 listedLimit_ = -1;
-    bool toldTooMany_ = false, toldManyUsers_ = false;
+    bool toldTooMany_ = false;
 };
 
 } // namespace pendrake

@@ -322,22 +322,9 @@ void Phonelst::chooseUser(const QString& text) {
 }
 
 void Phonelst::listUsers() {
-    const QByteArray names = storedUserNames(bookFile_);
     const QSignalBlocker quiet(userBox_);
-    // The same names as last time: the list stands (a long list is slow to build).
-    if (names != listedNames_ || userBox_->count() == 0) {
-        userBox_->clear();
-        userBox_->addItems(userBoxItems(names));
-        listedNames_ = names;
-    }
+    userBoxList_.fill(*userBox_, bookFile_, platform().dialogs);
     userBox_->setEditText(QString());
-    if (userCount_ > kMaxListedUsers && !toldManyUsers_) {
-        toldManyUsers_ = true;
-        platform().dialogs.message(
-            QStringLiteral("Book.dat holds %1 users; the user box lists the first %2.")
-                .arg(userCount_)
-                .arg(kMaxListedUsers));
-    }
 }
 
 void Phonelst::fillGrid() {

@@ -3,6 +3,7 @@
 #include "CallTimer.h"
 #include "ModemDialer.h"
 #include "ModuleWindow.h"
+#include "PasswordCheck.h"
 #include "RecordFile.h"
 
 #include <QStringList>
@@ -137,14 +138,13 @@ private:
     qint64 userCount_ = 0, recordCount_ = 0;
     // The files as the load found them.
     FileStamp loadedBook_, loadedPhone_;
-    // The user box's names as stored, to tell when it must be built again.
-    QByteArray listedNames_;
+    UserBoxList userBoxList_; // what the user box lists
     // The grid's entries as record numbers, for whom and from which file state.
     std::vector<qint64> listed_;
     QString listedUser_;
     FileStamp listedStamp_;
     qint64 listedLimit_ = -1;
-    bool toldTooMany_ = false, toldManyUsers_ = false;
+    bool toldTooMany_ = false;
 
     int gridRows_ = 0;
     int selectedRow_ = 0;

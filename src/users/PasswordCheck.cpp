@@ -82,4 +82,20 @@ QStringList userBoxItems(const QByteArray& storedNames, UserOrder order) {
     return items;
 }
 
+std::optional<QStringList> UserBoxList::changedItems(const RecordFile& book, bool boxEmpty) {
+    QByteArray names = storedUserNames(book);
+    if (names == listed_ && !boxEmpty) return std::nullopt;
+    listed_ = std::move(names);
+    return userBoxItems(listed_, order_);
+}
+
+void UserBoxList::tellTooMany(const RecordFile& book, Dialogs& dialogs) {
+    const qint64 users = book.count();
+    if (users <= kMaxListedUsers || told_) return;
+    told_ = true;
+    dialogs.message(QStringLiteral("Book.dat holds %1 users; the user box lists the first %2.")
+                        .arg(users)
+                        .arg(kMaxListedUsers));
+}
+
 } // namespace pendrake

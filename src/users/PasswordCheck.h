@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace pendrake {
 
 class Dialogs;
@@ -46,5 +48,30 @@ enum class UserOrder {
 };
 // A user box's items: "All" and each stored name at full width.
 QStringList userBoxItems(const QByteArray& storedNames, UserOrder order = UserOrder::AsStored);
+
+// What a window's user box lists from "Book.dat", kept between loads: the items are
+// built again only when the stored names changed (a long list is slow to build),
+// and a file holding more users than a box lists is told once.
+class UserBoxList {
+public:
+    explicit UserBoxList(UserOrder order = UserOrder::AsStored) : order_(order) {}
+
+    // Box is the window's QComboBox; its edit text is the caller's to set after.
+    template <class Box> void fill(Box& box, const RecordFile& book, Dialogs& dialogs) {
+        if (const auto items = changedItems(book, box.count() == 0)) {
+            box.clear();
+            box.addItems(*items);
+        }
+        tellTooMany(book, dialogs);
+    }
+
+private:
+    std::optional<QStringList> changedItems(const RecordFile& book, bool boxEmpty);
+    void tellTooMany(const RecordFile& book, Dialogs& dialogs);
+
+    UserOrder order_;
+    QByteArray listed_;
+    bool told_ = false;
+};
 
 } // namespace pendrake
