@@ -1,6 +1,8 @@
 #include "WindowRegistry.h"
 
+#include "ActivationTracker.h"
 #include "ModuleWindow.h"
+#include "Platform.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -59,6 +61,7 @@ QWidget* WindowRegistry::find(const QString& name) const {
 QVariant WindowRegistry::open(const QString& name, const QVariant& value) {
     if (ended_ || !has(name)) return QVariant();
     if (ModuleWindow* open = entries_[name].window) {
+        open->platform().activation.raising(open);
         bringToFront(open);
         // An open window takes a value too (a second phone link for the dialer).
         if (value.isValid()) open->take(value);
@@ -78,6 +81,7 @@ QVariant WindowRegistry::open(const QString& name, const QVariant& value) {
     w->take(value);
     w->load();
     if (modal) w->setWindowModality(Qt::ApplicationModal);
+    w->platform().activation.raising(w);
     bringToFront(w);
     if (modal) {
         // The window that asked gets the focus back: the modal window has no parent the

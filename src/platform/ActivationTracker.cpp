@@ -11,6 +11,7 @@ namespace pendrake {
 void ActivationTracker::windowActivated(ModuleWindow* window) {
     const int level = QThread::currentThread()->loopLevel();
     if (baseLevel_ < 0 || level < baseLevel_) baseLevel_ = level;
+    raising_.clear();
     // The same window again: a message or input box over it closed, or the
     // person came back from another program.
     if (last_ == window) return;
@@ -23,8 +24,15 @@ void ActivationTracker::windowClosed(ModuleWindow* window) {
     if (last_ == window) last_ = nullptr;
 }
 
+void ActivationTracker::raising(ModuleWindow* window) {
+    raising_.append(window);
+}
+
 bool ActivationTracker::stepsDue(const ModuleWindow* window) const {
     if (last_ != window) return true;
+    // Another window comes to the front first: coming back from it brings the steps.
+    for (const QPointer<ModuleWindow>& w : raising_)
+        if (w && w != window) return true;
     for (const QPointer<ModuleWindow>& w : pending_)
         if (w == window) return true;
     return false;

@@ -20,8 +20,11 @@ public:
     void windowActivated(ModuleWindow* window);
     // Called when a window closes, so reopening it counts as a first showing.
     void windowClosed(ModuleWindow* window);
+    // Called when a window is asked to the front; its activation arrives later.
+    void raising(ModuleWindow* window);
     // Whether the window's activation steps are still to come: queued, or due at its
-    // next activation because another window (or none yet) was active last.
+    // next activation because another window (or none yet) was active last, or has
+    // been asked to the front since.
     bool stepsDue(const ModuleWindow* window) const;
     // No command of any window is under way: no box, modal window or popup is open
     // and events are handled by the main loop itself, not a wait nested in it.
@@ -33,6 +36,8 @@ private:
     bool commandRunning();
 
     QPointer<ModuleWindow> last_;
+    // Windows asked to the front since the last activation arrived.
+    QList<QPointer<ModuleWindow>> raising_;
     // Windows whose activation steps are due, in the order they became active.
     QList<QPointer<ModuleWindow>> pending_;
     bool scheduled_ = false;

@@ -201,6 +201,18 @@ private slots:
         QCOMPARE(number->text(), QString("555-0199"));
         QCOMPARE(dialer->findChild<QLineEdit*>("Text1")->text().trimmed(), QString("Ann"));
         QCOMPARE(platform->serial.isOpen(), false);
+
+        // A link while the dialer is the active window: the launcher comes to the front
+        // first, and the reload of coming back from it keeps the number too.
+        QProcess third;
+        startPendrakeExe(third, {"tel:555-0123"}, kOffscreen);
+        QTRY_COMPARE_WITH_TIMEOUT(third.state(), QProcess::NotRunning, 30000);
+        QCOMPARE(third.exitCode(), 0);
+        QTRY_COMPARE(number->text(), QString("555-0123"));
+        QVERIFY(QTest::qWaitForWindowActive(dialer));
+        QTest::qWait(50); // the activations of the launcher and the dialer, and the reload
+        QCOMPARE(number->text(), QString("555-0123"));
+        QCOMPARE(registry->created("Phonelst"), 1);
     }
 
     void aLinkWithNothingToDialIsRefusedBeforeTheLock() {

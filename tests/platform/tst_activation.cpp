@@ -98,6 +98,7 @@ private slots:
     void closingAModalWindowCountsAfterTheCommand();
     void reopenedWindowCountsAsFirstShowing();
     void refusedCloseKeepsTheWindowKnown();
+    void anotherWindowAskedToTheFrontMakesTheStepsDue();
 
 private:
     std::unique_ptr<test::WorkDir> work_;
@@ -279,6 +280,27 @@ void ActivationTest::refusedCloseKeepsTheWindowKnown() {
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&stubborn));
     QTest::qWait(50);
     QCOMPARE(stubborn.activations, 1);
+}
+
+void ActivationTest::anotherWindowAskedToTheFrontMakesTheStepsDue() {
+    ActivationTracker& tracker = platform_->activation;
+    QVERIFY(bringUp(a_));
+    QTRY_COMPARE(a_->activations, 1);
+    QVERIFY(!tracker.stepsDue(a_));
+    tracker.raising(a_); // itself again: nothing comes of it
+    QVERIFY(!tracker.stepsDue(a_));
+    // Another window asked to the front before it: coming back from it is due, even
+    // before either activation has arrived.
+    tracker.raising(b_);
+    tracker.raising(a_);
+    QVERIFY(tracker.stepsDue(a_));
+    b_->show();
+    b_->raise();
+    b_->activateWindow();
+    QVERIFY(bringUp(a_));
+    QTRY_COMPARE(a_->activations, 2);
+    QCOMPARE(b_->activations, 1);
+    QVERIFY(!tracker.stepsDue(a_));
 }
 
 PENDRAKE_TEST_MAIN(ActivationTest)
