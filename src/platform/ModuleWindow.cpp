@@ -50,24 +50,18 @@ void ModuleWindow::addMenuSeparator(QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QLatin1String(name));
 }
 
-QToolButton* ModuleWindow::addToolPicture(const char* name, const QString& word, const QIcon& icon,
-                                          int left, int top, int side) {
+QToolButton* ModuleWindow::toolPicture(const char* name, const QString& word, const char* theme,
+                                       int standardPixmap, int left, int top, int side,
+                                       Qt::FocusPolicy focus) {
     auto* b = new QToolButton;
     b->setObjectName(QLatin1String(name));
     b->setAutoRaise(true);
-    b->setIcon(icon);
+    b->setIcon(themeIcon(theme, standardPixmap));
     const int pixels = twipsToPixels(side) - 4;
     b->setIconSize(QSize(pixels, pixels));
     b->setToolTip(word);
     b->setAccessibleName(word);
     place(b, left, top, side, side);
-    return b;
-}
-
-QToolButton* ModuleWindow::toolPicture(const char* name, const QString& word, const char* theme,
-                                       int standardPixmap, int left, int top, int side,
-                                       Qt::FocusPolicy focus) {
-    QToolButton* b = addToolPicture(name, word, themeIcon(theme, standardPixmap), left, top, side);
     b->setFocusPolicy(focus);
     return b;
 }

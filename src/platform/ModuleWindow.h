@@ -69,13 +69,10 @@ protected:
     }
     void addMenuSeparator(QMenu* menu, const char* name);
 
-    // A clickable toolbar picture, square, at a position in twips: the word under it is
-    // its accessible name and tooltip.
-    QToolButton* addToolPicture(const char* name, const QString& word, const QIcon& icon, int left,
-                                int top, int side);
-    // The same with the desktop theme's icon (or the style's standard one, a
-    // QStyle::StandardPixmap). Tab reaches it unless `focus` says otherwise: pictures
-    // that are also menu items need not be in the tab order.
+    // A clickable toolbar picture, square, at a position in twips, with the desktop
+    // theme's icon (or the style's standard one, a QStyle::StandardPixmap): the word
+    // under it is its accessible name and tooltip. Tab reaches it unless `focus` says
+    // otherwise: pictures that are also menu items need not be in the tab order.
     QToolButton* toolPicture(const char* name, const QString& word, const char* theme,
                              int standardPixmap, int left, int top, int side,
                              Qt::FocusPolicy focus = Qt::TabFocus);
