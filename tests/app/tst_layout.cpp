@@ -275,6 +275,10 @@ private slots:
         QVERIFY2(!order.isEmpty(), "no Tab order written down for this window");
         withWindow(window, [&order](QMainWindow& w) {
             const QList<QWidget*> controls = controlsIn(w.centralWidget());
+            const auto press = [&w](Qt::Key key) {
+                QWidget* f = QApplication::focusWidget();
+                QTest::keyClick(f ? f : &w, key);
+            };
             QStringList takingFocus;
             for (QWidget* c : controls)
                 if (takesFocus(c)) takingFocus << c->objectName();
@@ -290,13 +294,13 @@ private slots:
             QTRY_COMPARE(focusedControl(controls), stops.first());
             QStringList forward{focusedControl(controls)};
             for (qsizetype i = 0; i < stops.size(); ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                press(Qt::Key_Tab);
                 forward << focusedControl(controls);
             }
             QCOMPARE(forward, stops + QStringList{stops.first()});
             QStringList backward{focusedControl(controls)};
             for (qsizetype i = 0; i < stops.size(); ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                press(Qt::Key_Backtab);
                 backward.prepend(focusedControl(controls));
             }
             QCOMPARE(backward, stops + QStringList{stops.first()});
