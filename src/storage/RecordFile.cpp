@@ -429,13 +429,18 @@ bool RecordFile::replaceWith(const std::function<bool(int fd, int* err)>& fill,
     return ok;
 }
 
-bool RecordFile::replaceAll(const QByteArray& records, const QString& tempName) {
+bool RecordFile::checkWholeRecords(const QByteArray& records, const QString& tempName) const {
     if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
     if (records.size() % length_ != 0)
         return fail(
             QStringLiteral("%1 bytes are not whole records of %2").arg(records.size()).arg(name_),
             0);
     if (!checkTempName(tempName)) return false;
+    return true;
+}
+
+bool RecordFile::replaceAll(const QByteArray& records, const QString& tempName) {
+    if (!checkWholeRecords(records, tempName)) return false;
     return replaceWith(
         [&](int fd, int* err) {
             if (!writeFully(fd, records.constData(), records.size(), 0)) {
@@ -465,12 +470,7 @@ bool RecordFile::replaceAll(const QByteArray& records, const QString& tempName) 
 }
 
 bool RecordFile::appendAll(const QByteArray& records, const QString& tempName) {
-    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
-    if (records.size() % length_ != 0)
-        return fail(
-            QStringLiteral("%1 bytes are not whole records of %2").arg(records.size()).arg(name_),
-            0);
-    if (!checkTempName(tempName)) return false;
+    if (!checkWholeRecords(records, tempName)) return false;
     return replaceWith(
         [&](int out, int* err) {
             const qint64 at = count() * length_;

@@ -93,6 +93,8 @@ public:
 private:
     bool fail(const QString& what, int err) const;
     bool checkTempName(const QString& tempName) const;
+    // The file is open, `records` holds whole records and the temporary name is sound.
+    bool checkWholeRecords(const QByteArray& records, const QString& tempName) const;
     bool replaceWith(const std::function<bool(int fd, int* err)>& fill, const QString& tempName);
 
     QString name_;
