@@ -69,9 +69,10 @@ inline QString pad(const QString& s, int width) {
 // The dialer on fresh fakes in a fresh working directory. Its timer stands still:
 // the tests tick it by hand, after the clock moves.
 struct DialerFixture : pendrake::test::WindowFixture<pendrake::Phonelst> {
-    pendrake::Phonelst& open() {
+    pendrake::Phonelst& open(const QVariant& handed = QVariant()) {
         build();
         get<QTimer>("Timer1")->stop();
+        w->take(handed);
         w->load();
         return *w;
     }

@@ -547,6 +547,30 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Phone Dialer"));
     }
 
+    // A phone link's number, handed over as the window opens, stands in the number box
+    // over the last entry's through the load and the first activation.
+    void handedNumberStandsInTheBox_data() {
+        QTest::addColumn<bool>("changedBeforeShowing");
+        QTest::newRow("as loaded") << false;
+        QTest::newRow("Phone.dat changed before the first showing") << true;
+    }
+    void handedNumberStandsInTheBox() {
+        QFETCH(bool, changedBeforeShowing);
+        writeFile("Phone.dat", bytesOf({address("Ann", "555-0000", "All")}));
+        open(QString("555-0123"));
+        QCOMPARE(text("Text5"), QString("555-0123"));
+        QCOMPARE(text("Text1"), pad("Ann", 25));
+        if (changedBeforeShowing)
+            writeFile("Phone.dat",
+                      bytesOf({address("Ann", "555-0000", "All"), address("Bob", "1", "All")}));
+        show();
+        QCOMPARE(entryCount(), changedBeforeShowing ? 2 : 1);
+        QCOMPARE(text("Text5"), QString("555-0123"));
+        // Back from another window later, the reload shows the last entry as ever.
+        w->activated();
+        QCOMPARE(text("Text5"), pad(changedBeforeShowing ? "1" : "555-0000", 25));
+    }
+
     void toneAndPulseMenu() {
         open();
         QVERIFY(action("tone")->isChecked());
