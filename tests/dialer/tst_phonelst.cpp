@@ -329,7 +329,7 @@ private slots:
         writeFile("Phone.dat", bytesOf({address("A", "1", "All", "6", "1")}));
         open();
         action("mnucopy")->trigger();
-        QCOMPARE(tp->clipboard.text(), QString("Hour")); // the period cell Fillboxes leaves current
+        QCOMPARE(tp->clipboard.text(), QString("Hour")); // the period cell the boxes leave current
         tp->clipboard.setText("555-9876");
         action("pastemnu")->trigger();
         QCOMPARE(text("Text5"), QString("555-9876"));
