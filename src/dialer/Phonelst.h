@@ -37,8 +37,9 @@ public:
     void load() override;
     void activated() override;
     void firstActivated() override;
-    // A number to put in the number box, ready to Dial (a tel: link handed over at
-    // start-up); the reload of the activation that usually follows keeps it there.
+    // A number to put in the number box, ready to Dial (a phone link given at start-up
+    // or handed over by a later start); the reload of the activation that usually
+    // follows keeps it there.
     void take(const QVariant& value) override;
 
 protected:
