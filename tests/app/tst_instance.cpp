@@ -68,6 +68,11 @@ private slots:
     void cleanup() {
         PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
         finish();
+        // A killed program leaves its socket behind, and the next case's fresh
+        // directory may get the same inode, so the same socket name.
+        QDir runtime(testRuntimeDir());
+        for (const QString& s : runtime.entryList({"pendrake-*.socket"}, QDir::System))
+            runtime.remove(s);
     }
 
     // Two real programs on one directory: the second hands its link over and ends.
