@@ -214,17 +214,15 @@ void PhoneLog::fillLog() {
     const qint64 limit = std::min(logCount_, RecordFile::kListLimit);
     const FileStamp stamp = stampOf(calllog::kLogFile);
     // Unchanged since the same list was made: it holds as it is.
-    if (stamp != listedStamp_ || user != listedUser_ || limit != listedLimit_) {
-        listedLimit_ = -1;
-        if (!calllog::callsOf(logFile_, 1, limit, user, listed_)) {
-            listed_.clear();
+    if (!listed_.standsFor(stamp, user, limit)) {
+        listed_.limit = -1;
+        if (!calllog::callsOf(logFile_, 1, limit, user, listed_.numbers)) {
+            listed_.numbers.clear();
             platform().dialogs.message(QStringLiteral("The phone log could not be read: ") +
                                        logFile_.errorString());
             return;
         }
-        listedStamp_ = stamp;
-        listedUser_ = user;
-        listedLimit_ = limit;
+        listed_.made(stamp, user, limit);
     }
     if (logCount_ > limit && !toldTooMany_) {
         toldTooMany_ = true;
@@ -237,7 +235,7 @@ void PhoneLog::fillLog() {
 }
 
 void PhoneLog::showListed() {
-    logRows_ = static_cast<int>(listed_.size());
+    logRows_ = static_cast<int>(listed_.numbers.size());
     logGrid_->setRowSource(logRows_, [this](int index, int col) { return callCell(index, col); },
                            {QString()});
     if (logRows_ == 0) return;
@@ -248,12 +246,12 @@ void PhoneLog::showListed() {
 }
 
 QString PhoneLog::callCell(int index, int col) const {
-    if (index < 0 || index >= static_cast<int>(listed_.size())) return {};
+    if (index < 0 || index >= static_cast<int>(listed_.numbers.size())) return {};
     if (col == 0) return QString::number(index + 1);
     QByteArray bytes;
     // A call changed since the list was made shows empty, not someone else's call.
-    if (!logFile_.read(listed_[std::size_t(index)], bytes) ||
-        !calllog::FieldKey(text::trimBlanks(listedUser_))
+    if (!logFile_.read(listed_.numbers[std::size_t(index)], bytes) ||
+        !calllog::FieldKey(text::trimBlanks(listed_.user))
              .matches(bytes.constData(), CallRecord::kUserWidth))
         return {};
     return calllog::gridCells(index + 1, CallRecord::fromBytes(bytes.constData())).value(col);
@@ -322,7 +320,7 @@ void PhoneLog::deleteCall() {
     logGrid_->setCol(kCols - 1);
     const QString key = text::trimBlanks(logGrid_->text());
     std::vector<qint64> removed;
-    const qint64 listedUpTo = listedLimit_;
+    const qint64 listedUpTo = listed_.limit;
     const bool deleted = calllog::deleteCalls(logFile_, key, &removed);
     bookFile_.close();
     logFile_.close();
@@ -336,15 +334,15 @@ void PhoneLog::deleteCall() {
     // The list follows the delete without reading the log again: the calls that
     // went leave it, the others move up by the number removed before them, and
     // only calls logged since the list was made are looked for.
-    if (listedUpTo < 0 || listedUser_ != userBox_->currentText()) {
-        listedStamp_ = {};
+    if (listedUpTo < 0 || listed_.user != userBox_->currentText()) {
+        listed_.stamp = {};
         fillLog();
         return;
     }
     std::vector<qint64> kept;
-    kept.reserve(listed_.size());
+    kept.reserve(listed_.numbers.size());
     std::size_t below = 0;
-    for (qint64 n : listed_) {
+    for (qint64 n : listed_.numbers) {
         while (below < removed.size() && removed[below] < n)
             ++below;
         if (below < removed.size() && removed[below] == n) continue;
@@ -354,15 +352,15 @@ void PhoneLog::deleteCall() {
         std::lower_bound(removed.begin(), removed.end(), listedUpTo + 1) - removed.begin();
     const qint64 limit = std::min(logCount_, RecordFile::kListLimit);
     std::vector<qint64> since;
-    if (!calllog::callsOf(logFile_, listedUpTo - removedListed + 1, limit, listedUser_, since)) {
-        listedStamp_ = {};
+    if (!calllog::callsOf(logFile_, listedUpTo - removedListed + 1, limit, listed_.user, since)) {
+        listed_.stamp = {};
         fillLog();
         return;
     }
     kept.insert(kept.end(), since.begin(), since.end());
-    listed_ = std::move(kept);
-    listedLimit_ = limit;
-    listedStamp_ = stampOf(calllog::kLogFile);
+    listed_.numbers = std::move(kept);
+    listed_.limit = limit;
+    listed_.stamp = stampOf(calllog::kLogFile);
     logGrid_->removeAllItems();
     showListed();
 }

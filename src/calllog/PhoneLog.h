@@ -78,11 +78,7 @@ private:
     int selectedRow_ = 0;                 // grid row of the selected entry
     FileStamp loadedLog_, loadedBook_;
     UserBoxList userBoxList_; // what the user box lists
-    // The grid's entries as record numbers, for whom and from which file state.
-    std::vector<qint64> listed_;
-    QString listedUser_;
-    FileStamp listedStamp_;
-    qint64 listedLimit_ = -1;
+    RecordListing listed_;    // the grid's entries as record numbers
     bool toldTooMany_ = false;
 };
 

@@ -339,23 +339,21 @@ void Phonelst::fillGrid() {
     const qint64 limit = std::min(recordCount_, RecordFile::kListLimit);
     const FileStamp stamp = stampOf(kPhoneFile);
     // The file unchanged since the same list was made: it holds as it is.
-    if (stamp != listedStamp_ || user != listedUser_ || limit != listedLimit_) {
-        listedLimit_ = -1;
-        if (!ownedRecords(phoneFile_, user, limit, listed_)) {
+    if (!listed_.standsFor(stamp, user, limit)) {
+        listed_.limit = -1;
+        if (!ownedRecords(phoneFile_, user, limit, listed_.numbers)) {
             // The handles went bad (a file replaced under them): open both again, once.
             closeFiles();
             openFiles();
-            if (!ownedRecords(phoneFile_, user, limit, listed_)) {
-                listed_.clear();
+            if (!ownedRecords(phoneFile_, user, limit, listed_.numbers)) {
+                listed_.numbers.clear();
                 selectedRow_ = 0;
                 platform().dialogs.message(QStringLiteral("The phone records could not be read: ") +
                                            phoneFile_.errorString());
                 return;
             }
         }
-        listedStamp_ = stamp;
-        listedUser_ = user;
-        listedLimit_ = limit;
+        listed_.made(stamp, user, limit);
     }
     if (recordCount_ > limit && !toldTooMany_) {
         toldTooMany_ = true;
@@ -364,7 +362,7 @@ void Phonelst::fillGrid() {
                 .arg(recordCount_)
                 .arg(limit));
     }
-    gridRows_ = static_cast<int>(listed_.size());
+    gridRows_ = static_cast<int>(listed_.numbers.size());
     recordGrid_->setRowSource(
         gridRows_, [this](int index, int col) { return entryCell(index, col); }, {QString()});
     selectedRow_ = gridRows_;
@@ -374,13 +372,13 @@ void Phonelst::fillGrid() {
 }
 
 QString Phonelst::entryCell(int index, int col) const {
-    if (index < 0 || index >= static_cast<int>(listed_.size())) return {};
+    if (index < 0 || index >= static_cast<int>(listed_.numbers.size())) return {};
     if (col == 0) return QString::number(index + 1);
     QByteArray bytes;
     // A record changed by another window since the list was made shows empty
     // rather than someone else's entry.
-    if (!phoneFile_.read(listed_[std::size_t(index)], bytes) ||
-        !ownedBy(bytes.constData(), listedUser_))
+    if (!phoneFile_.read(listed_.numbers[std::size_t(index)], bytes) ||
+        !ownedBy(bytes.constData(), listed_.user))
         return {};
     return dialer::gridCells(index + 1, bytes.constData()).value(col);
 }

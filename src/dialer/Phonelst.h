@@ -140,11 +140,7 @@ private:
     // The files as the load found them.
     FileStamp loadedBook_, loadedPhone_;
     UserBoxList userBoxList_; // what the user box lists
-    // The grid's entries as record numbers, for whom and from which file state.
-    std::vector<qint64> listed_;
-    QString listedUser_;
-    FileStamp listedStamp_;
-    qint64 listedLimit_ = -1;
+    RecordListing listed_;    // the grid's entries as record numbers
     bool toldTooMany_ = false;
 
     int gridRows_ = 0;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace pendrake {
 
@@ -19,6 +20,25 @@ struct FileStamp {
 // The stamp of a file by name (in the working directory); size -1 when it
 // cannot be looked at.
 FileStamp stampOf(const QString& name);
+
+// The record numbers a window lists for one user, in file order, and what they
+// were listed from: they stand while the file's stamp, the user and the number
+// of records looked at are the same.
+struct RecordListing {
+    std::vector<qint64> numbers;
+    QString user;
+    FileStamp stamp;
+    qint64 limit = -1; // records 1..limit were looked at; -1: nothing stands
+
+    bool standsFor(const FileStamp& s, const QString& u, qint64 l) const {
+        return limit >= 0 && l == limit && u == user && s == stamp;
+    }
+    void made(const FileStamp& s, const QString& u, qint64 l) {
+        stamp = s;
+        user = u;
+        limit = l;
+    }
+};
 
 // A handle on one data file of fixed-length records in the working directory.
 // Records are numbered from 1. Each handle is entered in the table of open files.
