@@ -5,6 +5,7 @@
 #include "PdfText.h"
 #include "QtServices.h"
 #include "RecordFile.h"
+#include "TestFiles.h"
 #include "Twips.h"
 
 #include <QClipboard>
@@ -12,9 +13,7 @@
 #include <QGuiApplication>
 #include <QToolButton>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 using namespace pendrake;
 using namespace pendrake::test;
@@ -41,26 +40,6 @@ public:
     std::function<void()> onImage;
     QList<QImage> images;
     bool fail = false;
-};
-
-// Files may grow only this far while it lives (SIGXFSZ ignored, so a write fails).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = old_;
-        r.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_;
-    void (*oldHandler_)(int);
 };
 
 } // namespace

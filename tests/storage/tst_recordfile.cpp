@@ -1,17 +1,17 @@
 #include "RecordFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace pendrake;
+using pendrake::test::FileSizeLimit;
 using pendrake::test::WorkDir;
 
 namespace {
@@ -50,27 +50,6 @@ mode_t modeOf(const QString& name) {
 bool runningAsRoot() {
     return ::geteuid() == 0;
 }
-
-// Lets no file in this process grow past `bytes` while it lives: writes beyond
-// it fail as on a full disk, a write across it is cut short.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = old_;
-        r.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 } // namespace
 
