@@ -5,11 +5,14 @@
 #include "Dialogs.h"
 #include "Fakes.h"
 #include "TestMain.h"
+#include "UserRecord.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +60,18 @@ inline void writeFile(const QString& name, const QByteArray& bytes) {
     QFile f(name);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(name));
+}
+
+// The records of a users file of `n` users, user i named nameOf(i).
+inline QByteArray usersFile(int n, const std::function<QString(int)>& nameOf) {
+    QByteArray all;
+    all.reserve(qsizetype(n) * UserRecord::kLength);
+    for (int i = 0; i < n; ++i) {
+        UserRecord u;
+        u.UserName = nameOf(i);
+        all += u.toBytes();
+    }
+    return all;
 }
 
 } // namespace pendrake::bench

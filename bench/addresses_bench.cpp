@@ -64,15 +64,7 @@ struct Setup {
         dialogs.answer = QStringLiteral("no such text");
         QDir::setCurrent(dir.path());
         writePhone();
-        QByteArray users;
-        for (int i = 0; i < kUsers; ++i) {
-            UserRecord u;
-            u.UserName = userName(i);
-            users += u.toBytes();
-        }
-        QFile b(QStringLiteral("Book.dat"));
-        b.open(QIODevice::WriteOnly);
-        b.write(users);
+        bench::writeFile(QStringLiteral("Book.dat"), bench::usersFile(kUsers, userName));
         const Platform p = fakes.platform();
         platform = std::make_unique<Platform>(Platform{dialogs, p.clock, p.settings, p.printer,
                                                        p.clipboard, p.beeper, p.serial, p.windows,

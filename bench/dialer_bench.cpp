@@ -33,13 +33,9 @@ constexpr int kUsers = 100;
 
 // Every tenth record is shared ("All"); the rest belong to 100 users in turn.
 void writeData() {
-    QByteArray users;
-    for (int u = 0; u < kUsers; ++u) {
-        UserRecord r;
-        r.UserName = QStringLiteral("User %1").arg(u);
-        users += r.toBytes();
-    }
-    bench::writeFile(QStringLiteral("Book.dat"), users);
+    bench::writeFile(QStringLiteral("Book.dat"), bench::usersFile(kUsers, [](int u) {
+                         return QStringLiteral("User %1").arg(u);
+                     }));
     QByteArray all;
     all.reserve(qsizetype(kRecords) * AddressRecord::kLength);
     for (int i = 0; i < kRecords; ++i) {

@@ -46,13 +46,7 @@ QByteArray memos() {
 }
 
 QByteArray users() {
-    QByteArray all;
-    for (int i = 1; i <= kUsers; ++i) {
-        UserRecord u;
-        u.UserName = userName(i);
-        all += u.toBytes();
-    }
-    return all;
+    return bench::usersFile(kUsers, [](int i) { return userName(i + 1); });
 }
 
 struct MemoBench : bench::WindowBench {

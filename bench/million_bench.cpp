@@ -41,14 +41,7 @@ QString ownerOf(int i) {
 }
 
 void writeData() {
-    QByteArray users;
-    users.reserve(qsizetype(kUsers) * UserRecord::kLength);
-    for (int u = 0; u < kUsers; ++u) {
-        UserRecord r;
-        r.UserName = userName(u);
-        users += r.toBytes();
-    }
-    bench::writeFile(QStringLiteral("Book.dat"), users);
+    bench::writeFile(QStringLiteral("Book.dat"), bench::usersFile(kUsers, userName));
     QByteArray all;
     all.reserve(qsizetype(kRecords) * AddressRecord::kLength);
     for (int i = 0; i < kRecords; ++i) {
