@@ -68,13 +68,6 @@ AddressRecord address(const QString& name, const QString& phone, const QString& 
     return r;
 }
 
-template <class Record> QByteArray bytesOf(const QList<Record>& records) {
-    QByteArray out;
-    for (const Record& r : records)
-        out += r.toBytes();
-    return out;
-}
-
 // The scripted boxes, optionally shown for real as well: a real box over a window
 // takes the activation from it and gives it back when it closes, as on a desktop.
 class ShownDialogs final : public Dialogs {
@@ -345,9 +338,9 @@ private slots:
     // A wrong password in one window hides the user's list there only; the next window
     // asks again.
     void wrongPasswordInOneWindowOnly() {
-        writeFile("Book.dat", bytesOf<UserRecord>({user("Ann", "secret")}));
-        writeFile("Phone.dat", bytesOf<AddressRecord>({address("Shared", "555-1", "All"),
-                                                       address("Hers", "555-2", "Ann")}));
+        writeFile("Book.dat", recordsOf<UserRecord>({user("Ann", "secret")}));
+        writeFile("Phone.dat", recordsOf<AddressRecord>({address("Shared", "555-1", "All"),
+                                                         address("Hers", "555-2", "Ann")}));
         launch("Command1", "Phonelst");
         script().expectPassword("Enter Password", "SECRET");
         script().expectMessage("Invalid Password");
@@ -365,9 +358,9 @@ private slots:
 
     // Coming back from the users book reloads the records window; a box over it does not.
     void recordsWindowReloadsOnlyWhenAnotherWindowWasActive() {
-        writeFile("Book.dat", bytesOf<UserRecord>({user("Ann"), user("Bob", "pw")}));
-        writeFile("Phone.dat", bytesOf<AddressRecord>({address("Shared", "555-1", "All"),
-                                                       address("Hers", "555-2", "Ann")}));
+        writeFile("Book.dat", recordsOf<UserRecord>({user("Ann"), user("Bob", "pw")}));
+        writeFile("Phone.dat", recordsOf<AddressRecord>({address("Shared", "555-1", "All"),
+                                                         address("Hers", "555-2", "Ann")}));
         QWidget* recs = launch("Command3", "PendRecs");
         click("PendRecs", "Command2"); // View
         pick("PendRecs", "Ann");
@@ -416,8 +409,8 @@ private slots:
     // The dialer reloads when it comes back to the front: a record added meanwhile in
     // the records window is listed, and a user's list needs the password again.
     void dialerSeesRecordsAddedElsewhere() {
-        writeFile("Book.dat", bytesOf<UserRecord>({user("Ann", "secret")}));
-        writeFile("Phone.dat", bytesOf<AddressRecord>({address("Shared", "555-1", "All")}));
+        writeFile("Book.dat", recordsOf<UserRecord>({user("Ann", "secret")}));
+        writeFile("Phone.dat", recordsOf<AddressRecord>({address("Shared", "555-1", "All")}));
         QWidget* dialer = launch("Command1", "Phonelst");
         script().expectPassword("Enter Password", "secret");
         pick("Phonelst", "Ann");
@@ -445,10 +438,10 @@ private slots:
     // The envelope window over the records window: it gets the user's and the record's
     // addresses, prints, and closing it sends the records window back to idle.
     void envelopeFromTheRecordsWindow() {
-        writeFile("Book.dat", bytesOf<UserRecord>({user("Ann")}));
+        writeFile("Book.dat", recordsOf<UserRecord>({user("Ann")}));
         AddressRecord hers = address("Hers", "555-2", "Ann");
         hers.AddrStreet = "2 Her Rd";
-        writeFile("Phone.dat", bytesOf<AddressRecord>({hers}));
+        writeFile("Phone.dat", recordsOf<AddressRecord>({hers}));
         QWidget* recs = launch("Command3", "PendRecs");
         click("PendRecs", "Command2"); // View
         pick("PendRecs", "Ann");
@@ -481,7 +474,7 @@ private slots:
     // window comes back, for the user it was typed for, before the reload puts "All"
     // into the user box.
     void envelopeDuringAnAddSavesTheRecord() {
-        writeFile("Book.dat", bytesOf<UserRecord>({user("Ann")}));
+        writeFile("Book.dat", recordsOf<UserRecord>({user("Ann")}));
         QWidget* recs = launch("Command3", "PendRecs");
         click("PendRecs", "Command1"); // Make New Record
         pick("PendRecs", "Ann");
@@ -504,8 +497,8 @@ private slots:
     // Backup refuses files a window holds; once the windows are closed, backup and
     // restore copy the files whole.
     void backupAndRestoreAroundOpenWindows() {
-        writeFile("Book.dat", bytesOf<UserRecord>({user("Ann")}));
-        writeFile("Phone.dat", bytesOf<AddressRecord>({address("Shared", "555-1", "All")}));
+        writeFile("Book.dat", recordsOf<UserRecord>({user("Ann")}));
+        writeFile("Phone.dat", recordsOf<AddressRecord>({address("Shared", "555-1", "All")}));
         CallRecord call;
         call.CallUser = "Ann";
         call.CallName = "Shared";
@@ -624,7 +617,7 @@ private slots:
     // does: the memo being made is saved for the recipient it was typed for, and users
     // added meanwhile are in the list.
     void memoPadReloadsOnlyWhenAnotherWindowWasActive() {
-        writeFile("Book.dat", bytesOf<UserRecord>({user("Ann")}));
+        writeFile("Book.dat", recordsOf<UserRecord>({user("Ann")}));
         QWidget* memos = launch("Command2", "NotePad");
         click("NotePad", "Command1");
         control<QComboBox>("NotePad", "Combo1")->setEditText(pad("Ann", 25));

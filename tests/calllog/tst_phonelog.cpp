@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "Twips.h"
+#include "UserFiles.h"
 #include "UserRecord.h"
 #include "WindowFixture.h"
 
@@ -45,17 +46,6 @@ void appendLog(const Call& c) {
     RecordFile log;
     QVERIFY(log.open("Log.dat", CallRecord::kLength));
     QVERIFY(log.append(CallRecord{c.user, c.name, c.number, c.time}.toBytes()));
-}
-
-void writeBook(const QList<QPair<QString, QString>>& users) {
-    QByteArray bytes;
-    for (const auto& [name, password] : users) {
-        UserRecord u;
-        u.UserName = name;
-        u.UserPassword = password;
-        bytes += u.toBytes();
-    }
-    test::writeFile("Book.dat", bytes);
 }
 
 QString pad(const QString& s, int width) {
@@ -209,7 +199,7 @@ private slots:
     }
 
     void loadListsOnlyTheCallsOfAll() {
-        writeBook({{"Ann", ""}, {"Bob", ""}});
+        test::writeUsers({{"Ann", ""}, {"Bob", ""}});
         writeLog(kCalls);
         open();
         QCOMPARE(userBox()->currentText(), QStringLiteral("All"));
@@ -257,7 +247,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, refused);
         QFETCH(QStringList, listed);
-        writeBook({{"Ann", "Secret"}, {"Bob", ""}, {"Cy", ""}});
+        test::writeUsers({{"Ann", "Secret"}, {"Bob", ""}, {"Cy", ""}});
         writeLog(kCalls);
         open();
         if (!answer.isNull()) tp->dialogs.expectPassword("Input Password for 'Ann'", answer);
@@ -273,7 +263,7 @@ private slots:
 
     void firstRecordOfANameDecides() {
         // The first "Ann" has no password, so the second one's is never asked.
-        writeBook({{"Ann", ""}, {"Ann", "Secret"}});
+        test::writeUsers({{"Ann", ""}, {"Ann", "Secret"}});
         writeLog(kCalls);
         open();
         choose("Ann");
@@ -304,7 +294,7 @@ private slots:
     }
 
     void typingAsksAsSoonAsTheNameMatches() {
-        writeBook({{"Ann", "Secret"}, {"Anna", ""}});
+        test::writeUsers({{"Ann", "Secret"}, {"Anna", ""}});
         writeLog(kCalls);
         openShown();
         QLineEdit* edit = userBox()->lineEdit();
@@ -321,7 +311,7 @@ private slots:
     }
 
     void dialerWrittenCallsBelongToTheirUserOnly() {
-        writeBook({{"Ann", ""}, {"Bob", ""}});
+        test::writeUsers({{"Ann", ""}, {"Bob", ""}});
         // As the dialer logs them: trimmed texts, a long name cut to its field.
         writeLog({{"Ann", "Abcdefghijklmnopqrstuvwxyz1234", "555 0101", "3/5/96 10:15:22 AM"},
                   {"All", "Shared Line", "555 0102", "3/5/96 10:20:00 AM"},
@@ -360,14 +350,14 @@ private slots:
     }
 
     void activationReloads() {
-        writeBook({{"Ann", ""}});
+        test::writeUsers({{"Ann", ""}});
         writeLog(kCalls);
         open();
         choose("Ann");
         QCOMPARE(entryCount(), 2);
         // Logged and added while open: seen only after the next activation.
         appendLog({"All", "Late", "555", "3/9/96 1:00:00 PM"});
-        writeBook({{"Ann", ""}, {"Dee", ""}});
+        test::writeUsers({{"Ann", ""}, {"Dee", ""}});
         choose("All");
         QCOMPARE(column(2), (QStringList{"Office", "Taxi"}));
         choose("Ann");
@@ -384,7 +374,7 @@ private slots:
     }
 
     void passwordAskedAgainAfterActivation() {
-        writeBook({{"Ann", "pw"}});
+        test::writeUsers({{"Ann", "pw"}});
         writeLog(kCalls);
         open();
         tp->dialogs.expectPassword("Input Password for 'Ann'", "pw");
@@ -466,7 +456,7 @@ private slots:
     }
 
     void deleteRemovesEveryCallOfThatTime() {
-        writeBook({{"Ann", ""}});
+        test::writeUsers({{"Ann", ""}});
         QList<Call> calls = kCalls;
         calls << Call{"Bob", "Twin", "555-9", "3/7/96 8:30:00 PM"};
         writeLog(calls);
@@ -489,7 +479,7 @@ private slots:
     void deleteListsWhatAFreshFillWould() {
         // Calls logged meanwhile are counted by the delete's reopening and listed
         // after it; the list moves up over the calls that went.
-        writeBook({{"Ann", ""}});
+        test::writeUsers({{"Ann", ""}});
         writeLog(kCalls);
         open();
         choose("Ann");
@@ -511,7 +501,7 @@ private slots:
 
     void aCallChangedUnderTheGridShowsEmpty() {
         // Another handle rewrites the listed call as someone else's: the grid does not show it.
-        writeBook({{"Ann", ""}});
+        test::writeUsers({{"Ann", ""}});
         writeLog(kCalls);
         open();
         choose("Ann");
@@ -532,7 +522,7 @@ private slots:
     }
     void deleteOfAnEntryWithABlankDate() {
         QFETCH(int, row);
-        writeBook({{"Ann", ""}});
+        test::writeUsers({{"Ann", ""}});
         const QList<Call> calls = {{"Ann", "Dentist", "555-0101", ""},
                                    {"Bob", "Garage", "555-0102", ""},
                                    {"Ann", "Mother", "555-0103", "3/7/96 8:30:00 PM"},
@@ -587,7 +577,7 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(bool, asked);
         QFETCH(QStringList, boxes);
-        writeBook({{"Zed", ""}});
+        test::writeUsers({{"Zed", ""}});
         if (setup == "emptyCell")
             writeLog(kCalls.mid(1, 1)); // one call of "All"
         else if (setup == "neverListed")
@@ -643,7 +633,7 @@ private slots:
     }
 
     void printOneCopy() {
-        writeBook({{"Ann", ""}});
+        test::writeUsers({{"Ann", ""}});
         writeLog(kCalls);
         open();
         choose(pad("Ann", 25));
@@ -703,7 +693,7 @@ private slots:
     }
 
     void printedLogReadsBackFromAPdf() {
-        writeBook({{"Ann", ""}});
+        test::writeUsers({{"Ann", ""}});
         writeLog(kCalls);
         QtPrinter printer(tp->dialogs);
         const QString pdf = test::pdfOutputPath("log.pdf");

@@ -8,6 +8,7 @@
 #include "Phonelst.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "UserFiles.h"
 #include "UserRecord.h"
 #include "WindowFixture.h"
 
@@ -20,7 +21,9 @@
 namespace dialertest {
 
 using pendrake::test::readFile;
+using pendrake::test::recordsOf;
 using pendrake::test::writeFile;
+using pendrake::test::writeUsers;
 
 inline pendrake::AddressRecord address(const QString& name, const QString& phone,
                                        const QString& owner, const QString& rate = "0.10",
@@ -32,25 +35,6 @@ inline pendrake::AddressRecord address(const QString& name, const QString& phone
     r.AddrRatePeriod = period;
     r.AddrOwner = owner;
     return r;
-}
-
-inline QByteArray bytesOf(const QList<pendrake::AddressRecord>& records) {
-    QByteArray out;
-    for (const auto& r : records)
-        out += r.toBytes();
-    return out;
-}
-
-// Users as (name, password) pairs.
-inline void writeUsers(const QList<QPair<QString, QString>>& users) {
-    QByteArray out;
-    for (const auto& [name, password] : users) {
-        pendrake::UserRecord u;
-        u.UserName = name;
-        u.UserPassword = password;
-        out += u.toBytes();
-    }
-    writeFile("Book.dat", out);
 }
 
 inline QList<pendrake::CallRecord> loggedCalls() {

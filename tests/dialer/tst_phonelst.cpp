@@ -164,9 +164,10 @@ private slots:
         QFETCH(QString, user);
         QFETCH(QStringList, entries);
         writeUsers({{"Ann", ""}, {"Eve", ""}});
-        writeFile("Phone.dat", bytesOf({address("Shop", "111", "All"), address("Bob", "222", "Ann"),
-                                        address("Eli", "333", "Eve"), address("Cab", "444", "All"),
-                                        address("Dan", "555", "Ann", "6", "1")}));
+        writeFile("Phone.dat",
+                  recordsOf({address("Shop", "111", "All"), address("Bob", "222", "Ann"),
+                             address("Eli", "333", "Eve"), address("Cab", "444", "All"),
+                             address("Dan", "555", "Ann", "6", "1")}));
         open();
         choose(user);
         QCOMPARE(listed(), entries);
@@ -188,8 +189,8 @@ private slots:
 
     void cellsHoldTheStoredFields() {
         writeUsers({{"Ann", ""}});
-        writeFile("Phone.dat", bytesOf({address("Dan", "(555) 123-4567", "Ann", "6", "1"),
-                                        address("Shop", "111", "All", "0.25", "0")}));
+        writeFile("Phone.dat", recordsOf({address("Dan", "(555) 123-4567", "Ann", "6", "1"),
+                                          address("Shop", "111", "All", "0.25", "0")}));
         open();
         choose("Ann");
         Grid* g = grid();
@@ -223,7 +224,7 @@ private slots:
         QFETCH(bool, granted);
         writeUsers({{"Ann", ""}, {"Annabel", "Secret"}});
         writeFile("Phone.dat",
-                  bytesOf({address("Shop", "111", "All"), address("Bob", "222", "Annabel")}));
+                  recordsOf({address("Shop", "111", "All"), address("Bob", "222", "Annabel")}));
         open();
         QComboBox* combo = get<QComboBox>("Combo1");
         combo->lineEdit()->selectAll();
@@ -240,7 +241,8 @@ private slots:
 
     void choosingFromTheList() {
         writeUsers({{"Ann", ""}, {"Eve", "pw"}});
-        writeFile("Phone.dat", bytesOf({address("Bob", "222", "Ann"), address("Eli", "3", "Eve")}));
+        writeFile("Phone.dat",
+                  recordsOf({address("Bob", "222", "Ann"), address("Eli", "3", "Eve")}));
         open();
         QComboBox* combo = get<QComboBox>("Combo1");
         QCOMPARE(combo->itemText(0), QString("All"));
@@ -257,7 +259,7 @@ private slots:
     void passwordOfAnyRecordOfThatName() {
         // The first record of the name without a password does not open the user.
         writeUsers({{"Ann", ""}, {"Ann", "pw"}});
-        writeFile("Phone.dat", bytesOf({address("Bob", "222", "Ann")}));
+        writeFile("Phone.dat", recordsOf({address("Bob", "222", "Ann")}));
         open();
         tp->dialogs.expectPassword("Enter Password", "pw");
         choose("Ann");
@@ -265,8 +267,8 @@ private slots:
     }
 
     void rateLabelIsReadWithTheRateOnShow() {
-        writeFile("Phone.dat", bytesOf({address("Cab", "555", "All", "0.25"),
-                                        address("Bus", "556", "All", "1.75")}));
+        writeFile("Phone.dat", recordsOf({address("Cab", "555", "All", "0.25"),
+                                          address("Bus", "556", "All", "1.75")}));
         open();
         auto* rate = get<QLabel>("Label9");
         QCOMPARE(accessibleText(rate, QAccessible::Name), QString("Call rate"));
@@ -293,7 +295,7 @@ private slots:
         QList<AddressRecord> records;
         for (int i = 1; i <= entries; ++i)
             records << address(QString("Name%1").arg(i), QString("55%1").arg(i), "All");
-        writeFile("Phone.dat", bytesOf(records));
+        writeFile("Phone.dat", recordsOf(records));
         open();
         show();
         clickCell(1, 2);
@@ -315,7 +317,7 @@ private slots:
 
     void selectionByKeyboardFillsTheBoxes() {
         writeFile("Phone.dat",
-                  bytesOf({address("A", "1", "All", "6", "1"), address("B", "2", "All")}));
+                  recordsOf({address("A", "1", "All", "6", "1"), address("B", "2", "All")}));
         open();
         show();
         grid()->setFocus();
@@ -326,7 +328,7 @@ private slots:
     }
 
     void copyAndPaste() {
-        writeFile("Phone.dat", bytesOf({address("A", "1", "All", "6", "1")}));
+        writeFile("Phone.dat", recordsOf({address("A", "1", "All", "6", "1")}));
         open();
         action("mnucopy")->trigger();
         QCOMPARE(tp->clipboard.text(), QString("Hour")); // the period cell the boxes leave current
@@ -341,20 +343,20 @@ private slots:
             address("smith", "2", "Ann"), address("Smith", "9", "Eve"),
             address("Smith", "1", "All", "0.20"), address("Smith", "1", "All", "0.10", "1"),
             address("Smith", "1", "All", "0.10", "0")};
-        writeFile("Phone.dat", bytesOf(records));
+        writeFile("Phone.dat", recordsOf(records));
         open();
         choose("Ann");
         tp->dialogs.expectMessage("Sort completed", "Sort Successful");
         action("srt")->trigger();
         QCOMPARE(readFile("Phone.dat"),
-                 bytesOf({records[4], records[3], records[2], records[1], records[0]}));
+                 recordsOf({records[4], records[3], records[2], records[1], records[0]}));
         QCOMPARE(listed(), QStringList({"Smith|All", "Smith|All", "Smith|All", "smith|Ann"}));
         QVERIFY(!QFile::exists("phone.tem"));
     }
 
     void sortThatCannotWriteSaysSo() {
         // A directory where the temporary file goes: the file cannot be replaced.
-        const QByteArray records = bytesOf({address("b", "1", "All"), address("a", "2", "All")});
+        const QByteArray records = recordsOf({address("b", "1", "All"), address("a", "2", "All")});
         writeFile("Phone.dat", records);
         QVERIFY(QDir().mkpath("phone.tem/keep"));
         open();
@@ -368,22 +370,22 @@ private slots:
     void sortKeepsRecordsAddedSinceLoading() {
         const QList<AddressRecord> records = {address("b", "1", "All"), address("a", "2", "All"),
                                               address("0 added later", "3", "All")};
-        writeFile("Phone.dat", bytesOf(records.mid(0, 2)));
+        writeFile("Phone.dat", recordsOf(records.mid(0, 2)));
         open();
-        writeFile("Phone.dat", bytesOf(records));
+        writeFile("Phone.dat", recordsOf(records));
         tp->dialogs.expectMessage("Sort completed", "Sort Successful");
         action("srt")->trigger();
-        QCOMPARE(readFile("Phone.dat"), bytesOf({records[1], records[0], records[2]}));
+        QCOMPARE(readFile("Phone.dat"), recordsOf({records[1], records[0], records[2]}));
     }
 
     void sortKeepsTheBytesAfterTheLastRecord() {
         const QByteArray stray("\x01\x02 x", 4);
         const QList<AddressRecord> records = {address("b", "1", "All"), address("a", "2", "All")};
-        writeFile("Phone.dat", bytesOf(records) + stray);
+        writeFile("Phone.dat", recordsOf(records) + stray);
         open();
         tp->dialogs.expectMessage("Sort completed", "Sort Successful");
         action("srt")->trigger();
-        QCOMPARE(readFile("Phone.dat"), bytesOf({records[1], records[0]}) + stray);
+        QCOMPARE(readFile("Phone.dat"), recordsOf({records[1], records[0]}) + stray);
     }
 
     void exitClosesOnlyItsOwnHandles() {
@@ -400,7 +402,7 @@ private slots:
     }
 
     void sortOfOneRecordDoesNothing() {
-        const QByteArray one = bytesOf({address("b", "1", "All")});
+        const QByteArray one = recordsOf({address("b", "1", "All")});
         writeFile("Phone.dat", one);
         open();
         get<QToolButton>("Image2")->click();
@@ -415,7 +417,7 @@ private slots:
             records << address(QString("N%1").arg(i), QString("%1").arg(i), i % 2 ? "Ann" : "All",
                                "0.10", i == 12 ? "1" : "0");
         records << address("Other", "0", "Eve");
-        writeFile("Phone.dat", bytesOf(records));
+        writeFile("Phone.dat", recordsOf(records));
         open();
         choose("Ann");
         action("prtall")->trigger();
@@ -438,9 +440,9 @@ private slots:
 
     void printToARealPdf() {
         writeUsers({{"Ann", ""}});
-        writeFile("Phone.dat", bytesOf({address("Doctor Smith", "(555) 123-4567", "Ann", "0.35"),
-                                        address("Cab Company", "555-8000", "All", "6", "1"),
-                                        address("Hidden", "999", "Eve")}));
+        writeFile("Phone.dat", recordsOf({address("Doctor Smith", "(555) 123-4567", "Ann", "0.35"),
+                                          address("Cab Company", "555-8000", "All", "6", "1"),
+                                          address("Hidden", "999", "Eve")}));
         QtPrinter printer(tp->dialogs);
         const QString pdf = pdfOutputPath("phones.pdf");
         printer.setPdfOutput(pdf);
@@ -533,12 +535,13 @@ private slots:
 
     void activationReloads() {
         writeUsers({{"Ann", ""}});
-        writeFile("Phone.dat", bytesOf({address("Bob", "222", "Ann")}));
+        writeFile("Phone.dat", recordsOf({address("Bob", "222", "Ann")}));
         open();
         choose("Ann");
         QCOMPARE(listed(), QStringList({"Bob|Ann"}));
         writeUsers({{"Ann", ""}, {"Zed", ""}});
-        writeFile("Phone.dat", bytesOf({address("Bob", "222", "Ann"), address("Cab", "1", "All")}));
+        writeFile("Phone.dat",
+                  recordsOf({address("Bob", "222", "Ann"), address("Cab", "1", "All")}));
         w->setWindowTitle("Timer:0:00:05, Cost:$0.01, Phone Dialer");
         w->activated();
         QCOMPARE(get<QComboBox>("Combo1")->currentText(), QString("All"));
@@ -556,13 +559,13 @@ private slots:
     }
     void handedNumberStandsInTheBox() {
         QFETCH(bool, changedBeforeShowing);
-        writeFile("Phone.dat", bytesOf({address("Ann", "555-0000", "All")}));
+        writeFile("Phone.dat", recordsOf({address("Ann", "555-0000", "All")}));
         open(QString("555-0123"));
         QCOMPARE(text("Text5"), QString("555-0123"));
         QCOMPARE(text("Text1"), pad("Ann", 25));
         if (changedBeforeShowing)
             writeFile("Phone.dat",
-                      bytesOf({address("Ann", "555-0000", "All"), address("Bob", "1", "All")}));
+                      recordsOf({address("Ann", "555-0000", "All"), address("Bob", "1", "All")}));
         show();
         QCOMPARE(entryCount(), changedBeforeShowing ? 2 : 1);
         QCOMPARE(text("Text5"), QString("555-0123"));

@@ -69,7 +69,7 @@ private slots:
         QFETCH(QString, user);
         writeUsers({{"Ann", ""}});
         writeFile("Phone.dat",
-                  bytesOf({address("Doctor Who With A Long Name", " 555-1234 ", user)}));
+                  recordsOf({address("Doctor Who With A Long Name", " 555-1234 ", user)}));
         writeFile("Log.dat", QByteArray(CallRecord::kLength, 'x')); // an earlier call
         open();
         get<QComboBox>("Combo1")->setEditText(user);

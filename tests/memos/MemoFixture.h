@@ -33,13 +33,6 @@ inline MemoRecord memo(const QString& to, const QString& from, const QString& te
     return m;
 }
 
-inline QByteArray memoBytes(const QList<MemoRecord>& memos) {
-    QByteArray all;
-    for (const MemoRecord& m : memos)
-        all += m.toBytes();
-    return all;
-}
-
 inline QList<MemoRecord> storedMemos() {
     const QByteArray all = readFile(QStringLiteral("Memos.dat"));
     QList<MemoRecord> out;
@@ -49,7 +42,7 @@ inline QList<MemoRecord> storedMemos() {
 }
 
 inline void writeMemos(const QList<MemoRecord>& memos) {
-    writeFile(QStringLiteral("Memos.dat"), memoBytes(memos));
+    writeFile(QStringLiteral("Memos.dat"), recordsOf(memos));
 }
 
 } // namespace pendrake::test

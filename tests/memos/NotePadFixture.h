@@ -3,24 +3,13 @@
 #include "AlarmSetting.h"
 #include "MemoFixture.h"
 #include "NotePad.h"
+#include "UserFiles.h"
 #include "UserRecord.h"
 #include "WindowFixture.h"
 
 #include <QTextCursor>
 
 namespace pendrake::test {
-
-// Users as name/password pairs, in file order.
-inline void writeUsers(const QList<QPair<QString, QString>>& users) {
-    QByteArray all;
-    for (const auto& [name, password] : users) {
-        UserRecord u;
-        u.UserName = name;
-        u.UserPassword = password;
-        all += u.toBytes();
-    }
-    writeFile(QStringLiteral("Book.dat"), all);
-}
 
 // One memo window on fresh fakes in a fresh working directory.
 class NotePadTestCase : public QObject, protected WindowFixture<NotePad> {

@@ -297,7 +297,7 @@ private slots:
                     memo("All", "Bob", "three", "3/1/96 9:00:00 AM", "", "07:00 AM")});
         open();
         // The file loses its last two records behind the window's back.
-        writeFile("Memos.dat", memoBytes({memo("All", "Bob", "one")}));
+        writeFile("Memos.dat", recordsOf({memo("All", "Bob", "one")}));
         dialogs().expectMessage("There is an invalid alarm in memo number 2 fix as soon as "
                                 "possible!",
                                 "Invalid Alarm");

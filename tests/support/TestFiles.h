@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QTest>
 
 #include <csignal>
+#include <initializer_list>
 #include <sys/resource.h>
 
 namespace pendrake::test {
@@ -20,6 +22,20 @@ inline void writeFile(const QString& name, const QByteArray& bytes) {
 inline QByteArray readFile(const QString& name) {
     QFile f(name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The records one after another, as a data file holds them.
+template <class Records> QByteArray allBytes(const Records& records) {
+    QByteArray all;
+    for (const auto& r : records)
+        all += r.toBytes();
+    return all;
+}
+template <class Record> QByteArray recordsOf(const QList<Record>& records) {
+    return allBytes(records);
+}
+template <class Record> QByteArray recordsOf(std::initializer_list<Record> records) {
+    return allBytes(records);
 }
 
 // Lets no file in this process grow past `bytes` while it lives: writes beyond

@@ -23,13 +23,6 @@ inline UserRecord makeUser(const QString& name, const QString& address = QString
     return u;
 }
 
-inline QByteArray recordsOf(const QList<UserRecord>& users) {
-    QByteArray all;
-    for (const UserRecord& u : users)
-        all += u.toBytes();
-    return all;
-}
-
 inline QList<UserRecord> usersIn(const QByteArray& all) {
     QList<UserRecord> out;
     for (qsizetype at = 0; at + UserRecord::kLength <= all.size(); at += UserRecord::kLength)
