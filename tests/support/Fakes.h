@@ -112,14 +112,12 @@ public:
         return QVariant();
     }
     bool has(const QString& name) const override { return !missing.contains(name); }
-    QWidget* find(const QString& name) const override { return windows.value(name); }
 
     QStringList opened;
     QVariantList values;
     QStringList missing;
     QMap<QString, std::function<void()>> handlers;
     QMap<QString, std::function<QVariant(const QVariant&)>> valueHandlers;
-    QMap<QString, QWidget*> windows;
 };
 
 // Keeps every notification posted, as "title|body".
