@@ -118,6 +118,10 @@ bool ownedBy(const char* record, const QString& user) {
     return owns(record, ownerBytes(user));
 }
 
+std::function<bool(const char* record)> ownerTest(const QString& user) {
+    return [owner = ownerBytes(user)](const char* record) { return owns(record, owner); };
+}
+
 void sortAddresses(QByteArray& allRecords, AddressOrder order) {
     if (order == AddressOrder::RecordsWindow)
         sortBy(allRecords, kRecordsWindowKey);

@@ -3,8 +3,9 @@
 #include "CallTimer.h"
 #include "ModemDialer.h"
 #include "ModuleWindow.h"
-#include "PasswordCheck.h"
 #include "RecordFile.h"
+#include "UserBoxList.h"
+#include "UserRecordList.h"
 
 #include <QStringList>
 
@@ -135,13 +136,12 @@ private:
     // The check marks of the dialing method, Tone and Pulse.
     QAction *toneOption_, *pulseOption_;
 
-    RecordFile bookFile_, phoneFile_;
+    // The grid's entries as record numbers, and the files they come from.
+    UserRecordList list_;
+    RecordFile& bookFile_ = list_.users();
+    RecordFile& phoneFile_ = list_.records();
     qint64 userCount_ = 0, recordCount_ = 0;
-    // The files as the load found them.
-    FileStamp loadedBook_, loadedPhone_;
     UserBoxList userBoxList_; // what the user box lists
-    RecordListing listed_;    // the grid's entries as record numbers
-    bool toldTooMany_ = false;
 
     int gridRows_ = 0;
     int selectedRow_ = 0;
