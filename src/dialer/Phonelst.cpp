@@ -62,6 +62,7 @@ Phonelst::Phonelst(Platform& platform, QWidget* parent)
     move(twipsToPixels(1530), twipsToPixels(1410));
     buildControls();
     buildMenus();
+    connect(&modem_, &ModemDialer::ended, this, &Phonelst::finishDial);
 
     tickTimer_ = named(new QTimer(this), "Timer1");
     tickTimer_->setInterval(1000);
@@ -70,7 +71,6 @@ Phonelst::Phonelst(Platform& platform, QWidget* parent)
 }
 
 Phonelst::~Phonelst() {
-    modem_.hangUp();
     closeFiles();
 }
 
@@ -407,11 +407,12 @@ void Phonelst::selectRow() {
 }
 
 void Phonelst::closeEvent(QCloseEvent* e) {
-    if (dialDepth_ > 0) {
-        // The window goes once the dial has unwound: its wait runs on this window's stack.
-        modem_.hangUp();
-        closeAfterDial_ = true;
+    if (modem_.waiting()) {
+        // The dial ends first, hung up; the close is then asked again, with no dial
+        // under way.
+        hangUp();
         e->ignore();
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
     closeFiles();

@@ -93,8 +93,11 @@ private:
     // A grid cell of entry `index`, read from the file when it is drawn.
     QString entryCell(int index, int col) const;
     void selectWholeRow();
-    // Checks the number in the number box and dials it.
-    void dialNumber();
+    // Checks the number in the number box and dials it; true when the dial waits.
+    bool dialNumber();
+    // The last steps of Dial and DialB once the wait has ended, however it ended: the
+    // number box and the Dial picture as they were before it.
+    void finishDial();
     void logCall();
     // Dial's and HangUp's last step: the Dial picture usable again once no dial waits.
     void enableDial();
@@ -148,8 +151,9 @@ private:
 
     ModemDialer modem_;
     CallTimer callTimer_;
-    int dialDepth_ = 0;
-    bool closeAfterDial_ = false;
+    // The number box's text before "Dialing: ", back when the dial ends.
+    QString numberBeforeDial_;
+    // A number handed over (take()) that the reload of the activation due next keeps.
     QString numberToKeep_;
 };
 
