@@ -104,20 +104,23 @@ bool NotePad::ringAlarm(qint64 i) {
     if (!viewing()) startViewing();
     QByteArray bytes;
     if (!memoFile_.read(i, bytes)) return false;
-    const QString to = text::trimBlanks(MemoRecord::fromBytes(bytes).MemoTo);
-    const QString announcement =
-        QStringLiteral("There is an Alarm Memo for ") + to + QLatin1Char('!');
-    const QString title = QStringLiteral("Incoming Alarm Memo!");
+    const MemoRecord rung = MemoRecord::fromBytes(bytes);
+    const QString to = text::trimBlanks(rung.MemoTo);
+    const QString announcement = alarms::announcementFor(to);
+    const QString& title = alarms::kAnnouncementTitle;
     platform().beeper.beep();
-    // Seen from another program too; never the memo itself, which may be private.
-    platform().notifier.notify(title, announcement);
+    // Seen from another program too; clicking it comes back to this memo.
+    const quint32 posted = platform().notifier.post(
+        title, announcement,
+        QVariant::fromValue(RungMemo{i, to, text::trimBlanks(rung.MemoStamp)}));
     if (isVisible() && !isActiveWindow()) {
         if (isMinimized()) showNormal();
         raise();
         activateWindow();
     }
     d.message(announcement, title);
-    recipientBox_->setEditText(to); // asks the recipient's password
+    platform().notifier.withdraw(posted); // answered here
+    recipientBox_->setEditText(to);       // asks the recipient's password
     if (recipientBox_->currentText() != to) {
         d.message(QStringLiteral("Incorrect password, Click OK then enter the correct password "
                                  "when prompted"),
