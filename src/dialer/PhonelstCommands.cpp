@@ -10,6 +10,7 @@
 #include "Grid.h"
 #include "HelpBox.h"
 #include "Platform.h"
+#include "PrefixDialog.h"
 #include "TextForms.h"
 
 #include <QAction>
@@ -145,6 +146,10 @@ void Phonelst::choosePulse() {
 
 void Phonelst::changePort() {
     modem_.changePort();
+}
+
+void Phonelst::changePrefix() {
+    dialer::changeIntlPrefix(platform().dialogs, platform().settings);
 }
 
 void Phonelst::copyCell() {
