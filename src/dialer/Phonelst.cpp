@@ -220,6 +220,7 @@ void Phonelst::buildMenus() {
     QMenu* configureMenu = addMenu("con", QStringLiteral("&Configure"));
     addMenuItem(configureMenu, "ccp", QStringLiteral("Change Comm &Port Setting"),
                 &Phonelst::changePort);
+    addMenuItem(configureMenu, "cip", tr("&International Prefix..."), &Phonelst::changePrefix);
     QMenu* methodMenu =
         named(configureMenu->addMenu(QStringLiteral("Tone/Pulse Phone Line")), "torp");
     toneOption_ = addMenuItem(methodMenu, "tone", QStringLiteral("Tone"), &Phonelst::chooseTone);

@@ -61,6 +61,7 @@ private slots:
     void chooseTone();     // tone
     void choosePulse();    // pulse
     void changePort();     // ccp
+    void changePrefix();   // cip: the international prefix
     void about();          // abt
     // Image1 opens the memo pad; Picture11, Command3 and addchnge the records window;
     // Image4 and VPLog the phone log; Command2 the users book.

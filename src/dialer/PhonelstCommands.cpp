@@ -11,6 +11,7 @@
 #include "Grid.h"
 #include "HelpBox.h"
 #include "Platform.h"
+#include "PrefixDialog.h"
 #include "TextForms.h"
 
 #include <QAction>
@@ -146,6 +147,10 @@ void Phonelst::choosePulse() {
 
 void Phonelst::changePort() {
     modem_.changePort();
+}
+
+void Phonelst::changePrefix() {
+    dialer::changeIntlPrefix(platform().dialogs, platform().settings);
 }
 
 void Phonelst::copyCell() {
