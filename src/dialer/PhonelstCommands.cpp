@@ -164,21 +164,18 @@ void Phonelst::pasteNumber() {
 
 void Phonelst::sortRecords() {
     if (recordCount_ < 2) return;
-    QByteArray all;
+    // Records 1..recordCount are ordered; any added since loading stay behind them.
+    std::vector<quint32> order;
     QString error;
-    bool ok = phoneFile_.readAll(all);
+    bool ok = sortedOrder(phoneFile_, std::min(recordCount_, phoneFile_.count()),
+                          AddressOrder::Dialer, order, error);
     if (ok) {
-        // Records 1..recordCount are ordered; any added since loading stay behind them.
-        const qsizetype head =
-            std::min<qsizetype>(recordCount_ * AddressRecord::kLength, all.size());
-        QByteArray sorted = all.left(head);
-        sortAddresses(sorted, AddressOrder::Dialer);
-        ok = phoneFile_.replaceAll(sorted + all.mid(head), QStringLiteral("phone.tem"));
+        ok = phoneFile_.rewriteInOrder(order, QStringLiteral("phone.tem"));
+        if (!ok) error = phoneFile_.errorString();
     }
     if (!ok) {
         // Not "Sort completed": the file is as it was.
-        platform().dialogs.message(QStringLiteral("The records could not be sorted: ") +
-                                       phoneFile_.errorString(),
+        platform().dialogs.message(QStringLiteral("The records could not be sorted: ") + error,
                                    QStringLiteral("Sort Failed"));
         return;
     }
