@@ -11,6 +11,7 @@
 #include "Grid.h"
 #include "HelpBox.h"
 #include "Platform.h"
+#include "PrefixDialog.h"
 #include "TextForms.h"
 
 #include <QAction>
@@ -148,6 +149,10 @@ void Phonelst::changePort() {
     modem_.changePort();
 }
 
+void Phonelst::changePrefix() {
+    dialer::changeIntlPrefix(platform().dialogs, platform().settings);
+}
+
 void Phonelst::copyCell() {
     platform().clipboard.clear();
     platform().clipboard.setText(recordGrid_->text());
@@ -159,21 +164,18 @@ void Phonelst::pasteNumber() {
 
 void Phonelst::sortRecords() {
     if (recordCount_ < 2) return;
-    QByteArray all;
+    // Records 1..recordCount are ordered; any added since loading stay behind them.
+    std::vector<quint32> order;
     QString error;
-    bool ok = phoneFile_.readAll(all);
+    bool ok = sortedOrder(phoneFile_, std::min(recordCount_, phoneFile_.count()),
+                          AddressOrder::Dialer, order, error);
     if (ok) {
-        // Records 1..recordCount are ordered; any added since loading stay behind them.
-        const qsizetype head =
-            std::min<qsizetype>(recordCount_ * AddressRecord::kLength, all.size());
-        QByteArray sorted = all.left(head);
-        sortAddresses(sorted, AddressOrder::Dialer);
-        ok = phoneFile_.replaceAll(sorted + all.mid(head), QStringLiteral("phone.tem"));
+        ok = phoneFile_.rewriteInOrder(order, QStringLiteral("phone.tem"));
+        if (!ok) error = phoneFile_.errorString();
     }
     if (!ok) {
         // Not "Sort completed": the file is as it was.
-        platform().dialogs.message(QStringLiteral("The records could not be sorted: ") +
-                                       phoneFile_.errorString(),
+        platform().dialogs.message(QStringLiteral("The records could not be sorted: ") + error,
                                    QStringLiteral("Sort Failed"));
         return;
     }
