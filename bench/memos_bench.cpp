@@ -53,7 +53,7 @@ struct MemoBench : bench::WindowBench {
     QByteArray original = memos();
     MemoBench() {
         bench::writeFile(QStringLiteral("Book.dat"), users());
-        bench::writeFile(memos::kMemoFile, original);
+        bench::writeFile(MemoRecord::kFileName, original);
     }
 };
 
@@ -130,7 +130,7 @@ void BM_DeleteCommand(benchmark::State& state) {
     auto* del = child<QToolButton>(w, "Image1");
     for (auto _ : state) {
         state.PauseTiming();
-        bench::writeFile(memos::kMemoFile, s.original);
+        bench::writeFile(MemoRecord::kFileName, s.original);
         w.activated();
         view->click();
         box->setEditText(userName(3));
@@ -144,7 +144,7 @@ BENCHMARK(BM_DeleteCommand)->Unit(benchmark::kMillisecond);
 void BM_DeleteRecord(benchmark::State& state) {
     MemoBench s;
     RecordFile f;
-    f.open(memos::kMemoFile, MemoRecord::kLength);
+    f.open(MemoRecord::kFileName, MemoRecord::kLength);
     for (auto _ : state) {
         f.deleteRecord(kMemos / 2, memos::kMemoTemp);
         state.PauseTiming();
@@ -158,7 +158,7 @@ BENCHMARK(BM_DeleteRecord)->Unit(benchmark::kMillisecond);
 void BM_CopyAndFlush(benchmark::State& state) {
     MemoBench s;
     for (auto _ : state) {
-        QFile in(memos::kMemoFile);
+        QFile in(MemoRecord::kFileName);
         in.open(QIODevice::ReadOnly);
         const int out = ::open("copy.tem", O_WRONLY | O_CREAT | O_TRUNC, 0600);
         char block[1 << 20];

@@ -34,7 +34,7 @@ void PendRecs::startAdding() {
     makeButton_->setText(QStringLiteral("Finished/Save"));
     emptyBoxes();
     phoneLabel_->setText(kAskPhone);
-    rateLabel_->setText(QStringLiteral("0.10"));
+    rateLabel_->setText(AddressRecord::kDefaultRate);
     minuteOption_->setChecked(true);
     setBar(1, 1, 1);
     positionLabel_->setText(QStringLiteral("Adding New Record!"));
@@ -46,7 +46,7 @@ void PendRecs::finishAdding() {
     addingRecord_ = false;
     emptyBoxes();
     phoneLabel_->setText(kBeginPrompt);
-    rateLabel_->setText(QStringLiteral("0.10"));
+    rateLabel_->setText(AddressRecord::kDefaultRate);
     minuteOption_->setChecked(true);
     positionLabel_->setText(kIdleLine);
 }
@@ -139,7 +139,7 @@ void PendRecs::cancelAdd() {
     makeButton_->setText(QStringLiteral("Make New Record"));
     emptyBoxes();
     phoneLabel_->setText(kBeginPrompt);
-    rateLabel_->setText(QStringLiteral("0.10"));
+    rateLabel_->setText(AddressRecord::kDefaultRate);
     minuteOption_->setChecked(true);
     positionLabel_->setText(kIdleLine);
 }
@@ -212,7 +212,7 @@ void PendRecs::enterRate() {
                                                       : QStringLiteral("Enter Rate in $ / Hour");
     for (;;) {
         const QString answer =
-            d.input(prompt, QStringLiteral("Enter Rate"), QStringLiteral("0.10"));
+            d.input(prompt, QStringLiteral("Enter Rate"), AddressRecord::kDefaultRate);
         if (answer.isEmpty()) return;
         if (!text::readsAsNumber(answer)) {
             d.message(QStringLiteral("Invalid rate given, try again!"));

@@ -25,7 +25,7 @@ constexpr int kRetryMs = 250;
 void NotePad::buildAlarms() {
     alarmTimer_ = new QTimer(this);
     alarmTimer_->setObjectName(QStringLiteral("Timer1"));
-    alarmTimer_->setInterval(56000);
+    alarmTimer_->setInterval(alarms::kCheckIntervalMs);
     // Every minute must get a check: a coarse timer may stretch 56 s by 5 %.
     alarmTimer_->setTimerType(Qt::PreciseTimer);
     connect(alarmTimer_, &QTimer::timeout, this, &NotePad::alarmTimerTick);
