@@ -50,8 +50,7 @@ private slots:
         QVERIFY(modem->isValid());
         tp->settings.write("Pendrake", "Ports", "1", modem->slaveName());
         serial = std::make_unique<QtSerialPort>(tp->settings);
-        tp->serialOverride = serial.get();
-        platform = std::make_unique<Platform>(tp->platform());
+        platform = std::make_unique<Platform>(tp->platform({.serial = serial.get()}));
     }
     // The window goes before the port and the modem it may still hang up.
     void cleanup() {
@@ -290,8 +289,7 @@ private slots:
                 return {};
             }
         } dialogs;
-        Platform own{dialogs,    tp->clock, tp->settings, tp->printer,   tp->clipboard,
-                     tp->beeper, *serial,   tp->windows,  tp->activation};
+        Platform own = tp->platform({.dialogs = &dialogs, .serial = serial.get()});
         dialogs.window = new Phonelst(own);
         dialogs.window->findChild<QTimer*>("Timer1")->stop();
         dialogs.window->load();

@@ -72,7 +72,7 @@ class ActivationTest : public QObject {
 private slots:
     void init() {
         work_ = std::make_unique<test::WorkDir>();
-        tp_ = std::make_unique<test::TestPlatform>();
+        tp_ = std::make_unique<test::PlatformFakes>();
         platform_ = std::make_unique<Platform>(tp_->platform());
         a_ = new Probe(*platform_, "Book");
         b_ = new Probe(*platform_, "PendRecs");
@@ -104,7 +104,7 @@ private slots:
 
 private:
     std::unique_ptr<test::WorkDir> work_;
-    std::unique_ptr<test::TestPlatform> tp_;
+    std::unique_ptr<test::PlatformFakes> tp_;
     std::unique_ptr<Platform> platform_;
     QPointer<Probe> a_, b_;
 };
