@@ -57,16 +57,30 @@ void ModemDialer::beginDial() {
 }
 
 namespace {
-void portNotAvailable(Dialogs& dialogs) {
-    dialogs.message(QStringLiteral("COMM Port is not available. Change the Communications "
-                                   "Port to another port."));
+// The port's own line says which device was tried, why it failed and what helps.
+void portNotAvailable(Dialogs& dialogs, const QString& why = QString()) {
+    QString text = QStringLiteral("COMM Port is not available. Change the Communications "
+                                  "Port to another port.");
+    if (!why.isEmpty()) text += QStringLiteral("\r\n") + why;
+    dialogs.message(text);
+}
+
+// Below the port dialog's words: what each number stands for now.
+QString portList(const SerialPort& serial) {
+    QString list;
+    for (const SerialPort::Choice& c : serial.choices()) {
+        list += QStringLiteral("\r\n%1: %2").arg(c.number).arg(c.device);
+        if (!c.description.isEmpty()) list += QStringLiteral(" (%1)").arg(c.description);
+    }
+    return list.isEmpty() ? list : QStringLiteral("\r\n") + list;
 }
 } // namespace
 
 ModemDialer::Outcome ModemDialer::dialModem(const QString& number, const Confirmed& confirmed) {
     const QByteArray command = dialCommand(toneOrPulse_, number);
-    if (!serial_.open(nullptr)) {
-        portNotAvailable(dialogs_);
+    QString why;
+    if (!serial_.open(&why)) {
+        portNotAvailable(dialogs_, why);
         return Outcome::Unavailable;
     }
     serial_.discardInput(); // a reply left from before this dial must not confirm it
@@ -170,7 +184,8 @@ void ModemDialer::changePort() {
     const QString answer = dialogs_.input(
         QStringLiteral("The present communication port is ") + p +
             QStringLiteral("   Enter the new/correct port number to which your modem is attached "
-                           "(an integer, usually from 1 to 4)."),
+                           "(an integer, usually from 1 to 4).") +
+            portList(serial_),
         QStringLiteral("Set Comm Port"), p);
     if (answer.isEmpty()) return;
     if (!text::readsAsNumber(answer)) {
