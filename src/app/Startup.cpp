@@ -174,12 +174,9 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
         return std::nullopt;
     case SingleInstance::Role::HandedOver:
         return 0;
-    case SingleInstance::Role::Unguarded:
-        // A read-only directory: nothing can be written to it, so two programs on it
-        // cannot harm each other's files.
-        sayError(instance.why());
-        return std::nullopt;
     case SingleInstance::Role::Unreachable:
+    case SingleInstance::Role::NoLock:
+        // Files can be writable in a directory that takes no lock: never unguarded.
         break;
     }
     sayError(instance.why());
