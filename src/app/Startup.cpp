@@ -154,6 +154,14 @@ std::optional<QString> enterDataDir(const QString& dir, bool privateDir) {
     return std::nullopt;
 }
 
+QString busyText(const StartOptions& options) {
+    return options.phoneLink
+               ? QCoreApplication::translate(
+                     "Startup", "Pendrake is busy; it will take the link when it is free.")
+               : QCoreApplication::translate(
+                     "Startup", "Pendrake is busy; it will come to the front when it is free.");
+}
+
 std::optional<int> settleStart(const StartOptions& options, const QStringList& arguments,
                                SingleInstance& instance, Dialogs& dialogs,
                                const std::function<void(const QString&)>& sayError,
@@ -171,6 +179,10 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
     case SingleInstance::Role::First:
         return std::nullopt;
     case SingleInstance::Role::HandedOver:
+        return 0;
+    case SingleInstance::Role::Busy:
+        // Not a failure: the running program takes them once it is free.
+        sayError(busyText(options));
         return 0;
     case SingleInstance::Role::Unreachable:
     case SingleInstance::Role::NoLock:

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "Windows.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -256,6 +257,27 @@ private slots:
         QTest::qWait(50); // the activations of the launcher and the dialer, and the reload
         QCOMPARE(number->text(), QString("555-0123"));
         QCOMPARE(registry->created("Phonelst"), 1);
+    }
+
+    // This test process is a running program too busy to answer (its event loop
+    // waits for the second start to end): the second says so and ends well, and
+    // the link is taken once the program is free.
+    void busyProgramTakesTheLinkWhenFree() {
+        SingleInstance instance(QDir::currentPath());
+        QCOMPARE(instance.start({}), SingleInstance::Role::First);
+        QSignalSpy received(&instance, &SingleInstance::argumentsReceived);
+        QElapsedTimer waited;
+        waited.start();
+        const Run second =
+            runPendrakeExe({"--data-dir", QDir::currentPath(), "tel:555-0142"}, kOffscreen);
+        QVERIFY(waited.elapsed() >= 5000);
+        QCOMPARE(second.status, QProcess::NormalExit);
+        QCOMPARE(second.exitCode, 0);
+        QCOMPARE(ownLines(second.err),
+                 QStringList{"pendrake: Pendrake is busy; it will take the link when it is free."});
+        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(received[0][0].toStringList(),
+                 (QStringList{"--data-dir", QDir::currentPath(), "tel:555-0142"}));
     }
 
     void aLinkWithNothingToDialIsRefusedBeforeTheLock() {
