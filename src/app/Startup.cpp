@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "ActivationTracker.h"
+#include "CloseSignals.h"
 #include "DesktopNotifier.h"
 #include "LauncherControls.h"
 #include "PhoneLink.h"
@@ -57,6 +58,15 @@ protected:
 private:
     bool done_ = false;
 };
+
+// A close asked for by a signal ends the program as closing the launcher does:
+// every window goes without its questions.
+void closeAsTheLauncher(WindowRegistry& registry) {
+    if (QWidget* main = registry.find(windows::kPendMain))
+        main->close();
+    else
+        QCoreApplication::exit(0);
+}
 
 } // namespace
 
@@ -273,6 +283,7 @@ int runPendrake(int argc, char** argv) {
     registerWindows(registry, platform);
     QObject::connect(&registry, &WindowRegistry::programEnded, &app,
                      [] { QCoreApplication::exit(0); });
+    CloseSignals closeSignals([&registry] { closeAsTheLauncher(registry); });
 
     ExitWhenShown exitWhenShown;
     registry.open(windows::kPendMain);

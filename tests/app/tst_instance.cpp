@@ -141,6 +141,38 @@ private slots:
         QVERIFY2(other.exitCode == 0, qPrintable(other.err));
     }
 
+    // A logout, a closed terminal or Ctrl+C ends the program as closing the
+    // launcher does, windows open or not: its lock and socket go with it.
+    void signalEndsTheProgramAsAClose_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("dialer");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGINT, the dialer open") << int(SIGINT) << true;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+    }
+    void signalEndsTheProgramAsAClose() {
+        QFETCH(int, signal);
+        QFETCH(bool, dialer);
+        const QString data = dir->file("data");
+        QVERIFY(QDir().mkpath(data));
+        QProcess p;
+        QStringList args{"--data-dir", data};
+        if (dialer) args << "tel:555-0100";
+        startPendrakeExe(p, args, kOffscreen);
+        SingleInstance probe(data);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(probe.lockPath()) && QFile::exists(probe.socketPath()), 30000);
+        // The dialer opens both of its files.
+        if (dialer) QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dataFile(data, "Phone.dat")), 30000);
+        QCOMPARE(::kill(pid_t(p.processId()), signal), 0);
+        const Run ended = waitForEnd(p, 30000);
+        QCOMPARE(ended.status, QProcess::NormalExit);
+        QVERIFY2(ended.exitCode == 0, qPrintable(ended.err));
+        QCOMPARE(ownLines(ended.err), QStringList());
+        QVERIFY(!QFile::exists(probe.lockPath()));
+        QVERIFY(!QFile::exists(probe.socketPath()));
+    }
+
     // The program runs for days: an old lock whose owner lives is not stale.
     void oldLockOfALiveProgramHolds() {
         const QString data = dir->file("data");
