@@ -633,6 +633,89 @@ bool RecordFile::replaceAll(const QByteArray& records, const QString& tempName) 
         tempName);
 }
 
+bool RecordFile::rewriteInOrder(const std::vector<quint32>& order, const QString& tempName,
+                                qint64 bufferBytes) {
+    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
+    if (!checkTempName(tempName)) return false;
+    const qint64 k = static_cast<qint64>(order.size());
+    if (k > count()) return fail(QStringLiteral("%1 changed since it was counted").arg(name_), 0);
+    // Where each record goes; a number out of range or given twice is refused.
+    std::vector<quint32> place(static_cast<std::size_t>(k), 0);
+    for (qint64 i = 0; i < k; ++i) {
+        const quint32 n = order[static_cast<std::size_t>(i)];
+        if (n < 1 || n > k || place[n - 1] != 0)
+            return fail(QStringLiteral("Invalid order of the records of %1").arg(name_), 0);
+        place[n - 1] = static_cast<quint32>(i + 1);
+    }
+    bool changed = false;
+    const bool ok = replaceWith(
+        [&](int out, int* err) {
+            const qint64 perPass = std::max<qint64>(1, bufferBytes / length_);
+            QByteArray buffer(
+                static_cast<qsizetype>(std::min(perPass, std::max<qint64>(k, 1)) * length_),
+                Qt::Uninitialized);
+            for (qint64 lo = 1; lo <= k; lo += perPass) {
+                const qint64 hi = std::min(k, lo + perPass - 1);
+                qint64 gathered = 0;
+                if (!scan(
+                        [&](qint64 n, const char* r) {
+                            const qint64 to = place[static_cast<std::size_t>(n - 1)];
+                            if (to >= lo && to <= hi) {
+                                std::memcpy(buffer.data() + (to - lo) * length_, r,
+                                            static_cast<std::size_t>(length_));
+                                ++gathered;
+                            }
+                            return true;
+                        },
+                        1, k)) {
+                    *err = EIO;
+                    return false;
+                }
+                if (gathered != hi - lo + 1) {
+                    changed = true;
+                    *err = EIO;
+                    return false;
+                }
+                if (!writeFully(out, buffer.constData(), gathered * length_,
+                                static_cast<off_t>((lo - 1) * length_))) {
+                    *err = errno;
+                    return false;
+                }
+            }
+            // The records after them and any partial record's bytes, as they are.
+            struct stat st;
+            if (::fstat(fd_, &st) != 0) {
+                *err = errno;
+                return false;
+            }
+            const qint64 from = k * length_;
+            const qint64 rest = static_cast<qint64>(st.st_size) - from;
+            if (rest <= 0) return true;
+            QByteArray block(static_cast<qsizetype>(std::min(rest, kBlock)), Qt::Uninitialized);
+            for (qint64 at = 0; at < rest;) {
+                const qint64 want = std::min<qint64>(block.size(), rest - at);
+                const qint64 got =
+                    readFully(fd_, block.data(), want, static_cast<off_t>(from + at));
+                if (got < 0) {
+                    *err = errno;
+                    return false;
+                }
+                if (got > 0 &&
+                    !writeFully(out, block.constData(), got, static_cast<off_t>(from + at))) {
+                    *err = errno;
+                    return false;
+                }
+                if (got < want) break; // shrunk meanwhile: what there is
+                at += got;
+            }
+            return true;
+        },
+        tempName);
+    if (!ok && changed)
+        return fail(QStringLiteral("%1 changed while it was being rewritten").arg(name_), 0);
+    return ok;
+}
+
 bool RecordFile::appendAll(const QByteArray& records, const QString& tempName) {
     if (!checkWholeRecords(records, tempName)) return false;
     return replaceWith(

@@ -95,6 +95,15 @@ public:
     // other hard links is written over in place from a ready mark (see
     // PendingReplace); owner, group and mode are kept where the system allows.
     bool replaceAll(const QByteArray& records, const QString& tempName);
+    // Rewrites the first order.size() records in this order (order[i] is the number
+    // of the record that goes to place i + 1, each of 1..order.size() once), the
+    // records after them and a trailing partial record staying as they are, through
+    // the temporary file as replaceAll does. The records are gathered from the file
+    // in a few sequential passes through a fixed-size buffer, so memory stays
+    // bounded whatever the file's size. Fails when the file no longer holds them.
+    bool rewriteInOrder(const std::vector<quint32>& order, const QString& tempName,
+                        qint64 bufferBytes = kGatherBuffer);
+    static constexpr qint64 kGatherBuffer = qint64(32) << 20;
     // Appends whole records in one step: the file's records, then these, are
     // written to the temporary file and replace the file as replaceAll does, so
     // the file gets all of them or, on failure, stays as it was. A trailing

@@ -221,9 +221,10 @@ private slots:
         registerWindows(*registry, *platform);
         SingleInstance instance(QDir::currentPath());
         QCOMPARE(instance.start({}), SingleInstance::Role::First);
-        connect(
-            &instance, &SingleInstance::argumentsReceived, this,
-            [this](const QStringList& args) { takeHandedArguments(*registry, tp->dialogs, args); });
+        connect(&instance, &SingleInstance::argumentsReceived, this,
+                [this](const QStringList& args) {
+                    takeHandedArguments(*registry, tp->dialogs, tp->settings, args);
+                });
         registry->open("PendMain");
         QWidget* main = registry->find("PendMain");
         QVERIFY(QTest::qWaitForWindowActive(main));
@@ -249,7 +250,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(dialer));
         QCoreApplication::processEvents();
         auto* number = dialer->findChild<QLineEdit*>("Text5");
-        QCOMPARE(number->text(), QString("44 (20) 7946-0018"));
+        // The "+" is dialed as the international prefix.
+        QCOMPARE(number->text(), QString("0044 (20) 7946-0018"));
         QCOMPARE(dialer->findChild<QLineEdit*>("Text1")->text().trimmed(), QString("Ann"));
         // Nothing was dialed.
         QCOMPARE(platform->serial.isOpen(), false);

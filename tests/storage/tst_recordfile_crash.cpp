@@ -33,7 +33,7 @@ namespace {
 constexpr int kLen = 160;
 constexpr int kRecords = 100000;
 
-enum Op { Delete, Sort, Copy };
+enum Op { Delete, Sort, Copy, Reorder, Append, kOps };
 
 QByteArray fileBytes(const QString& name) {
     QFile f(name);
@@ -43,7 +43,7 @@ QByteArray fileBytes(const QString& name) {
 
 // Orders the records by their bytes 8..24 as unsigned characters, upwards or
 // downwards, so that one sort after another always changes the file.
-QByteArray sorted(const QByteArray& all, bool down) {
+std::vector<qsizetype> sortedOrder(const QByteArray& all, bool down) {
     const qsizetype n = all.size() / kLen;
     std::vector<qsizetype> order(n);
     std::iota(order.begin(), order.end(), 0);
@@ -52,10 +52,22 @@ QByteArray sorted(const QByteArray& all, bool down) {
         const int c = std::memcmp(base + a * kLen + 8, base + b * kLen + 8, 16);
         return down ? c > 0 : c < 0;
     });
+    return order;
+}
+
+QByteArray sorted(const QByteArray& all, bool down) {
+    const std::vector<qsizetype> order = sortedOrder(all, down);
     QByteArray out;
     out.reserve(all.size());
     for (qsizetype i : order)
         out.append(all.constData() + i * kLen, kLen);
+    return out;
+}
+
+// The records an Append adds: a thousand, told apart by the round.
+QByteArray appended(qint64 k) {
+    QByteArray out(1000 * kLen, static_cast<char>('a' + k % 26));
+    std::memcpy(out.data(), QByteArray::number(k).rightJustified(8, '0').constData(), 8);
     return out;
 }
 
@@ -72,14 +84,25 @@ QByteArray sorted(const QByteArray& all, bool down) {
         RecordFile f;
         if (!f.open("Phone.dat", kLen)) ::_exit(2);
         QByteArray next;
+        std::vector<quint32> order;
+        if (op == Reorder) {
+            QByteArray all;
+            if (!f.readAll(all)) ::_exit(2);
+            for (qsizetype i : sortedOrder(all, down))
+                order.push_back(quint32(i + 1));
+        }
         if (op == Sort) {
             QByteArray all;
             if (!f.readAll(all)) ::_exit(2);
             next = sorted(all, down);
         }
         if (::write(ready, &go, 1) != 1) ::_exit(3);
-        rc = (op == Delete ? f.deleteRecord(k, "phone.tem") : f.replaceAll(next, "phone.tem")) ? 0
-                                                                                               : 1;
+        bool ok = false;
+        if (op == Delete) ok = f.deleteRecord(k, "phone.tem");
+        if (op == Sort) ok = f.replaceAll(next, "phone.tem");
+        if (op == Reorder) ok = f.rewriteInOrder(order, "phone.tem");
+        if (op == Append) ok = f.appendAll(appended(k), "phone.tem");
+        rc = ok ? 0 : 1;
     }
     ::_exit(rc);
 }
@@ -238,15 +261,15 @@ void RecordFileCrashTest::killedAtAnyMomentLeavesOldOrNew() {
 
     // How long each operation takes uninterrupted, from the start signal; the
     // first run of each measures it.
-    qint64 took[3] = {-1, -1, -1};
+    qint64 took[kOps] = {-1, -1, -1, -1, -1};
     int sawOld = 0, sawNew = 0;
     bool down = false;
-    const int rounds = 60;
+    const int rounds = 100;
 
     for (int round = 0; round < rounds; ++round) {
-        const Op op = static_cast<Op>(round % 3);
+        const Op op = static_cast<Op>(round % kOps);
         const qint64 k = 1 + rng.bounded(static_cast<int>(data.size() / kLen));
-        if (op == Sort) down = !down;
+        if (op == Sort || op == Reorder) down = !down;
 
         const QString target = op == Copy ? "Phone.bak" : "Phone.dat";
         const QByteArray before = op == Copy ? backup : data;
@@ -257,7 +280,13 @@ void RecordFileCrashTest::killedAtAnyMomentLeavesOldOrNew() {
             after.remove((k - 1) * kLen, kLen);
             break;
         case Sort:
+        case Reorder:
             after = sorted(data, down);
+            break;
+        case Append:
+            after = data + appended(k);
+            break;
+        case kOps:
             break;
         case Copy:
             after = data;
@@ -314,9 +343,9 @@ void RecordFileCrashTest::killedAtAnyMomentLeavesOldOrNew() {
         // The data file is never left with part of a record.
         QCOMPARE(fileBytes("Phone.dat").size() % kLen, 0);
     }
-    qInfo("uninterrupted: delete %lld us, sort %lld us, copy %lld us; old contents left "
-          "%d times, new %d times",
-          took[Delete], took[Sort], took[Copy], sawOld, sawNew);
+    qInfo("uninterrupted: delete %lld us, sort %lld us, copy %lld us, reorder %lld us, append "
+          "%lld us; old contents left %d times, new %d times",
+          took[Delete], took[Sort], took[Copy], took[Reorder], took[Append], sawOld, sawNew);
     // The kills must have landed before the replace some of the time, or the
     // test shows nothing.
     QVERIFY(sawOld > 0);
