@@ -86,7 +86,8 @@ public:
     }
     int portNumber() const override { return port_; }
     bool open(QString* error) override {
-        if (error) *error = QStringLiteral("no serial port in this test");
+        // No device, so no reason to tell.
+        if (error) error->clear();
         return false;
     }
     bool isOpen() const override { return false; }
