@@ -224,6 +224,21 @@ private slots:
         QVERIFY(loggedCalls().isEmpty());
     }
 
+    // The line goes during the wait: told, and the window is as before the dial.
+    void lineLostDuringTheWait() {
+        modem->afterCommand("ATD", 100, [&] { modem->closeLine(); });
+        open();
+        get<QLineEdit>("Text5")->setText("5551234");
+        tp->dialogs.expectMessage(
+            "COMM Port is not available. Change the Communications Port to another port.");
+        get<QToolButton>("Image5")->click();
+        waitForDial();
+        QCOMPARE(text("Text5"), QString("5551234"));
+        QVERIFY(!serial->isOpen());
+        timerStopped();
+        QVERIFY(loggedCalls().isEmpty());
+    }
+
     // Other windows hold their activation steps and the alarm check off while a dial
     // waits, and no longer once it has ended.
     void otherWindowsWaitForTheDial() {
