@@ -198,8 +198,8 @@ void PendRecs::buildControls() {
     connect(makeButton_, &QPushButton::clicked, this, &PendRecs::makeOrSaveRecord);
     connect(viewButton_, &QPushButton::clicked, this, &PendRecs::startOrStopViewing);
     connect(changeUserButton_, &QPushButton::clicked, this, &PendRecs::changeUserInfo);
-    connect(userBox_, &QComboBox::editTextChanged, this, &PendRecs::userTextChanged);
-    connect(userBox_, &QComboBox::activated, this, &PendRecs::userPicked);
+    connect(userBox_, &QComboBox::editTextChanged, this, &PendRecs::typeUser);
+    connect(userBox_, &QComboBox::activated, this, &PendRecs::pickUser);
     connect(recordBar_, &QScrollBar::valueChanged, this, &PendRecs::scrollRecords);
     connect(phoneLabel_, &ClickLabel::clicked, this, &PendRecs::enterPhoneNumber);
     connect(rateLabel_, &ClickLabel::clicked, this, &PendRecs::enterRate);
@@ -331,7 +331,7 @@ void PendRecs::startOrStopViewing() {
 
 // --- the user box ---
 
-void PendRecs::userTextChanged() {
+void PendRecs::typeUser() {
     markTextChanged();
     chooseUser();
     // A password box's own event loop may have let the reset run; the pick that
@@ -339,7 +339,7 @@ void PendRecs::userTextChanged() {
     markTextChanged();
 }
 
-void PendRecs::userPicked() {
+void PendRecs::pickUser() {
     // Picking the item already shown changes no text, but is still a choice.
     if (textJustChanged_) {
         textJustChanged_ = false;

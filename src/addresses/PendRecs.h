@@ -45,8 +45,8 @@ private slots:
     void makeOrSaveRecord();     // Command1 (Make New Record / Finished/Save), Records > Add
     void startOrStopViewing();   // Command2 (View Address/Phone Records / Stop View)
     void changeUserInfo();       // Command3: the users book
-    void userTextChanged();      // Combo1, typed or set
-    void userPicked();           // Combo1, an item picked from its list
+    void typeUser();             // Combo1, typed or set
+    void pickUser();             // Combo1, an item picked from its list
     void scrollRecords(int pos); // HScroll1
     void enterPhoneNumber();     // Label6
     void enterRate();            // Label9

@@ -91,7 +91,7 @@ void Phonelst::hangUp() {
     enableDial();
 }
 
-void Phonelst::timerTick() {
+void Phonelst::countCallTime() {
     if (modem_.timeoutDue()) hangUp();
     modem_.wake();
     if (const auto t = callTimer_.tick(platform().clock.now(), rateLabel_->text(),

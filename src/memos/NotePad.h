@@ -58,7 +58,7 @@ private slots:
     void selectUser();       // Combo1: its text changed, by a choice, a keystroke or the window
     void scrollMemos(int value); // HScroll1 moved
     // One tick of Timer1: the alarm check, or a little later while a command is under way.
-    void alarmTimerTick();
+    void ringDueAlarms();
 
 private:
     void buildControls();
