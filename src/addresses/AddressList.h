@@ -40,6 +40,14 @@ enum class AddressOrder {
 // with equal keys keep their order, as the repeated neighbour exchanges leave them.
 void sortAddresses(QByteArray& allRecords, AddressOrder order);
 
+// The numbers of the file's records 1..count in the order sortAddresses gives
+// them, built from the records' keys alone (read a block at a time, held without
+// their trailing blanks), for RecordFile::rewriteInOrder. False when the file
+// cannot be read, no longer holds `count` records or holds more than a list can
+// (the error says which).
+bool sortedOrder(const RecordFile& file, qint64 count, AddressOrder order,
+                 std::vector<quint32>& numbers, QString& error);
+
 // The sort key of one record at full width, blanks included.
 QByteArray addressSortKey(const char* record, AddressOrder order);
 

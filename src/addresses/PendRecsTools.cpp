@@ -23,16 +23,19 @@ void PendRecs::sortRecords() {
         return;
     }
     if (recordCount_ < 2) return;
-    QByteArray all;
-    bool ok = phoneFile_.readAll(all);
+    // Only the keys are held; the records are gathered from the file as it is written.
+    std::vector<quint32> order;
+    QString error;
+    bool ok =
+        sortedOrder(phoneFile_, phoneFile_.count(), AddressOrder::RecordsWindow, order, error);
     if (ok) {
-        sortAddresses(all, AddressOrder::RecordsWindow);
-        ok = phoneFile_.replaceAll(all, QStringLiteral("phone.tem"));
+        ok = phoneFile_.rewriteInOrder(order, QStringLiteral("phone.tem"));
+        if (!ok) error = phoneFile_.errorString();
     }
     recordCount_ = phoneFile_.count();
     if (!ok) {
         d.message(QStringLiteral("Sort failed, the Address/Phone Records were not changed.\r\n") +
-                  phoneFile_.errorString());
+                  error);
         return;
     }
     loadUserList();

@@ -62,6 +62,7 @@ Phonelst::Phonelst(Platform& platform, QWidget* parent)
     move(twipsToPixels(1530), twipsToPixels(1410));
     buildControls();
     buildMenus();
+    connect(&modem_, &ModemDialer::ended, this, &Phonelst::finishDial);
 
     tickTimer_ = named(new QTimer(this), "Timer1");
     tickTimer_->setInterval(1000);
@@ -70,7 +71,6 @@ Phonelst::Phonelst(Platform& platform, QWidget* parent)
 }
 
 Phonelst::~Phonelst() {
-    modem_.hangUp();
     closeFiles();
 }
 
@@ -220,6 +220,7 @@ void Phonelst::buildMenus() {
     QMenu* configureMenu = addMenu("con", QStringLiteral("&Configure"));
     addMenuItem(configureMenu, "ccp", QStringLiteral("Change Comm &Port Setting"),
                 &Phonelst::changePort);
+    addMenuItem(configureMenu, "cip", tr("&International Prefix..."), &Phonelst::changePrefix);
     QMenu* methodMenu =
         named(configureMenu->addMenu(QStringLiteral("Tone/Pulse Phone Line")), "torp");
     toneOption_ = addMenuItem(methodMenu, "tone", QStringLiteral("Tone"), &Phonelst::chooseTone);
@@ -407,11 +408,12 @@ void Phonelst::selectRow() {
 }
 
 void Phonelst::closeEvent(QCloseEvent* e) {
-    if (dialDepth_ > 0) {
-        // The window goes once the dial has unwound: its wait runs on this window's stack.
-        modem_.hangUp();
-        closeAfterDial_ = true;
+    if (modem_.waiting()) {
+        // The dial ends first, hung up; the close is then asked again, with no dial
+        // under way.
+        hangUp();
         e->ignore();
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
     closeFiles();

@@ -61,6 +61,7 @@ private slots:
     void chooseTone();     // tone
     void choosePulse();    // pulse
     void changePort();     // ccp
+    void changePrefix();   // cip: the international prefix
     void about();          // abt
     // Image1 opens the memo pad; Picture11, Command3 and addchnge the records window;
     // Image4 and VPLog the phone log; Command2 the users book.
@@ -93,8 +94,11 @@ private:
     // A grid cell of entry `index`, read from the file when it is drawn.
     QString entryCell(int index, int col) const;
     void selectWholeRow();
-    // Checks the number in the number box and dials it.
-    void dialNumber();
+    // Checks the number in the number box and dials it; true when the dial waits.
+    bool dialNumber();
+    // The last steps of Dial and DialB once the wait has ended, however it ended: the
+    // number box and the Dial picture as they were before it.
+    void finishDial();
     void logCall();
     // Dial's and HangUp's last step: the Dial picture usable again once no dial waits.
     void enableDial();
@@ -148,8 +152,9 @@ private:
 
     ModemDialer modem_;
     CallTimer callTimer_;
-    int dialDepth_ = 0;
-    bool closeAfterDial_ = false;
+    // The number box's text before "Dialing: ", back when the dial ends.
+    QString numberBeforeDial_;
+    // A number handed over (take()) that the reload of the activation due next keeps.
     QString numberToKeep_;
 };
 

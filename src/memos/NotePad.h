@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlarmMinutes.h"
 #include "MemoLogic.h"
 #include "MemoRecord.h"
 #include "ModuleWindow.h"
@@ -34,6 +35,9 @@ public:
     void activated() override; // Reload
     // The load has just run: nothing of it to do again (nor a failure to tell twice).
     void firstActivated() override {}
+    // The program's record of the minutes checked, so the alarm check goes on where the
+    // check without the window left off (and back).
+    void shareAlarmMinutes(alarms::DueMinutes& minutes) { minutes_ = &minutes; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -76,7 +80,8 @@ private:
     void showMemo();
     void showMemoPosition();
     void saveMemoChanges();
-    // The alarm check: rings, in file order, every memo whose alarm minute is now.
+    // The alarm check: rings, in file order, every memo whose alarm minute has come
+    // since the last check, and those of the minutes that pass while it runs.
     void checkAlarms();
     // Rings memo i; false when a step of it failed.
     bool ringAlarm(qint64 i);
@@ -141,6 +146,8 @@ private:
     // Memos begun since the window was loaded or Viewing last started.
     int newMemos_ = 0;
     bool checkingAlarms_ = false;
+    alarms::DueMinutes ownMinutes_;
+    alarms::DueMinutes* minutes_ = &ownMinutes_;
 };
 
 } // namespace pendrake
