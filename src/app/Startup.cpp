@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "ActivationTracker.h"
+#include "AlarmWatch.h"
 #include "DesktopNotifier.h"
 #include "LauncherControls.h"
 #include "PhoneLink.h"
@@ -261,7 +262,9 @@ int runPendrake(int argc, char** argv) {
     WindowRegistry registry;
     Platform platform{dialogs, clock,  settings, printer,    clipboard,
                       beeper,  serial, registry, activation, notifier};
-    registerWindows(registry, platform);
+    AlarmWatch alarms(clock, notifier, registry);
+    registerWindows(registry, platform, &alarms.minutes());
+    alarms.start();
     QObject::connect(&registry, &WindowRegistry::programEnded, &app,
                      [] { QCoreApplication::exit(0); });
 

@@ -215,6 +215,11 @@ void NotePad::activated() {
         recipientBox_->clear();
     }
     loadSteps();
+    showRungMemo();
+}
+
+void NotePad::firstActivated() {
+    showRungMemo();
 }
 
 void NotePad::closeFiles() {
