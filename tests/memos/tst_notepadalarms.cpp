@@ -18,6 +18,26 @@ QDateTime at(int h, int m, int s = 0, QDate day = kXmas) {
 class TestNotePadAlarms : public NotePadTestCase {
     Q_OBJECT
 
+    // The alarm's password steps for Mary (password "pw") given these answers in turn,
+    // and then the memo shown or not.
+    void expectMarysPassword(const QStringList& answers, bool shown) {
+        dialogs().expectPassword("Input Password for 'Mary'", answers[0]);
+        if (answers[0] != "pw") {
+            dialogs().expectMessage("Invalid Password");
+            dialogs().expectMessage(
+                "Incorrect password, Click OK then enter the correct password when prompted",
+                "Incorrect password");
+            dialogs().expectPassword("Input Password for 'Mary'", answers[1]);
+            if (answers[1] != "pw") dialogs().expectMessage("Invalid Password");
+        }
+        if (shown)
+            expectShown();
+        else
+            dialogs().expectMessage("The Alarm Memo for Mary can not be shown because of an "
+                                    "incorrect password!\r\n  Switching back to Memo Input Mode.",
+                                    "Alarm memo not shown!");
+    }
+
     // The Alarm command in Input mode: `underIt` runs inside its box's own event loop
     // (as Timer1 would fire there).
     void underTheAlarmBox(const std::function<void()>& underIt) {
@@ -189,21 +209,7 @@ private slots:
                     memo("All", "Bob", "for all"), memo("Ann", "Bob", "for Ann")});
         open();
         expectRing("Mary");
-        dialogs().expectPassword("Input Password for 'Mary'", answers[0]);
-        if (answers[0] != "pw") {
-            dialogs().expectMessage("Invalid Password");
-            dialogs().expectMessage(
-                "Incorrect password, Click OK then enter the correct password when prompted",
-                "Incorrect password");
-            dialogs().expectPassword("Input Password for 'Mary'", answers[1]);
-            if (answers[1] != "pw") dialogs().expectMessage("Invalid Password");
-        }
-        if (shown)
-            expectShown();
-        else
-            dialogs().expectMessage("The Alarm Memo for Mary can not be shown because of an "
-                                    "incorrect password!\r\n  Switching back to Memo Input Mode.",
-                                    "Alarm memo not shown!");
+        expectMarysPassword(answers, shown);
         tickAt(at(7, 0, 10));
         PENDRAKE_VERIFY_DIALOGS(dialogs());
         if (shown) {
@@ -474,21 +480,7 @@ private slots:
         } else {
             open(rung);
         }
-        dialogs().expectPassword("Input Password for 'Mary'", answers[0]);
-        if (answers[0] != "pw") {
-            dialogs().expectMessage("Invalid Password");
-            dialogs().expectMessage(
-                "Incorrect password, Click OK then enter the correct password when prompted",
-                "Incorrect password");
-            dialogs().expectPassword("Input Password for 'Mary'", answers[1]);
-            if (answers[1] != "pw") dialogs().expectMessage("Invalid Password");
-        }
-        if (shown)
-            expectShown();
-        else
-            dialogs().expectMessage("The Alarm Memo for Mary can not be shown because of an "
-                                    "incorrect password!\r\n  Switching back to Memo Input Mode.",
-                                    "Alarm memo not shown!");
+        expectMarysPassword(answers, shown);
         w->runActivation(); // the window comes to the front
         PENDRAKE_VERIFY_DIALOGS(dialogs());
         if (shown) {
