@@ -30,6 +30,9 @@ public:
     QVariant open(const QString& name, const QVariant& value = QVariant()) override;
     bool has(const QString& name) const override;
     QWidget* find(const QString& name) const override;
+    // After the main window closed, windows may be opened again: the program runs on
+    // (its alarm check in the background).
+    void carryOn();
     // The names of every window registered, in name order.
     QStringList names() const;
 
