@@ -30,7 +30,7 @@ void AlarmWatch::start() {
 }
 
 void AlarmWatch::check() {
-    if (windows_.find(windows::kNotePad)) return; // its own Timer1 checks
+    if (windows_.isOpen(windows::kNotePad)) return; // its own Timer1 checks
     const QDateTime now = clock_.now();
     // A minute the memo pad has checked already is not rung again here.
     if (minutes_.behind(now)) minutes_.fellDue(now);

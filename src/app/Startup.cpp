@@ -2,7 +2,9 @@
 
 #include "ActivationTracker.h"
 #include "AlarmWatch.h"
+#include "CloseSignals.h"
 #include "DesktopNotifier.h"
+#include "IntlPrefix.h"
 #include "LauncherControls.h"
 #include "PhoneLink.h"
 #include "Platform.h"
@@ -58,6 +60,15 @@ protected:
 private:
     bool done_ = false;
 };
+
+// A close asked for by a signal ends the program as closing the launcher does:
+// every window goes without its questions.
+void closeAsTheLauncher(WindowRegistry& registry) {
+    if (QWidget* main = registry.find(windows::kPendMain))
+        main->close();
+    else
+        QCoreApplication::exit(0);
+}
 
 } // namespace
 
@@ -169,12 +180,21 @@ std::optional<QString> enterDataDir(const QString& dir, bool privateDir) {
     return std::nullopt;
 }
 
+QString busyText(const StartOptions& options) {
+    return options.phoneLink
+               ? QCoreApplication::translate(
+                     "Startup", "Pendrake is busy; it will take the link when it is free.")
+               : QCoreApplication::translate(
+                     "Startup", "Pendrake is busy; it will come to the front when it is free.");
+}
+
 std::optional<int> settleStart(const StartOptions& options, const QStringList& arguments,
                                SingleInstance& instance, Dialogs& dialogs,
                                const std::function<void(const QString&)>& sayError,
                                QString* number) {
     if (options.phoneLink) {
-        const PhoneLinkNumber link = phoneLinkNumber(*options.phoneLink);
+        const PhoneLinkNumber link =
+            phoneLinkNumber(*options.phoneLink, phone::readIntlPrefix(QtSettingsStore()));
         if (!link.error.isEmpty()) {
             sayError(link.error);
             dialogs.message(link.error, kDefaultTitle, Buttons::Ok, Icon::Warning);
@@ -187,12 +207,13 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
         return std::nullopt;
     case SingleInstance::Role::HandedOver:
         return 0;
-    case SingleInstance::Role::Unguarded:
-        // A read-only directory: nothing can be written to it, so two programs on it
-        // cannot harm each other's files.
-        sayError(instance.why());
-        return std::nullopt;
+    case SingleInstance::Role::Busy:
+        // Not a failure: the running program takes them once it is free.
+        sayError(busyText(options));
+        return 0;
     case SingleInstance::Role::Unreachable:
+    case SingleInstance::Role::NoLock:
+        // Files can be writable in a directory that takes no lock: never unguarded.
         break;
     }
     sayError(instance.why());
@@ -200,11 +221,12 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
     return 1;
 }
 
-void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const QStringList& arguments) {
+void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const SettingsStore& settings,
+                         const QStringList& arguments) {
     const StartOptions o = parseArguments(QStringList{QStringLiteral("pendrake")} + arguments);
     QString number;
     if (o.phoneLink) {
-        const PhoneLinkNumber link = phoneLinkNumber(*o.phoneLink);
+        const PhoneLinkNumber link = phoneLinkNumber(*o.phoneLink, phone::readIntlPrefix(settings));
         if (!link.error.isEmpty()) {
             dialogs.message(link.error, kDefaultTitle, Buttons::Ok, Icon::Warning);
             return;
@@ -301,6 +323,11 @@ int runPendrake(int argc, char** argv) {
     bool keepRunning = o.background;
     QObject::connect(&registry, &WindowRegistry::programEnded, &app,
                      [&registry, &keepRunning] { launcherClosed(registry, keepRunning); });
+    // A signal ends the program, background check and all.
+    CloseSignals closeSignals([&registry, &keepRunning] {
+        keepRunning = false;
+        closeAsTheLauncher(registry);
+    });
 
     ExitWhenShown exitWhenShown;
     if (!o.background) registry.open(windows::kPendMain);
@@ -310,9 +337,9 @@ int runPendrake(int argc, char** argv) {
     // The dialer takes the number into its number box, ready to Dial.
     if (!number.isEmpty()) registry.open(windows::kPhonelst, number);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &registry,
-                     [&registry, &dialogs, &keepRunning](const QStringList& handed) {
+                     [&registry, &dialogs, &settings, &keepRunning](const QStringList& handed) {
                          if (takeBackgroundArguments(handed, &keepRunning)) return;
-                         takeHandedArguments(registry, dialogs, handed);
+                         takeHandedArguments(registry, dialogs, settings, handed);
                      });
     return QApplication::exec();
 }

@@ -37,20 +37,25 @@ qsizetype storedLength(const QString& boxText) {
     return toStoredText(boxText).size();
 }
 
-std::vector<std::int32_t> listFor(const RecordFile& file, qint64 count, const QString& name) {
-    std::vector<std::int32_t> list;
+std::function<bool(const char* record)> recipientTest(const QString& name) {
     const QString u = text::trimBlanks(name);
-    const QByteArray all = toAnsi(kAll);
     const QByteArray own = toAnsi(u);
     // A name with characters Windows-1252 lacks is in no stored field.
     const bool ownPossible = u != kAll && fromAnsi(own) == u;
+    return [all = toAnsi(kAll), own, ownPossible](const char* r) {
+        const char* to = r + MemoRecord::kToOffset;
+        return field::holds(to, MemoRecord::kToWidth, all) ||
+               (ownPossible && field::holds(to, MemoRecord::kToWidth, own));
+    };
+}
+
+std::vector<qint64> listFor(const RecordFile& file, qint64 count, const QString& name) {
+    std::vector<qint64> list;
     if (count < 1) return list;
+    const auto listed = recipientTest(name);
     file.scan(
         [&](qint64 n, const char* r) {
-            const char* to = r + MemoRecord::kToOffset;
-            if (field::holds(to, MemoRecord::kToWidth, all) ||
-                (ownPossible && field::holds(to, MemoRecord::kToWidth, own)))
-                list.push_back(std::int32_t(n));
+            if (listed(r)) list.push_back(n);
             return true;
         },
         1, count);

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace pendrake {
@@ -29,7 +29,9 @@ inline constexpr qsizetype kBoxLimit = 1000;
 
 // Record numbers of the memos listed for a name, in file order: those to "All", and
 // unless the trimmed name is "All", those whose trimmed MemoTo is the trimmed name.
-std::vector<std::int32_t> listFor(const RecordFile& file, qint64 count, const QString& name);
+std::vector<qint64> listFor(const RecordFile& file, qint64 count, const QString& name);
+// Whether one record is listed for the name, by the same rule, the name's bytes made once.
+std::function<bool(const char* record)> recipientTest(const QString& name);
 
 // The record of the memo to `to` begun at `stamp` (both trimmed): record `hint` when it
 // still is that memo, else the first such record; 0 when it is gone.

@@ -5,12 +5,12 @@
 #include "MemoRecord.h"
 #include "ModuleWindow.h"
 #include "RecordFile.h"
+#include "UserBoxList.h"
+#include "UserRecordList.h"
 
 #include <QString>
 
-#include <cstdint>
 #include <optional>
-#include <vector>
 
 class QAction;
 class QComboBox;
@@ -76,6 +76,8 @@ private:
     void buildAlarms();
     void loadSteps();
     void closeFiles();
+    // The alarm keys built again, when "Memos.dat" is not the file they were built from.
+    void refreshAlarmKeys();
 
     // Operations several commands share.
     void stopViewing();
@@ -131,18 +133,17 @@ private:
         *pasteAction_, *makeAction_, *deleteAction_, *findAction_, *viewAction_, *aboutAction_,
         *basicHelpAction_;
 
-    // The window's own handles and what it keeps beside them.
-    RecordFile memoFile_;
+    // The memos listed for the chosen name, the one on show and the files they come from.
+    UserRecordList list_;
+    RecordFile& memoFile_ = list_.records();
+    RecordFile& userFile_ = list_.users();
     qint64 memoCount_ = 0;
     memos::AlarmKeys alarmKeys_; // entry n for record n of "Memos.dat"
-    RecordFile userFile_;
+    FileStamp keysFrom_;         // "Memos.dat" as alarmKeys_ were built from it
     qint64 userCount_ = 0;
+    UserBoxList userBoxList_{UserOrder::Sorted}; // what the recipient box lists
     // The memo on show (or last read), whole.
     MemoRecord memo_;
-    // Record numbers of the memos listed for the chosen name, in file order.
-    std::vector<std::int32_t> viewList_;
-    qint64 viewCount_ = 0;
-    qint64 viewPos_ = 0; // 1..viewCount_, 0 when none
     // The alarm of the memo being made or shown (both empty: none), which the alarm
     // dialog is handed and hands back.
     QString altime_;

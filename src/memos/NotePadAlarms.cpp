@@ -138,18 +138,14 @@ bool NotePad::showAlarmMemo(qint64 i, const QString& to) {
         startViewing(); // back to Input mode
         return true;
     }
-    const auto position = [this, i] {
-        const auto at = std::find(viewList_.begin(), viewList_.end(), std::int32_t(i));
-        return at == viewList_.end() ? qint64(0) : qint64(at - viewList_.begin()) + 1;
-    };
     // A list made before the file changed is made anew once.
-    qint64 j = position();
+    qint64 j = list_.positionOf(i);
     if (j == 0) {
         fillViewList();
-        j = position();
+        j = list_.positionOf(i);
     }
     if (j == 0) return false;
-    viewPos_ = j;
+    list_.setPosition(j);
     showMemo();
     d.message(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
               QStringLiteral("Alarm Memo Displayed!"));

@@ -5,7 +5,6 @@
 #include "RecordFile.h"
 
 #include <QDir>
-#include <QWidget>
 
 using namespace pendrake;
 using namespace pendrake::test;
@@ -70,12 +69,11 @@ private slots:
 
     void theMemoPadOpenChecksItselfOnTheSameMinutes() {
         writeMemos({ringing("Ann", "07:00 AM", "s1"), ringing("Bo", "07:01 AM", "s2")});
-        QWidget pad;
-        tp->windows.windows["NotePad"] = &pad;
+        tp->windows.openNow << "NotePad";
         watch->minutes().take(at(7, 0, 5)); // the memo pad's check rang 07:00
         checkAt(at(7, 0, 50));
-        tp->windows.windows.remove("NotePad"); // closed
-        checkAt(at(7, 0, 55));                 // 07:00 rang in the memo pad already
+        tp->windows.openNow.clear(); // closed
+        checkAt(at(7, 0, 55));       // 07:00 rang in the memo pad already
         QVERIFY(tp->notifier.posted.isEmpty());
         checkAt(at(7, 1, 40));
         QCOMPARE(tp->notifier.posted,
