@@ -226,6 +226,11 @@ void NotePad::activated() {
     if (making()) makeMemo();
     closeFiles();
     loadSteps();
+    showRungMemo();
+}
+
+void NotePad::firstActivated() {
+    showRungMemo();
 }
 
 void NotePad::closeFiles() {

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -34,7 +36,10 @@ public:
     void load() override;      // Load
     void activated() override; // Reload
     // The load has just run: nothing of it to do again (nor a failure to tell twice).
-    void firstActivated() override {}
+    void firstActivated() override;
+    // A memo whose alarm notification was clicked (RungMemo): shown once the window
+    // is in front, after the recipient's password as the alarm check asks it.
+    void take(const QVariant& value) override;
     // The program's record of the minutes checked, so the alarm check goes on where the
     // check without the window left off (and back).
     void shareAlarmMinutes(alarms::DueMinutes& minutes) { minutes_ = &minutes; }
@@ -85,6 +90,11 @@ private:
     void checkAlarms();
     // Rings memo i; false when a step of it failed.
     bool ringAlarm(qint64 i);
+    // Memo i for its recipient `to`: the password, then the memo on show.
+    bool showAlarmMemo(qint64 i, const QString& to);
+    // The memo of a clicked notification, if one waits.
+    void showRungMemo();
+    void tellInvalidAlarm(qint64 i);
     void stopAlarms();
 
     // What the window is doing: taking input (idle), viewing memos, or making a new one.
@@ -146,6 +156,7 @@ private:
     // Memos begun since the window was loaded or Viewing last started.
     int newMemos_ = 0;
     bool checkingAlarms_ = false;
+    std::optional<RungMemo> rungMemo_;
     alarms::DueMinutes ownMinutes_;
     alarms::DueMinutes* minutes_ = &ownMinutes_;
 };
