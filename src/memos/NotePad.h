@@ -84,7 +84,7 @@ private:
     // The alarm check: rings, in file order, every memo whose alarm minute has come
     // since the last check, and those of the minutes that pass while it runs.
     void checkAlarms();
-    // Rings memo i; false when a step of it failed.
+    // Rings memo i; false, told in a box, when a step of it failed.
     bool ringAlarm(qint64 i);
     void stopAlarms();
 

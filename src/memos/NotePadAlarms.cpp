@@ -86,10 +86,6 @@ void NotePad::checkAlarms() {
             i = alarmKeys_.firstRinging(i, last, rings);
             if (i == 0) break;
             if (!ringAlarm(i)) {
-                platform().dialogs.message(
-                    QStringLiteral("There is an invalid alarm in memo number ") +
-                        QString::number(i) + QStringLiteral(" fix as soon as possible!"),
-                    QStringLiteral("Invalid Alarm"));
                 more = false;
                 break;
             }
@@ -103,7 +99,15 @@ bool NotePad::ringAlarm(qint64 i) {
     if (making()) makeMemo();
     if (!viewing()) startViewing();
     QByteArray bytes;
-    if (!memoFile_.read(i, bytes)) return false;
+    if (!memoFile_.read(i, bytes)) {
+        // The alarm may be sound: it is the file that failed.
+        d.message(tr("The memo file \"Memos.dat\" could not be read, so the alarm of memo number "
+                     "%1 cannot be shown.\r\n%2")
+                      .arg(i)
+                      .arg(memoFile_.errorString()),
+                  tr("Memo File Not Read"));
+        return false;
+    }
     const MemoRecord rung = MemoRecord::fromBytes(bytes);
     const QString to = text::trimBlanks(rung.MemoTo);
     const QString announcement = alarms::announcementFor(to);
@@ -141,7 +145,12 @@ bool NotePad::ringAlarm(qint64 i) {
         fillViewList();
         j = list_.positionOf(i);
     }
-    if (j == 0) return false;
+    if (j == 0) {
+        d.message(QStringLiteral("There is an invalid alarm in memo number ") + QString::number(i) +
+                      QStringLiteral(" fix as soon as possible!"),
+                  QStringLiteral("Invalid Alarm"));
+        return false;
+    }
     list_.setPosition(j);
     showMemo();
     d.message(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),

@@ -308,16 +308,18 @@ private slots:
         QCOMPARE(position(), QString("Memo No.  2 0f  2 For All"));
     }
 
-    void invalidAlarmEndsTheCheck() {
+    void failedReadOfTheMemoEndsTheCheck() {
         writeMemos({memo("All", "Bob", "one"),
                     memo("All", "Bob", "two", "3/1/96 9:00:00 AM", "", "07:00 AM"),
                     memo("All", "Bob", "three", "3/1/96 9:00:00 AM", "", "07:00 AM")});
         open();
         // The file loses its last two records behind the window's back.
         writeFile("Memos.dat", recordsOf({memo("All", "Bob", "one")}));
-        dialogs().expectMessage("There is an invalid alarm in memo number 2 fix as soon as "
-                                "possible!",
-                                "Invalid Alarm");
+        // Told as what it is, not as an invalid alarm.
+        dialogs().expectMessage("The memo file \"Memos.dat\" could not be read, so the alarm of "
+                                "memo number 2 cannot be shown.\r\nRecord 2 is not in Memos.dat "
+                                "(1 records)",
+                                "Memo File Not Read");
         tickAt(at(7, 0));
         QCOMPARE(tp->beeper.beeps, 0);
         // The next check runs as usual.
