@@ -124,12 +124,20 @@ bool NotePad::ringAlarm(qint64 i) {
     }
     d.message(announcement, title);
     platform().notifier.withdraw(posted); // answered here
-    recipientBox_->setEditText(to);       // asks the recipient's password
+    // Asks the recipient's password and lists their memos, also when the box
+    // holds the name already (typed, so no change of text runs the selection).
+    const auto chooseRecipient = [this, &to] {
+        if (recipientBox_->currentText() == to)
+            selectUser();
+        else
+            recipientBox_->setEditText(to);
+    };
+    chooseRecipient();
     if (recipientBox_->currentText() != to) {
         d.message(QStringLiteral("Incorrect password, Click OK then enter the correct password "
                                  "when prompted"),
                   QStringLiteral("Incorrect password"));
-        recipientBox_->setEditText(to);
+        chooseRecipient();
     }
     if (recipientBox_->currentText() != to) {
         d.message(QStringLiteral("The Alarm Memo for ") + to +
