@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,15 +29,21 @@ namespace {
 class XServer {
 public:
     bool start() {
-        for (int n = 90 + int(::getpid() % 500); n < 1100; ++n) {
+        // A few free numbers at most: a server that cannot start at all ends the search.
+        int tries = 0;
+        for (int n = 90 + int(::getpid() % 500); n < 1100 && tries < 5; ++n) {
             const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(n);
             if (::access(("/tmp/.X" + QByteArray::number(n) + "-lock").constData(), F_OK) == 0 ||
                 ::access(socket.constData(), F_OK) == 0)
                 continue;
+            ++tries;
             display_ = ":" + QByteArray::number(n);
             pid_ = ::fork();
             if (pid_ < 0) return false;
             if (pid_ == 0) {
+                const int quiet = ::open("/dev/null", O_WRONLY);
+                ::dup2(quiet, STDOUT_FILENO);
+                ::dup2(quiet, STDERR_FILENO);
                 ::execlp("Xvfb", "Xvfb", display_.constData(), "-screen", "0", "1280x1024x24",
                          "-nolisten", "tcp", static_cast<char*>(nullptr));
                 ::_exit(127);
