@@ -29,11 +29,11 @@ void NotePad::buildAlarms() {
     alarmTimer_->setInterval(56000);
     // Every minute must get a check: a coarse timer may stretch 56 s by 5 %.
     alarmTimer_->setTimerType(Qt::PreciseTimer);
-    connect(alarmTimer_, &QTimer::timeout, this, &NotePad::alarmTimerTick);
+    connect(alarmTimer_, &QTimer::timeout, this, &NotePad::ringDueAlarms);
     alarmRetry_ = new QTimer(this);
     alarmRetry_->setSingleShot(true);
     alarmRetry_->setInterval(kRetryMs);
-    connect(alarmRetry_, &QTimer::timeout, this, &NotePad::alarmTimerTick);
+    connect(alarmRetry_, &QTimer::timeout, this, &NotePad::ringDueAlarms);
     connect(alarmPicture_, &QToolButton::clicked, this, &NotePad::setAlarm);
     alarmTimer_->start();
 }
@@ -64,7 +64,7 @@ void NotePad::setAlarm() {
         showAlarmLine();
 }
 
-void NotePad::alarmTimerTick() {
+void NotePad::ringDueAlarms() {
     // Between commands only: under a box, a modal window or a wait of another
     // command the check looks again shortly, and then rings the minutes it owes.
     minutes_->fellDue(platform().clock.now());
