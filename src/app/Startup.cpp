@@ -60,6 +60,22 @@ private:
     bool done_ = false;
 };
 
+// Why the program cannot start, before Qt runs: on standard error, and where
+// there is a display in a box too (from a menu nobody sees standard error).
+int refuseStart(int& argc, char** argv, const QStringList& args, const QString& reason) {
+    const auto sayError = [](const QString& line) {
+        say(stderr, QStringLiteral("pendrake: ") + line);
+    };
+    if (!haveDisplay(args)) {
+        sayError(reason);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QtDialogs dialogs;
+    tellStartFailure(dialogs, sayError, reason);
+    return 1;
+}
+
 // A close asked for by a signal ends the program as closing the launcher does:
 // every window goes without its questions.
 void closeAsTheLauncher(WindowRegistry& registry) {
@@ -165,6 +181,12 @@ std::optional<QString> enterDataDir(const QString& dir, bool privateDir) {
     return std::nullopt;
 }
 
+void tellStartFailure(Dialogs& dialogs, const std::function<void(const QString&)>& sayError,
+                      const QString& reason) {
+    sayError(reason);
+    dialogs.message(reason + QLatin1Char('.'), kDefaultTitle, Buttons::Ok, Icon::Critical);
+}
+
 QString busyText(const StartOptions& options) {
     return options.phoneLink
                ? QCoreApplication::translate(
@@ -201,8 +223,7 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
         // Files can be writable in a directory that takes no lock: never unguarded.
         break;
     }
-    sayError(instance.why());
-    dialogs.message(instance.why() + QLatin1Char('.'), kDefaultTitle, Buttons::Ok, Icon::Critical);
+    tellStartFailure(dialogs, sayError, instance.why());
     return 1;
 }
 
@@ -242,11 +263,10 @@ int runPendrake(int argc, char** argv) {
     }
     const std::optional<QString> dataDir = o.userData ? userDataDir() : o.dataDir;
     if (dataDir) {
-        if (const auto why = enterDataDir(*dataDir, o.userData)) {
-            say(stderr, QStringLiteral("pendrake: cannot use the data directory \"%1\": %2")
-                            .arg(*dataDir, *why));
-            return 1;
-        }
+        if (const auto why = enterDataDir(*dataDir, o.userData))
+            return refuseStart(
+                argc, argv, args,
+                QStringLiteral("cannot use the data directory \"%1\": %2").arg(*dataDir, *why));
     }
     if (!haveDisplay(args)) {
         say(stderr, QStringLiteral("pendrake: no display (DISPLAY and WAYLAND_DISPLAY are not "
