@@ -10,6 +10,7 @@
 #include "QtSerialPort.h"
 #include "QtServices.h"
 #include "SingleInstance.h"
+#include "StartupNotice.h"
 #include "WindowRegistry.h"
 #include "Windows.h"
 
@@ -74,6 +75,22 @@ int refuseStart(int& argc, char** argv, const QStringList& args, const QString& 
     QtDialogs dialogs;
     tellStartFailure(dialogs, sayError, reason);
     return 1;
+}
+
+// What the desktop gave this start to end its busy cursor and to let a window
+// be raised, read before Qt starts (its X11 plugin takes the startup id away).
+struct DesktopStart {
+    QByteArray startupId;
+    QString activationToken;
+};
+DesktopStart desktopStart() {
+    return {qgetenv("DESKTOP_STARTUP_ID"), qEnvironmentVariable("XDG_ACTIVATION_TOKEN")};
+}
+
+// The running program raises its window with the token a later start brought:
+// Qt's Wayland plugin reads it from the environment when a window is activated.
+void useActivationToken(const QString& token) {
+    qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
 }
 
 // A close asked for by a signal ends the program as closing the launcher does:
@@ -247,6 +264,7 @@ int runPendrake(int argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    const DesktopStart desktop = desktopStart();
 
     const StartOptions o = parseArguments(args);
     if (!o.error.isEmpty()) {
@@ -289,8 +307,13 @@ int runPendrake(int argc, char** argv) {
     const auto sayError = [](const QString& line) {
         say(stderr, QStringLiteral("pendrake: ") + line);
     };
-    if (const auto end = settleStart(o, args.mid(1), instance, dialogs, sayError, &number))
+    instance.setActivationToken(desktop.activationToken);
+    if (const auto end = settleStart(o, args.mid(1), instance, dialogs, sayError, &number)) {
+        // No window of this start's own ends the busy cursor.
+        endStartupNotification(desktop.startupId);
         return *end;
+    }
+    QObject::connect(&instance, &SingleInstance::activationTokenReceived, &useActivationToken);
 
     SystemClock clock;
     QtSettingsStore settings;
