@@ -95,8 +95,8 @@ void useActivationToken(const QString& token) {
 
 // A close asked for by a signal ends the program as closing the launcher does:
 // every window goes without its questions.
-void closeAsTheLauncher(WindowRegistry& registry) {
-    if (QWidget* main = registry.find(windows::kPendMain))
+void closeAsTheLauncher(WindowRegistry* registry) {
+    if (QWidget* main = registry ? registry->find(windows::kPendMain) : nullptr)
         main->close();
     else
         QCoreApplication::exit(0);
@@ -307,6 +307,9 @@ int runPendrake(int argc, char** argv) {
     const auto sayError = [](const QString& line) {
         say(stderr, QStringLiteral("pendrake: ") + line);
     };
+    // Caught from before the lock is taken, so the lock always goes with the program.
+    WindowRegistry* closingWindows = nullptr;
+    CloseSignals closeSignals([&closingWindows] { closeAsTheLauncher(closingWindows); });
     instance.setActivationToken(desktop.activationToken);
     if (const auto end = settleStart(o, args.mid(1), instance, dialogs, sayError, &number)) {
         // No window of this start's own ends the busy cursor.
@@ -329,7 +332,7 @@ int runPendrake(int argc, char** argv) {
     registerWindows(registry, platform);
     QObject::connect(&registry, &WindowRegistry::programEnded, &app,
                      [] { QCoreApplication::exit(0); });
-    CloseSignals closeSignals([&registry] { closeAsTheLauncher(registry); });
+    closingWindows = &registry;
 
     ExitWhenShown exitWhenShown;
     registry.open(windows::kPendMain);
