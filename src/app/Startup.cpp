@@ -221,6 +221,9 @@ void tellStartFailure(Dialogs& dialogs, const std::function<void(const QString&)
 }
 
 QString busyText(const StartOptions& options) {
+    if (options.quit)
+        return QCoreApplication::translate("Startup",
+                                           "Pendrake is busy; it will quit when it is free.");
     return options.phoneLink
                ? QCoreApplication::translate(
                      "Startup", "Pendrake is busy; it will take the link when it is free.")
