@@ -506,11 +506,11 @@ private slots:
         QWidget* log = launch("Command6", "PhoneLog");
         script().expectMessage(kBackupInUse, "Backup Cancelled");
         backup->trigger();
-        QCOMPARE(readFile("Memos.bak"), readFile("Memos.dat"));
-        for (const QString& b : bak.mid(1))
+        // Refused before any copy: the backups stay one generation.
+        for (const QString& b : bak)
             QCOMPARE(readFile(b), QByteArray("old backup"));
 
-        // Its Exit releases the records window's files: the run now stops at Book.dat.
+        // Its Exit releases the records window's files; the phone log still holds two.
         recs->activateWindow();
         settle(recs);
         click("PendRecs", "Picture1");
@@ -518,9 +518,8 @@ private slots:
         QCOMPARE(registry->find("PendRecs"), nullptr);
         script().expectMessage(kBackupInUse, "Backup Cancelled");
         backup->trigger();
-        QCOMPARE(readFile("Phone.bak"), readFile("Phone.dat"));
-        QCOMPARE(readFile("Book.bak"), QByteArray("old backup"));
-        QCOMPARE(readFile("Log.bak"), QByteArray("old backup"));
+        for (const QString& b : bak)
+            QCOMPARE(readFile(b), QByteArray("old backup"));
 
         // Closing the phone log by its frame releases the rest.
         QVERIFY(log->close());

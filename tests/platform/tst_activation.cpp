@@ -101,6 +101,7 @@ private slots:
     void anotherWindowAskedToTheFrontMakesTheStepsDue();
     void aWaitWithoutALoopHoldsTheStepsOff_data();
     void aWaitWithoutALoopHoldsTheStepsOff();
+    void aWindowClosedBeforeItsStepsRanGetsNone();
 
 private:
     std::unique_ptr<test::WorkDir> work_;
@@ -329,6 +330,22 @@ void ActivationTest::aWaitWithoutALoopHoldsTheStepsOff() {
     delete owner;
     QVERIFY(tracker.betweenCommands());
     QTRY_COMPARE(b_->activations, 1);
+}
+
+// Closed (from its frame, say) while its steps waited for a command: a closed
+// window reloads nothing, and opened again it counts as a first showing.
+void ActivationTest::aWindowClosedBeforeItsStepsRanGetsNone() {
+    ActivationTracker& tracker = platform_->activation;
+    QObject owner;
+    tracker.beginWait(&owner);
+    QVERIFY(bringUp(a_));
+    QVERIFY(tracker.stepsDue(a_));
+    QVERIFY(a_->close());
+    tracker.endWait(&owner);
+    QTest::qWait(100);
+    QCOMPARE(a_->activations, 0);
+    QVERIFY(bringUp(a_));
+    QTRY_COMPARE(a_->activations, 1);
 }
 
 PENDRAKE_TEST_MAIN(ActivationTest)
