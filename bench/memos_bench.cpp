@@ -149,7 +149,8 @@ BENCHMARK(BM_DeleteCommand)->Unit(benchmark::kMillisecond);
 // sorted again once (the alarm keys still stand).
 void reactivate(benchmark::State& state, bool renameEachTime) {
     MemoBench s;
-    QByteArray book = bench::usersFile(int(UserRecord::kMaxUsers), [](int i) { return userName(i + 1); });
+    QByteArray book =
+        bench::usersFile(int(UserRecord::kMaxUsers), [](int i) { return userName(i + 1); });
     bench::writeFile(QStringLiteral("Book.dat"), book);
     NotePad w(s.platform);
     w.load();
