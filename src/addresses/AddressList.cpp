@@ -235,6 +235,16 @@ bool ownedBy(const char* record, const QString& user) {
     return owns(record, ownerBytes(user));
 }
 
+OwnedBy::OwnedBy(const QString& user) {
+    Owner o = ownerBytes(user);
+    owner_ = std::move(o.bytes);
+    valid_ = o.valid;
+}
+
+bool OwnedBy::operator()(const char* record) const {
+    return owns(record, Owner{owner_, valid_});
+}
+
 void sortAddresses(QByteArray& allRecords, AddressOrder order) {
     if (order == AddressOrder::RecordsWindow)
         sortBy(allRecords, kRecordsWindowKey);

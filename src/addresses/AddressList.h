@@ -28,6 +28,17 @@ bool ownedRecords(const RecordFile& file, const QString& user, qint64 last,
 // Whether one record belongs to the user's list, by the same rule.
 bool ownedBy(const char* record, const QString& user);
 
+// The same rule with the user's stored form worked out once, for many records.
+class OwnedBy {
+public:
+    explicit OwnedBy(const QString& user);
+    bool operator()(const char* record) const;
+
+private:
+    QByteArray owner_;
+    bool valid_ = false;
+};
+
 enum class AddressOrder {
     RecordsWindow, // name, street, phone, rate and period
     Dialer,        // name, phone, rate and period

@@ -2,6 +2,7 @@
 
 #include "ModuleWindow.h"
 #include "PasswordCheck.h"
+#include "Progress.h"
 #include "RecordFile.h"
 
 #include <QStringList>
@@ -58,7 +59,7 @@ private:
     void closeFiles();
     void widenSelection();
     void moveSelectionUp();
-    bool printDocument(bool oneOfCopies);
+    PrintEnd printDocument(bool oneOfCopies);
 
     // Controls, by role; each carries its given name as objectName.
     QToolButton* deletePicture_; // Image3
