@@ -245,6 +245,10 @@ bool OwnedBy::operator()(const char* record) const {
     return owns(record, Owner{owner_, valid_});
 }
 
+std::function<bool(const char* record)> ownerTest(const QString& user) {
+    return OwnedBy(user);
+}
+
 void sortAddresses(QByteArray& allRecords, AddressOrder order) {
     if (order == AddressOrder::RecordsWindow)
         sortBy(allRecords, kRecordsWindowKey);

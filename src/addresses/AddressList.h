@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace pendrake {
@@ -27,6 +28,8 @@ bool ownedRecords(const RecordFile& file, const QString& user, qint64 last,
 
 // Whether one record belongs to the user's list, by the same rule.
 bool ownedBy(const char* record, const QString& user);
+// The same test with the user's bytes worked out once, for a whole list.
+std::function<bool(const char* record)> ownerTest(const QString& user);
 
 // The same rule with the user's stored form worked out once, for many records.
 class OwnedBy {

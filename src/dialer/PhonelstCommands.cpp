@@ -2,6 +2,7 @@
 // sort, print, help and exit.
 #include "Phonelst.h"
 
+#include "ActivationTracker.h"
 #include "AddressList.h"
 #include "AddressRecord.h"
 #include "CallLogAppend.h"
@@ -10,6 +11,7 @@
 #include "Grid.h"
 #include "HelpBox.h"
 #include "Platform.h"
+#include "PrefixDialog.h"
 #include "Progress.h"
 #include "TextForms.h"
 
@@ -17,7 +19,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -39,16 +40,8 @@ void Phonelst::dial() {
         enableDial();
         return;
     }
-    const QPointer<Phonelst> self(this);
-    ++dialDepth_;
-    dialNumber();
-    if (!self) return; // deleted while the dial waited
-    --dialDepth_;
-    enableDial();
-    if (closeAfterDial_ && dialDepth_ == 0) {
-        closeAfterDial_ = false;
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    }
+    // A dial that waits frees the picture when it ends (finishDial).
+    if (!dialNumber()) enableDial();
 }
 
 void Phonelst::enableDial() {
@@ -56,26 +49,36 @@ void Phonelst::enableDial() {
     if (!modem_.waiting()) dialPicture_->setEnabled(true);
 }
 
-void Phonelst::dialNumber() {
+bool Phonelst::dialNumber() {
     const QString number = text::trimBlanks(numberBox_->text());
     modem_.setNumberToDial(number);
     if (number.isEmpty()) {
         platform().dialogs.message(QStringLiteral("No phone number, try again!"));
-        return;
+        return false;
     }
     if (!text::isPhoneNumber(number)) {
         platform().dialogs.message(QStringLiteral("Not a valid phone number, try again!"));
-        return;
+        return false;
     }
     const QString kept = numberBox_->text();
     numberBox_->setText(QStringLiteral("Dialing: ") + number);
     ModemDialer::Confirmed confirmed;
     confirmed.startCallTimer = [this] { callTimer_.start(platform().clock.now()); };
     confirmed.logCall = [this] { logCall(); };
-    const QPointer<Phonelst> self(this);
-    modem_.dialModem(number, confirmed);
-    if (!self) return;
-    numberBox_->setText(kept);
+    if (!modem_.dialModem(number, confirmed)) {
+        numberBox_->setText(kept);
+        return false;
+    }
+    numberBeforeDial_ = kept;
+    // Other windows hold their activation steps and alarm checks off until it ends.
+    platform().activation.beginWait(this);
+    return true;
+}
+
+void Phonelst::finishDial() {
+    platform().activation.endWait(this);
+    numberBox_->setText(numberBeforeDial_);
+    enableDial();
 }
 
 void Phonelst::logCall() {
@@ -93,8 +96,7 @@ void Phonelst::hangUp() {
 }
 
 void Phonelst::timerTick() {
-    if (modem_.timeoutDue()) hangUp();
-    modem_.wake();
+    if (modem_.timeOut()) hangUp();
     if (const auto t = callTimer_.tick(platform().clock.now(), rateLabel_->text(),
                                        minuteOption_->isChecked())) {
         durationLabel_->setText(t->duration);
@@ -146,6 +148,10 @@ void Phonelst::choosePulse() {
 
 void Phonelst::changePort() {
     modem_.changePort();
+}
+
+void Phonelst::changePrefix() {
+    dialer::changeIntlPrefix(platform().dialogs, platform().settings);
 }
 
 void Phonelst::copyCell() {
