@@ -235,14 +235,17 @@ bool ownedBy(const char* record, const QString& user) {
     return owns(record, ownerBytes(user));
 }
 
-OwnedBy::OwnedBy(const QString& user) {
+OwnedBy::OwnedBy(const QString& user, bool withShared) : withShared_(withShared) {
     Owner o = ownerBytes(user);
     owner_ = std::move(o.bytes);
     valid_ = o.valid;
 }
 
 bool OwnedBy::operator()(const char* record) const {
-    return owns(record, Owner{owner_, valid_});
+    const QByteArrayView stored =
+        trimmedBlanks(record + AddressRecord::kOwnerOffset, AddressRecord::kOwnerWidth);
+    if (withShared_ && stored == QByteArrayView(kAll)) return true;
+    return valid_ && stored == QByteArrayView(owner_);
 }
 
 std::function<bool(const char* record)> ownerTest(const QString& user) {

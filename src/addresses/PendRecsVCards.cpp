@@ -6,6 +6,7 @@
 #include "IntlPrefix.h"
 #include "PasswordCheck.h"
 #include "Platform.h"
+#include "Progress.h"
 #include "RecordFile.h"
 #include "TextForms.h"
 #include "VCard.h"
@@ -19,6 +20,8 @@ namespace {
 const QString kImportTitle = QStringLiteral("Import vCards");
 const QString kExportTitle = QStringLiteral("Export vCards");
 const QString kFilter = QStringLiteral("vCard files (*.vcf *.vcard);;All files (*)");
+// Records read and written between two looks at the event loop and Cancel.
+constexpr qint64 kExportSlice = 8192;
 
 QString plural(qsizetype n, const char* one, const char* many) {
     return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
@@ -88,14 +91,17 @@ void PendRecs::exportVCards() {
     Dialogs& d = platform().dialogs;
     QString owner;
     if (!vcardUser(owner)) return;
-    QByteArray all;
-    if (!phoneFile_.readAll(all)) {
-        d.message(QStringLiteral("The Address/Phone Records could not be read.\r\n") +
-                      phoneFile_.errorString(),
-                  kExportTitle);
+    const QString readFailure = QStringLiteral("The Address/Phone Records could not be read.\r\n");
+    // The user's records, listed by number a block at a time: the file is never held.
+    const OwnedBy owned(owner, false);
+    std::vector<qint64> numbers;
+    if (!phoneFile_.scan([&](qint64 n, const char* r) {
+            if (owned(r)) numbers.push_back(n);
+            return true;
+        })) {
+        d.message(readFailure + phoneFile_.errorString(), kExportTitle);
         return;
     }
-    const std::vector<qint64> numbers = recordsOwnedBy(all, owner);
     if (numbers.empty()) {
         d.message(
             QStringLiteral("No Address/Phone Records for '%1', nothing to export.").arg(owner),
@@ -114,11 +120,45 @@ void PendRecs::exportVCards() {
         return;
     }
     QString error;
-    if (!vcard::writeFile(path, vcard::write(all, numbers), &error)) {
+    vcard::CardFile cards(path);
+    if (!cards.open(&error)) {
         d.message(error, kExportTitle);
         return;
     }
-    d.message(plural(qsizetype(numbers.size()), "Address/Phone Record", "Address/Phone Records") +
+    // The listed records are read again in blocks and written as cards as they come;
+    // each is checked again, so a file changed meanwhile gives none of another user's.
+    Progress progress(this);
+    const qint64 first = numbers.front(), last = numbers.back();
+    qsizetype written = 0;
+    for (qint64 from = first; from <= last; from += kExportSlice) {
+        const qint64 to = std::min(last, from + kExportSlice - 1);
+        bool ok = true;
+        if (!phoneFile_.scan(
+                [&](qint64, const char* r) {
+                    if (owned(r)) {
+                        ok = cards.add(r);
+                        ++written;
+                    }
+                    return ok;
+                },
+                from, to)) {
+            cards.cancel();
+            d.message(readFailure + phoneFile_.errorString(), kExportTitle);
+            return;
+        }
+        if (!ok) break; // commit() tells why
+        const double share = double(to - first + 1) / double(last - first + 1);
+        if (!progress.step(tr("Exporting vCards\u2026 %1 of %2").arg(written).arg(numbers.size()),
+                           share)) {
+            cards.cancel(); // no part of the cards is left
+            return;
+        }
+    }
+    if (!cards.commit(&error)) {
+        d.message(error, kExportTitle);
+        return;
+    }
+    d.message(plural(written, "Address/Phone Record", "Address/Phone Records") +
                   QStringLiteral(" of '%1' exported to '%2'.").arg(owner, shown),
               kExportTitle);
 }
