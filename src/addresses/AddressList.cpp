@@ -18,9 +18,11 @@ constexpr char kAll[] = "All";
 struct Segment {
     int offset, width;
 };
-// Name, street, phone, rate and period; the dialer's key is the first 60 bytes.
+// Name, street, phone, rate and period; the dialer's key is the first 60 bytes,
+// held as its fields so that each loses its own trailing blanks (the order of
+// fixed-width parts one after another is that of the whole).
 constexpr Segment kRecordsWindowKey[] = {{0, 25}, {60, 25}, {25, 25}, {50, 10}};
-constexpr Segment kDialerKey[] = {{0, 60}};
+constexpr Segment kDialerKey[] = {{0, 25}, {25, 25}, {50, 10}};
 
 QByteArrayView trimmedBlanks(const char* p, qsizetype n) {
     qsizetype b = 0, e = n;
@@ -98,12 +100,12 @@ public:
 
     void reserve(std::size_t n) { entries_.reserve(n); }
 
-    // The record numbers in key order; equal keys keep their file order.
+    // The record numbers in key order; equal keys keep their file order (the
+    // entries are made in file order, and a merge sort has no worst case).
     template <std::size_t N> std::vector<quint32> sortedNumbers(const Segment (&)[N]) {
-        std::sort(entries_.begin(), entries_.end(), [this](const Entry& x, const Entry& y) {
+        std::stable_sort(entries_.begin(), entries_.end(), [this](const Entry& x, const Entry& y) {
             if (x.prefix != y.prefix) return x.prefix < y.prefix;
-            if (const int c = compare<N>(x.at, y.at); c != 0) return c < 0;
-            return x.number < y.number;
+            return compare<N>(x.at, y.at) < 0;
         });
         std::vector<quint32> numbers;
         numbers.reserve(entries_.size());
