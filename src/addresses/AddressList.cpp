@@ -240,10 +240,15 @@ bool ownedBy(const char* record, const QString& user) {
 OwnedBy::OwnedBy(const QString& user, bool withShared) : withShared_(withShared) {
     Owner o = ownerBytes(user);
     owner_ = std::move(o.bytes);
-    valid_ = o.valid;
+    valid_ = o.valid && owner_.size() <= AddressRecord::kOwnerWidth;
+    if (valid_) padded_ = owner_.leftJustified(AddressRecord::kOwnerWidth, ' ');
 }
 
 bool OwnedBy::operator()(const char* record) const {
+    const char* field = record + AddressRecord::kOwnerOffset;
+    // Most fields start with their text: then only the padded form can match.
+    if (field[0] != ' ' && (!withShared_ || field[0] != 'A'))
+        return valid_ && std::memcmp(field, padded_.constData(), AddressRecord::kOwnerWidth) == 0;
     const QByteArrayView stored =
         trimmedBlanks(record + AddressRecord::kOwnerOffset, AddressRecord::kOwnerWidth);
     if (withShared_ && stored == QByteArrayView(kAll)) return true;

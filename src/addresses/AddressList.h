@@ -39,7 +39,7 @@ public:
     bool operator()(const char* record) const;
 
 private:
-    QByteArray owner_;
+    QByteArray owner_, padded_; // the stored form, and it blank-padded to the field
     bool valid_ = false, withShared_ = true;
 };
 

@@ -92,17 +92,19 @@ void PendRecs::exportVCards() {
     QString owner;
     if (!vcardUser(owner)) return;
     const QString readFailure = QStringLiteral("The Address/Phone Records could not be read.\r\n");
-    // The user's records, listed by number a block at a time: the file is never held.
+    // Where the user's records begin, read a block at a time: the file is never held,
+    // and the records are counted as they are written.
     const OwnedBy owned(owner, false);
-    std::vector<qint64> numbers;
+    const qint64 last = phoneFile_.count();
+    qint64 first = 0;
     if (!phoneFile_.scan([&](qint64 n, const char* r) {
-            if (owned(r)) numbers.push_back(n);
-            return true;
+            if (owned(r)) first = n;
+            return first == 0;
         })) {
         d.message(readFailure + phoneFile_.errorString(), kExportTitle);
         return;
     }
-    if (numbers.empty()) {
+    if (first == 0) {
         d.message(
             QStringLiteral("No Address/Phone Records for '%1', nothing to export.").arg(owner),
             kExportTitle);
@@ -125,10 +127,10 @@ void PendRecs::exportVCards() {
         d.message(error, kExportTitle);
         return;
     }
-    // The listed records are read again in blocks and written as cards as they come;
-    // each is checked again, so a file changed meanwhile gives none of another user's.
+    // The records from there on are read in blocks and written as cards as they come,
+    // up to the count taken before the file box; a file changed meanwhile gives
+    // none of another user's, as each is checked as it is written.
     Progress progress(this);
-    const qint64 first = numbers.front(), last = numbers.back();
     qsizetype written = 0;
     for (qint64 from = first; from <= last; from += kExportSlice) {
         const qint64 to = std::min(last, from + kExportSlice - 1);
@@ -148,8 +150,7 @@ void PendRecs::exportVCards() {
         }
         if (!ok) break; // commit() tells why
         const double share = double(to - first + 1) / double(last - first + 1);
-        if (!progress.step(tr("Exporting vCards\u2026 %1 of %2").arg(written).arg(numbers.size()),
-                           share)) {
+        if (!progress.step(tr("Exporting vCards\u2026 %1 records").arg(written), share)) {
             cards.cancel(); // no part of the cards is left
             return;
         }

@@ -111,7 +111,7 @@ private slots:
         f->trigger("expvcards");
         Progress::setShowDelayMs(delay);
         if (cancel) {
-            QCOMPARE(label, QString("Exporting vCards\u2026 2731 of 6667"));
+            QCOMPARE(label, QString("Exporting vCards\u2026 2731 records"));
             QCOMPARE(readFile("ann.vcf"), QByteArray("before"));
             QCOMPARE(QDir().entryList(QDir::Files).filter("ann.vcf").size(), 1);
             return;
