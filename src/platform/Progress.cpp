@@ -13,7 +13,7 @@ namespace pendrake {
 
 namespace {
 int showDelay = 500;
-// How often the event loop runs during the work before the dialog shows.
+// How often the event loop runs, and the dialog shows the progress, during the work.
 constexpr int kEventsEveryMs = 50;
 constexpr int kSteps = 1000;
 bool printing = false;
@@ -38,7 +38,11 @@ Progress::~Progress() {
 
 bool Progress::step(const QString& label, double share) {
     if (cancelled_) return false;
-    if (!dialog_ && started_.elapsed() >= showDelay && window_) {
+    const bool showNow = !dialog_ && started_.elapsed() >= showDelay && window_;
+    // Slices come far more often than a person can see: the dialog is brought up
+    // to date and the event loop run a few times a second, not after each.
+    if (!showNow && sinceEvents_.elapsed() < kEventsEveryMs) return true;
+    if (showNow) {
         dialog_ = new QProgressDialog(label, QCoreApplication::translate("Progress", "Cancel"), 0,
                                       kSteps, window_);
         dialog_->setObjectName(QStringLiteral("progress"));
@@ -53,10 +57,8 @@ bool Progress::step(const QString& label, double share) {
         dialog_->setLabelText(label);
         dialog_->setValue(std::clamp(int(share * kSteps), 0, kSteps));
     }
-    if (dialog_ || sinceEvents_.elapsed() >= kEventsEveryMs) {
-        QCoreApplication::processEvents();
-        sinceEvents_.restart();
-    }
+    QCoreApplication::processEvents();
+    sinceEvents_.restart();
     cancelled_ = !window_ || (dialog_ && dialog_->wasCanceled());
     return !cancelled_;
 }
