@@ -1,6 +1,8 @@
 #include "Startup.h"
 
 #include "ActivationTracker.h"
+#include "AlarmWatch.h"
+#include "CloseSignals.h"
 #include "DesktopNotifier.h"
 #include "IntlPrefix.h"
 #include "LauncherControls.h"
@@ -59,6 +61,15 @@ private:
     bool done_ = false;
 };
 
+// A close asked for by a signal ends the program as closing the launcher does:
+// every window goes without its questions.
+void closeAsTheLauncher(WindowRegistry& registry) {
+    if (QWidget* main = registry.find(windows::kPendMain))
+        main->close();
+    else
+        QCoreApplication::exit(0);
+}
+
 } // namespace
 
 StartOptions parseArguments(const QStringList& args) {
@@ -71,6 +82,10 @@ StartOptions parseArguments(const QStringList& args) {
             o.version = true;
         } else if (a == QLatin1String("--user-data")) {
             o.userData = true;
+        } else if (a == QLatin1String("--background")) {
+            o.background = true;
+        } else if (a == QLatin1String("--quit")) {
+            o.quit = true;
         } else if (a == QLatin1String("--exit-when-shown")) {
             o.exitWhenShown = true;
         } else if (a == QLatin1String("--data-dir")) {
@@ -95,12 +110,18 @@ StartOptions parseArguments(const QStringList& args) {
     }
     if (o.userData && o.dataDir)
         o.error = QStringLiteral("--data-dir and --user-data name two places for the files");
+    else if (o.background && !o.userData && !o.dataDir)
+        o.error = QStringLiteral("--background needs --user-data or --data-dir");
+    else if (o.background && o.quit)
+        o.error = QStringLiteral("--background and --quit ask for opposite things");
     return o;
 }
 
 QString usageText() {
     return QStringLiteral(
-               "Usage: pendrake [--data-dir DIR | --user-data] [tel:NUMBER] [Qt options]\n"
+               "Usage: pendrake [--data-dir DIR | --user-data] [--background | --quit] "
+               "[tel:NUMBER]\n"
+               "                [Qt options]\n"
                "Pendrake %1, a personal organiser: users, addresses, a phone dialer, a call log.\n"
                "The data files (Book.dat, Phone.dat, Log.dat, Memos.dat) live in the working "
                "directory.\n"
@@ -110,6 +131,10 @@ QString usageText() {
                "  --user-data        use the user's data directory for the data files,\n"
                "                     %2 (created, private, if missing);\n"
                "                     the menu entry starts Pendrake so\n"
+               "  --background       start without a window and ring memo alarms as desktop\n"
+               "                     notifications (with --user-data or --data-dir); a later\n"
+               "                     start shows the launcher, closing it leaves the alarms on\n"
+               "  --quit             end the Pendrake running on the data directory\n"
                "  tel:NUMBER         open the dialer with NUMBER in its number box (also\n"
                "                     callto:NUMBER, as phone links in browsers give it)\n"
                "  --help             show this text\n"
@@ -155,6 +180,14 @@ std::optional<QString> enterDataDir(const QString& dir, bool privateDir) {
     return std::nullopt;
 }
 
+QString busyText(const StartOptions& options) {
+    return options.phoneLink
+               ? QCoreApplication::translate(
+                     "Startup", "Pendrake is busy; it will take the link when it is free.")
+               : QCoreApplication::translate(
+                     "Startup", "Pendrake is busy; it will come to the front when it is free.");
+}
+
 std::optional<int> settleStart(const StartOptions& options, const QStringList& arguments,
                                SingleInstance& instance, Dialogs& dialogs,
                                const std::function<void(const QString&)>& sayError,
@@ -173,6 +206,10 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
     case SingleInstance::Role::First:
         return std::nullopt;
     case SingleInstance::Role::HandedOver:
+        return 0;
+    case SingleInstance::Role::Busy:
+        // Not a failure: the running program takes them once it is free.
+        sayError(busyText(options));
         return 0;
     case SingleInstance::Role::Unreachable:
     case SingleInstance::Role::NoLock:
@@ -198,6 +235,24 @@ void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const Settings
     }
     windows.open(windows::kPendMain);
     if (!number.isEmpty()) windows.open(windows::kPhonelst, number);
+}
+
+bool takeBackgroundArguments(const QStringList& arguments, bool* keepRunning) {
+    const StartOptions o = parseArguments(QStringList{QStringLiteral("pendrake")} + arguments);
+    if (o.quit) {
+        QCoreApplication::exit(0);
+        return true;
+    }
+    if (!o.background) return false;
+    *keepRunning = true;
+    return true;
+}
+
+void launcherClosed(WindowRegistry& registry, bool keepRunning) {
+    if (keepRunning)
+        registry.carryOn();
+    else
+        QCoreApplication::exit(0);
 }
 
 int runPendrake(int argc, char** argv) {
@@ -249,6 +304,7 @@ int runPendrake(int argc, char** argv) {
     };
     if (const auto end = settleStart(o, args.mid(1), instance, dialogs, sayError, &number))
         return *end;
+    if (o.quit) return 0; // nothing ran on the directory
 
     SystemClock clock;
     QtSettingsStore settings;
@@ -261,19 +317,28 @@ int runPendrake(int argc, char** argv) {
     WindowRegistry registry;
     Platform platform{dialogs, clock,  settings, printer,    clipboard,
                       beeper,  serial, registry, activation, notifier};
-    registerWindows(registry, platform);
+    AlarmWatch alarms(clock, notifier, registry);
+    registerWindows(registry, platform, &alarms.minutes());
+    alarms.start();
+    bool keepRunning = o.background;
     QObject::connect(&registry, &WindowRegistry::programEnded, &app,
-                     [] { QCoreApplication::exit(0); });
+                     [&registry, &keepRunning] { launcherClosed(registry, keepRunning); });
+    // A signal ends the program, background check and all.
+    CloseSignals closeSignals([&registry, &keepRunning] {
+        keepRunning = false;
+        closeAsTheLauncher(registry);
+    });
 
     ExitWhenShown exitWhenShown;
-    registry.open(windows::kPendMain);
+    if (!o.background) registry.open(windows::kPendMain);
     if (o.exitWhenShown)
         if (QWidget* main = registry.find(windows::kPendMain))
             main->installEventFilter(&exitWhenShown);
     // The dialer takes the number into its number box, ready to Dial.
     if (!number.isEmpty()) registry.open(windows::kPhonelst, number);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &registry,
-                     [&registry, &dialogs, &settings](const QStringList& handed) {
+                     [&registry, &dialogs, &settings, &keepRunning](const QStringList& handed) {
+                         if (takeBackgroundArguments(handed, &keepRunning)) return;
                          takeHandedArguments(registry, dialogs, settings, handed);
                      });
     return QApplication::exec();

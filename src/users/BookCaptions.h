@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// Captions the users book's commands set and test; the mode is read from them.
+// Captions and lines the users book shows.
 namespace pendrake::book {
 inline const QString kMakeNew = QStringLiteral("Make New User");
 inline const QString kFinished = QStringLiteral("Finished/Save");

@@ -18,14 +18,14 @@ using namespace book;
 
 void Book::viewOrStopViewing() {
     if (adding()) finishAdding();
-    if (viewButton_->text() == kView)
+    if (!viewing())
         startViewing();
     else
         stopViewing();
 }
 
 void Book::makeNewOrSave() {
-    if (makeButton_->text() != kMakeNew) {
+    if (adding()) {
         finishAdding();
         return;
     }
@@ -36,20 +36,17 @@ void Book::makeNewOrSave() {
         return;
     }
     if (viewing()) stopViewing();
-    addrec_ = 1;
-    makeButton_->setText(kFinished);
     buffer_.UserPassword = QString(UserRecord::kPasswordWidth, QLatin1Char(' '));
     setBoxes({}, {}, {}, {});
     phoneLabel_->setText(kPhonePrompt);
     currentUser_ = userCount_ + 1;
+    setMode(Mode::Adding);
     showPosition();
-    positionLabel_->setText(kAdding);
 }
 
 void Book::finishAdding() {
-    makeButton_->setText(kMakeNew);
+    setMode(Mode::Idle);
     saveNewUser();
-    addrec_ = 0;
     setBoxes({}, {}, {}, {});
     phoneLabel_->setText(kBegin);
     positionLabel_->setText(kAddMode);
@@ -59,7 +56,6 @@ void Book::saveNewUser() {
     if (nameBox_->text().isEmpty() && addressBox_->text().isEmpty()) {
         platform().dialogs.message(
             QStringLiteral("Insufficient information in the present record, it will not be saved"));
-        addrec_ = 0;
         currentUser_ = userCount_;
         showUser();
         return;
@@ -67,12 +63,10 @@ void Book::saveNewUser() {
     const UserRecord user = fromBoxes();
     if (!bookFile_.write(currentUser_, user.toBytes())) {
         platform().dialogs.message(QStringLiteral("The most recent 'Add' record failed"));
-        addrec_ = 0;
         return;
     }
     buffer_ = user;
     ++userCount_;
-    addrec_ = 0;
     showPosition();
 }
 
@@ -81,7 +75,6 @@ bool Book::saveUserChanges() {
     if (nameBox_->text().isEmpty() && addressBox_->text().isEmpty()) {
         platform().dialogs.message(QStringLiteral(
             "Insufficient information in the present record, it will not be saved/changed"));
-        addrec_ = 0;
         return false;
     }
     while (phoneLabel_->text() == kPhonePrompt)
@@ -126,13 +119,11 @@ void Book::enterPhoneNumber() {
 }
 
 void Book::deleteUser() {
-    if (addrec_ == 1) {
-        addrec_ = 0;
+    if (adding()) {
         currentUser_ = userCount_;
-        makeButton_->setText(kMakeNew);
+        setMode(Mode::Idle);
         setBoxes({}, {}, {}, {});
         phoneLabel_->setText(kBegin);
-        positionLabel_->setText(kAddMode);
         return;
     }
     if (!viewing()) {
@@ -202,6 +193,7 @@ void Book::findUser() {
         ++matches;
         currentUser_ = i;
         showUser();
+        nameBox_->setFocus(); // on the user found
         if (dialogs.message(foundText(matches, answer), QStringLiteral("User found,  Find next?"),
                             Buttons::YesNo) == Answer::No)
             return;

@@ -97,7 +97,8 @@ public:
     }
     int portNumber() const override { return port_; }
     bool open(QString* error) override {
-        if (error) *error = QStringLiteral("no serial port in this test");
+        // No device, so no reason to tell.
+        if (error) error->clear();
         return false;
     }
     bool isOpen() const override { return false; }
@@ -123,23 +124,33 @@ public:
         return QVariant();
     }
     bool has(const QString& name) const override { return !missing.contains(name); }
-    QWidget* find(const QString& name) const override { return windows.value(name); }
+    bool isOpen(const QString& name) const override { return openNow.contains(name); }
 
     QStringList opened;
     QVariantList values;
     QStringList missing;
+    QStringList openNow;
     QMap<QString, std::function<void()>> handlers;
     QMap<QString, std::function<QVariant(const QVariant&)>> valueHandlers;
-    QMap<QString, QWidget*> windows;
 };
 
-// Keeps every notification posted, as "title|body".
+// Keeps every notification posted, as "title|body", with the tags of those that can
+// be clicked (numbered from 1 for withdraw()); click() plays the person's click.
 class RecordingNotifier final : public Notifier {
 public:
     void notify(const QString& title, const QString& body) override {
         posted << title + '|' + body;
     }
+    quint32 post(const QString& title, const QString& body, const QVariant& tag) override {
+        notify(title, body);
+        tags << tag;
+        return quint32(tags.size());
+    }
+    void withdraw(quint32 n) override { withdrawn << n; }
+    void click(const QVariant& tag) const { clicked(tag); }
     QStringList posted;
+    QVariantList tags;
+    QList<quint32> withdrawn;
 };
 
 // Every fake, bundled into the Platform a window is built with.
