@@ -442,6 +442,17 @@ private slots:
         QCOMPARE(tp->printer.docNames, QStringList{"Pendrake \u2013 Dialer"});
     }
 
+    void printerFailingMidJobEndsIt() {
+        writeFile("Phone.dat", recordsOf({address("b", "1", "All"), address("a", "2", "All")}));
+        open();
+        tp->printer.failing = true;
+        action("prtall")->trigger();
+        // The line that failed, then the end of the job; the printer has said why.
+        QCOMPARE(tp->printer.documents.size(), 1);
+        QCOMPARE(tp->printer.documents[0].size(), 1);
+        QCOMPARE(tp->printer.aborted, 0);
+    }
+
     void printThatCannotReadTheRecordsPrintsNothing() {
         writeFile("Phone.dat", recordsOf({address("b", "1", "All"), address("a", "2", "All")}));
         open();

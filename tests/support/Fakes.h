@@ -59,9 +59,11 @@ public:
         current_.clear();
         docName_.clear();
     }
+    bool failed() const override { return failing; }
     QStringList pending() const { return current_; }
 
     QList<QStringList> documents;
+    bool failing = false; // as a printer that has failed and said so
     QStringList docNames; // one for each document
     int aborted = 0;
     QList<QImage> images;
