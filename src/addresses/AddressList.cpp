@@ -2,6 +2,7 @@
 
 #include "AddressRecord.h"
 #include "Ansi.h"
+#include "Field.h"
 #include "RecordFile.h"
 
 #include <algorithm>
@@ -18,20 +19,20 @@ constexpr char kAll[] = "All";
 struct Segment {
     int offset, width;
 };
-// Name, street, phone, rate and period; the dialer's key is the first 60 bytes,
-// held as its fields so that each loses its own trailing blanks (the order of
-// fixed-width parts one after another is that of the whole).
-constexpr Segment kRecordsWindowKey[] = {{0, 25}, {60, 25}, {25, 25}, {50, 10}};
-constexpr Segment kDialerKey[] = {{0, 25}, {25, 25}, {50, 10}};
-
-QByteArrayView trimmedBlanks(const char* p, qsizetype n) {
-    qsizetype b = 0, e = n;
-    while (b < e && p[b] == ' ')
-        ++b;
-    while (e > b && p[e - 1] == ' ')
-        --e;
-    return QByteArrayView(p + b, e - b);
-}
+using R = AddressRecord;
+// Name, street, phone, rate and period; the dialer's key is name, phone, rate and
+// period as they lie, side by side, held as its fields so that each loses its own
+// trailing blanks (the order of fixed-width parts one after another is that of the
+// whole).
+constexpr Segment kRecordsWindowKey[] = {{R::kNameOffset, R::kNameWidth},
+                                         {R::kStreetOffset, R::kStreetWidth},
+                                         {R::kPhoneOffset, R::kPhoneWidth},
+                                         {R::kRateOffset, R::kRateWidth + R::kRatePeriodWidth}};
+constexpr Segment kDialerKey[] = {{R::kNameOffset, R::kNameWidth},
+                                  {R::kPhoneOffset, R::kPhoneWidth},
+                                  {R::kRateOffset, R::kRateWidth + R::kRatePeriodWidth}};
+static_assert(R::kNameOffset + R::kNameWidth == R::kPhoneOffset &&
+              R::kPhoneOffset + R::kPhoneWidth == R::kRateOffset);
 
 // The user as stored bytes, or nothing when its text cannot be stored at all
 // (a name with characters outside Windows-1252 owns no record).
@@ -44,13 +45,13 @@ Owner ownerBytes(const QString& user) {
     const QByteArray encoded = toAnsi(user);
     Owner o;
     o.valid = fromAnsi(encoded) == user;
-    if (o.valid) o.bytes = trimmedBlanks(encoded.constData(), encoded.size()).toByteArray();
+    if (o.valid) o.bytes = field::trimmed(encoded.constData(), int(encoded.size())).toByteArray();
     return o;
 }
 
 bool owns(const char* record, const Owner& owner) {
     const QByteArrayView stored =
-        trimmedBlanks(record + AddressRecord::kOwnerOffset, AddressRecord::kOwnerWidth);
+        field::trimmed(record + AddressRecord::kOwnerOffset, AddressRecord::kOwnerWidth);
     if (stored == QByteArrayView(kAll)) return true;
     return owner.valid && stored == QByteArrayView(owner.bytes);
 }
@@ -215,7 +216,7 @@ std::vector<qint64> recordsOwnedBy(const QByteArray& allRecords, const QString& 
     const qsizetype n = allRecords.size() / kLen;
     const char* p = allRecords.constData();
     for (qsizetype i = 0; i < n; ++i, p += kLen)
-        if (trimmedBlanks(p + AddressRecord::kOwnerOffset, AddressRecord::kOwnerWidth) ==
+        if (field::trimmed(p + AddressRecord::kOwnerOffset, AddressRecord::kOwnerWidth) ==
             QByteArrayView(owner.bytes))
             list.push_back(i + 1);
     return list;
@@ -250,7 +251,7 @@ bool OwnedBy::operator()(const char* record) const {
     if (field[0] != ' ' && (!withShared_ || field[0] != 'A'))
         return valid_ && std::memcmp(field, padded_.constData(), AddressRecord::kOwnerWidth) == 0;
     const QByteArrayView stored =
-        trimmedBlanks(record + AddressRecord::kOwnerOffset, AddressRecord::kOwnerWidth);
+        field::trimmed(record + AddressRecord::kOwnerOffset, AddressRecord::kOwnerWidth);
     if (withShared_ && stored == QByteArrayView(kAll)) return true;
     return valid_ && stored == QByteArrayView(owner_);
 }

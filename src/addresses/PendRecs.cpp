@@ -152,7 +152,7 @@ void PendRecs::buildControls() {
 
     rateCaption_ = named(new QLabel(QStringLiteral("Call rate")), "Label7");
     place(rateCaption_, 960, 4080, 855, 375);
-    rateLabel_ = clickable(rateCaption_, "Label9", QStringLiteral("0.10"),
+    rateLabel_ = clickable(rateCaption_, "Label9", AddressRecord::kDefaultRate,
                            QStringLiteral("Call rate"), 960, 4440, 855);
     positionLabel_ = named(new QLabel(QStringLiteral("Record Number")), "Label8");
     place(positionLabel_, 1920, 4080, 3135, 375);

@@ -33,7 +33,7 @@ void PendRecs::startAdding() {
     setMode(Mode::Adding, QStringLiteral("Adding New Record!"));
     emptyBoxes();
     phoneLabel_->setText(kAskPhone);
-    rateLabel_->setText(QStringLiteral("0.10"));
+    rateLabel_->setText(AddressRecord::kDefaultRate);
     minuteOption_->setChecked(true);
     setBar(1, 1, 1);
 }
@@ -43,7 +43,7 @@ void PendRecs::finishAdding() {
     saveNewRecord();
     emptyBoxes();
     phoneLabel_->setText(kBeginPrompt);
-    rateLabel_->setText(QStringLiteral("0.10"));
+    rateLabel_->setText(AddressRecord::kDefaultRate);
     minuteOption_->setChecked(true);
 }
 
@@ -132,7 +132,7 @@ void PendRecs::cancelAdd() {
     setMode(Mode::Idle, kIdleLine);
     emptyBoxes();
     phoneLabel_->setText(kBeginPrompt);
-    rateLabel_->setText(QStringLiteral("0.10"));
+    rateLabel_->setText(AddressRecord::kDefaultRate);
     minuteOption_->setChecked(true);
 }
 
@@ -204,7 +204,7 @@ void PendRecs::enterRate() {
                                                       : QStringLiteral("Enter Rate in $ / Hour");
     for (;;) {
         const QString answer =
-            d.input(prompt, QStringLiteral("Enter Rate"), QStringLiteral("0.10"));
+            d.input(prompt, QStringLiteral("Enter Rate"), AddressRecord::kDefaultRate);
         if (answer.isEmpty()) return;
         if (!text::readsAsNumber(answer)) {
             d.message(QStringLiteral("Invalid rate given, try again!"));

@@ -33,13 +33,11 @@ namespace pendrake {
 
 namespace {
 
-const QString& kBookFile = UserRecord::kFileName;
-const QString& kPhoneFile = AddressRecord::kFileName;
 const QString& kAll = UserRecord::kAll;
 
 UserRecordList::Rules entryRules() {
     return {
-        .fileName = kPhoneFile,
+        .fileName = AddressRecord::kFileName,
         .recordLength = AddressRecord::kLength,
         .fileWhat = QStringLiteral("The address/phone records"),
         .readWhat = QStringLiteral("The phone records"),
@@ -183,7 +181,7 @@ void Phonelst::buildControls() {
 
     rateCaption_ = label("Label7", QStringLiteral("Call rate"), 5880, 4680, 975, 255);
     dollarLabel_ = label("Label8", QStringLiteral(" $"), 5520, 4920, 255, 375);
-    rateLabel_ = named(new ClickLabel(QStringLiteral("0.10")), "Label9");
+    rateLabel_ = named(new ClickLabel(AddressRecord::kDefaultRate), "Label9");
     rateLabel_->setValueName(QStringLiteral("Call rate"));
     rateLabel_->setToolTip(QStringLiteral("Click to enter the call rate"));
     place(rateLabel_, 5760, 4920, 1095, 375);

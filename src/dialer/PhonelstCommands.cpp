@@ -125,8 +125,8 @@ void Phonelst::enterRate() {
     const QString prompt = minuteOption_->isChecked() ? QStringLiteral("Enter Rate in $ / Minute")
                                                       : QStringLiteral("Enter Rate in $ / Hour");
     for (;;) {
-        const QString answer =
-            platform().dialogs.input(prompt, QStringLiteral("Enter Rate"), QStringLiteral("0.10"));
+        const QString answer = platform().dialogs.input(prompt, QStringLiteral("Enter Rate"),
+                                                        AddressRecord::kDefaultRate);
         if (answer.isEmpty()) return;
         if (text::readsAsNumber(answer)) {
             rateLabel_->setText(answer);

@@ -34,7 +34,7 @@ const QString kInputText = QStringLiteral("Click 'Make New Memo' to leave a memo
 
 UserRecordList::Rules memoRules() {
     return {
-        .fileName = memos::kMemoFile,
+        .fileName = MemoRecord::kFileName,
         .recordLength = MemoRecord::kLength,
         .fileWhat = QStringLiteral("The memo file"),
         .readWhat = QStringLiteral("The memo file"),
@@ -238,7 +238,7 @@ void NotePad::closeFiles() {
 }
 
 void NotePad::refreshAlarmKeys() {
-    const FileStamp now = stampOf(memos::kMemoFile);
+    const FileStamp now = stampOf(MemoRecord::kFileName);
     const qint64 keys = std::min(memoCount_, RecordFile::kListLimit);
     if (now.size >= 0 && now == keysFrom_ && alarmKeys_.count() == keys) return;
     keysFrom_ = now;

@@ -132,7 +132,7 @@ void NotePad::deleteMemo() {
     const qint64 at = list_.position();
     const bool deleted = list_.deleteCurrent(memos::kMemoTemp);
     if (!memoFile_.isOpen())
-        openOrTell(d, memoFile_, memos::kMemoFile, MemoRecord::kLength,
+        openOrTell(d, memoFile_, MemoRecord::kFileName, MemoRecord::kLength,
                    QStringLiteral("The memo file"));
     memoCount_ = memoFile_.count();
     refreshAlarmKeys();

@@ -16,6 +16,5 @@ inline const QString kAddMode = QStringLiteral("Add User Mode");
 inline const QString kAdding = QStringLiteral("Adding New Record!");
 inline const QString kNoUsers = QStringLiteral("No Users");
 inline const QString kNoUsersPosition = QStringLiteral("No Users!");
-inline const QString& kBookFile = UserRecord::kFileName;
 inline const QString kBookTemp = QStringLiteral("book.tem");
 } // namespace pendrake::book
