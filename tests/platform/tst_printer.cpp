@@ -41,6 +41,7 @@ private slots:
     void documentNameAndPages();
     void abortLeavesNothing();
     void failureShowsUntilTheEnd();
+    void withoutHomeThePdfGoesToTheDataDirectory();
 
 private:
     QStringList lines(const QString& pdf) {
@@ -306,6 +307,23 @@ void PrinterTest::failureShowsUntilTheEnd() {
     QVERIFY(printer_->failed());
     QVERIFY(!printer_->endDoc());
     QVERIFY(!printer_->failed());
+}
+
+void PrinterTest::withoutHomeThePdfGoesToTheDataDirectory() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("this machine has a printer");
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("HOME");
+    QtPrinter printer(dialogs_);
+    printer.print("no home");
+    dialogs_.expectMessage(QString(), kDefaultTitle, Buttons::Ok, Answer::Ok, Icon::Information);
+    const bool ok = printer.endDoc();
+    qputenv("HOME", home);
+    dialogs_.takeFailures(); // the text names the file
+    QVERIFY(ok);
+    QCOMPARE(printer.pdfFiles().size(), 1);
+    QCOMPARE(QFileInfo(printer.pdfFiles().first()).absolutePath(),
+             QFileInfo(QDir::currentPath()).absoluteFilePath());
+    QCOMPARE(lines(printer.pdfFiles().first()), QStringList{"no home"});
 }
 
 PENDRAKE_TEST_MAIN(PrinterTest)
