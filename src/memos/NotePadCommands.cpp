@@ -188,6 +188,7 @@ void NotePad::findMemo() {
 
 bool NotePad::printDocument() {
     Printer& printer = platform().printer;
+    printer.setDocName(tr("Pendrake \u2013 Memos"));
     const QStringList pieces =
         memos::printPieces(recipientBox_->currentText(), stampLabel_->text(), fromBox_->text(),
                            memoText(), positionLabel_->text());
@@ -246,6 +247,7 @@ void NotePad::printMemoGraphic() {
     memoBox_->setGeometry(memoBox_->x(), twipsToPixels(1440), twipsToPixels(4095),
                           twipsToPixels(3870));
     Printer& printer = platform().printer;
+    printer.setDocName(tr("Pendrake \u2013 Memo Picture"));
     printer.printImage(area()->grab().toImage());
     printer.endDoc();
 }
