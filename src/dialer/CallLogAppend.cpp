@@ -1,16 +1,21 @@
 #include "CallLogAppend.h"
 
+#include "Dialogs.h"
 #include "RecordFile.h"
+
+#include <QCoreApplication>
 
 namespace pendrake {
 
-bool appendCallToLog(const CallRecord& call, QString* error) {
+bool appendCallToLog(Dialogs& dialogs, const CallRecord& call) {
     RecordFile log;
-    const bool ok =
-        log.open(CallRecord::kFileName, CallRecord::kLength) && log.append(call.toBytes());
-    if (!ok && error) *error = log.errorString();
-    log.close();
-    return ok;
+    if (!openOrTell(dialogs, log, CallRecord::kFileName, CallRecord::kLength,
+                    QCoreApplication::translate("Phonelst", "The call log")))
+        return false;
+    if (log.append(call.toBytes())) return true;
+    dialogs.message(QCoreApplication::translate("Phonelst", "The call could not be logged: ") +
+                    log.errorString());
+    return false;
 }
 
 } // namespace pendrake

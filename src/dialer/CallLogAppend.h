@@ -4,8 +4,12 @@
 
 namespace pendrake {
 
-// Appends one call to "Log.dat" through a handle of its own, closed at once.
-// False when the record could not be written; the file is then as it was.
-bool appendCallToLog(const CallRecord& call, QString* error = nullptr);
+class Dialogs;
+
+// Appends one call to "Log.dat" through a handle of its own, closed at once. A log
+// that cannot be opened ("The call log could not be opened: <reason>") or written
+// ("The call could not be logged: <reason>") is told, once; false then, and the file
+// is as it was.
+bool appendCallToLog(Dialogs& dialogs, const CallRecord& call);
 
 } // namespace pendrake

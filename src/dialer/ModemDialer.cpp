@@ -96,7 +96,11 @@ void ModemDialer::confirm() {
     if (!tell(QStringLiteral("Please pick up the phone and Click OK")))
         return; // the window went while the box was open, hanging up as it went
     // Logged when the box closes, even when HangUp or the time-out came meanwhile.
-    if (confirmed_.logCall) confirmed_.logCall();
+    if (confirmed_.logCall) {
+        const QPointer<ModemDialer> self(this);
+        confirmed_.logCall();
+        if (!self) return; // a box of the log took the window, hanging up as it went
+    }
     hangUpLine();
     state_ = State::Done;
     emit ended(state_);

@@ -87,7 +87,9 @@ void Phonelst::logCall() {
     call.CallName = text::trimBlanks(nameBox_->text());
     call.CallNumber = text::trimBlanks(modem_.numberToDial());
     call.CallTime = text::generalDate(platform().clock.now());
-    appendCallToLog(call); // an unwritten record leaves the call unlogged, silently
+    // A call that cannot be logged is told there; the window may go with that box, so
+    // nothing follows it here.
+    appendCallToLog(platform().dialogs, call);
 }
 
 void Phonelst::hangUp() {

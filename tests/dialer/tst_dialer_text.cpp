@@ -1,12 +1,19 @@
 // The dialer's plain code: settings, number check, timer texts, grid entries.
 #include "AddressRecord.h"
+#include "CallLogAppend.h"
+#include "CallRecord.h"
 #include "CallTimer.h"
 #include "DialerList.h"
 #include "DialerSettings.h"
 #include "Fakes.h"
 #include "ModemDialer.h"
+#include "RecordFile.h"
+#include "ScriptedDialogs.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "TextForms.h"
+
+#include <QDir>
 
 using namespace pendrake;
 using namespace pendrake::test;
@@ -105,6 +112,51 @@ private slots:
         QCOMPARE(cells.size(), 6);
         QCOMPARE(cells[0], QString("1"));
         QCOMPARE(cells[4], QString("Hour"));
+    }
+
+    // A call goes after the calls already logged; a log that cannot take it is told
+    // once and stays as it was.
+    void callLogAppend_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("logged") << ""
+                                << "";
+        QTest::newRow("log is a directory")
+            << "directory"
+            << "The call log could not be opened: Cannot open Log.dat: Is a directory";
+        QTest::newRow("log cannot grow")
+            << "full"
+            << "The call could not be logged: Cannot write record 2 of Log.dat: File too large";
+    }
+    void callLogAppend() {
+        QFETCH(QString, fault);
+        QFETCH(QString, told);
+        WorkDir dir;
+        CallRecord earlier;
+        earlier.CallUser = "Ann";
+        CallRecord call;
+        call.CallUser = "Bob";
+        call.CallNumber = "555-1234";
+        if (fault == "directory")
+            QVERIFY(QDir().mkpath("Log.dat/x"));
+        else
+            writeFile("Log.dat", earlier.toBytes());
+        const QByteArray before = readFile("Log.dat");
+        ScriptedDialogs dialogs;
+        if (!told.isEmpty()) dialogs.expectMessage(told);
+        bool logged = false;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (fault == "full") limit = std::make_unique<FileSizeLimit>(CallRecord::kLength);
+            logged = appendCallToLog(dialogs, call);
+        }
+        PENDRAKE_VERIFY_DIALOGS(dialogs);
+        QCOMPARE(logged, told.isEmpty());
+        if (logged)
+            QCOMPARE(readFile("Log.dat"), earlier.toBytes() + call.toBytes());
+        else
+            QCOMPARE(readFile("Log.dat"), before);
+        QVERIFY(!OpenFiles::isOpen("Log.dat"));
     }
 };
 

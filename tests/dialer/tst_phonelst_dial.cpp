@@ -43,6 +43,32 @@ class PhonelstDialTest : public QObject, protected DialerFixture {
         QCOMPARE(text("Label2"), duration);
     }
 
+    // Boxes that delete the window while the box numbered `deleteAt` is open, as the end
+    // of the program can.
+    struct DeletingDialogs final : Dialogs {
+        QPointer<Phonelst> window;
+        QStringList shown;
+        int deleteAt = 1;
+        Answer message(const QString& text, const QString&, Buttons, Icon) override {
+            shown << text;
+            if (shown.size() == deleteAt) delete window.data();
+            return Answer::Ok;
+        }
+        QString input(const QString&, const QString&, const QString&, bool) override { return {}; }
+    };
+    // Dials 5551234 with a modem that answers "OK", through `dialogs`, until the
+    // window has gone.
+    void dialUntilTheWindowGoes(DeletingDialogs& dialogs) {
+        Platform own = tp->platform({.dialogs = &dialogs, .serial = serial.get()});
+        dialogs.window = new Phonelst(own);
+        dialogs.window->findChild<QTimer*>("Timer1")->stop();
+        dialogs.window->load();
+        dialogs.window->findChild<QLineEdit*>("Text5")->setText("5551234");
+        modem->answer("ATD", {"OK\r\n"});
+        dialogs.window->findChild<QToolButton*>("Image5")->click();
+        QTRY_VERIFY(dialogs.window.isNull());
+    }
+
 private slots:
     void init() {
         setUp();
@@ -108,6 +134,8 @@ private slots:
         open();
         get<QLineEdit>("Text5")->setText("5551234");
         tp->dialogs.expectMessage("Please pick up the phone and Click OK");
+        tp->dialogs.expectMessage(
+            "The call log could not be opened: Cannot open Log.dat: Is a directory");
         const QDateTime dialed = tp->clock.now();
         get<QToolButton>("Image5")->click();
         waitForDial();
@@ -291,29 +319,22 @@ private slots:
     }
 
     void windowDeletedWhileThePickUpBoxIsOpen() {
-        // Boxes that delete the window while the pick-up box is open, as the end of the
-        // program can.
-        struct DeletingDialogs final : Dialogs {
-            QPointer<Phonelst> window;
-            QStringList shown;
-            Answer message(const QString& text, const QString&, Buttons, Icon) override {
-                shown << text;
-                delete window.data();
-                return Answer::Ok;
-            }
-            QString input(const QString&, const QString&, const QString&, bool) override {
-                return {};
-            }
-        } dialogs;
-        Platform own = tp->platform({.dialogs = &dialogs, .serial = serial.get()});
-        dialogs.window = new Phonelst(own);
-        dialogs.window->findChild<QTimer*>("Timer1")->stop();
-        dialogs.window->load();
-        dialogs.window->findChild<QLineEdit*>("Text5")->setText("5551234");
-        modem->answer("ATD", {"OK\r\n"});
-        dialogs.window->findChild<QToolButton*>("Image5")->click();
-        QTRY_VERIFY(dialogs.window.isNull());
+        DeletingDialogs dialogs;
+        dialUntilTheWindowGoes(dialogs);
         QCOMPARE(dialogs.shown, QStringList{"Please pick up the phone and Click OK"});
+        QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
+        QVERIFY(!serial->isOpen());
+    }
+
+    void windowDeletedWhileTheLogFailureIsTold() {
+        QVERIFY(QDir().mkpath("Log.dat/x"));
+        DeletingDialogs dialogs;
+        dialogs.deleteAt = 2;
+        dialUntilTheWindowGoes(dialogs);
+        QCOMPARE(dialogs.shown,
+                 QStringList({"Please pick up the phone and Click OK",
+                              "The call log could not be opened: Cannot open Log.dat: Is a "
+                              "directory"}));
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QVERIFY(!serial->isOpen());
     }
