@@ -150,7 +150,7 @@ void PhoneLog::firstActivated() {
     // Straight after the load, which ran these same steps: again only if a file
     // changed since, or the window is no longer as the load left it.
     const bool asLoaded =
-        userBox_->currentText() == kAll && selectedRow_ == logRows_ && !list_.isStale();
+        userBox_->currentText() == kAll && list_.position() == logRows_ && !list_.isStale();
     if (!asLoaded) reload();
 }
 
@@ -222,7 +222,7 @@ void PhoneLog::showListed() {
     logGrid_->setRowSource(logRows_, [this](int index, int col) { return callCell(index, col); },
                            {QString()});
     if (logRows_ == 0) return;
-    selectedRow_ = logRows_;
+    list_.setPosition(logRows_); // after a delete too, which leaves the position as it was
     logGrid_->setSelection(logRows_, 0, logRows_, kCols - 1);
     // The latest call is the selected one: bring it into view.
     logGrid_->scrollTo(logGrid_->model()->index(logRows_ - 1, 0));
@@ -241,7 +241,7 @@ QString PhoneLog::callCell(int index, int col) const {
 void PhoneLog::widenSelection() {
     const int r = logGrid_->selStartRow();
     logGrid_->setSelection(r, 0, r, kCols - 1);
-    selectedRow_ = r;
+    list_.setPosition(r); // the grid's rows are the list's positions
 }
 
 void PhoneLog::moveSelectionUp() {
@@ -293,11 +293,12 @@ void PhoneLog::deleteCall() {
     const QString noneTitle = QStringLiteral("No Log Selected");
     // Only an entry's date names calls: not the header's, not the empty row's. A blank
     // date is a key like any other and names every call logged without one.
-    if (selectedRow_ < 1 || selectedRow_ > logRows_ || selectedRow_ >= logGrid_->rows()) {
+    const qint64 row = list_.position();
+    if (row < 1 || row > logRows_ || row >= logGrid_->rows()) {
         d.message(noneSelected, noneTitle);
         return;
     }
-    logGrid_->setRow(selectedRow_);
+    logGrid_->setRow(static_cast<int>(row));
     logGrid_->setCol(kCols - 1);
     const QString key = text::trimBlanks(logGrid_->text());
     std::vector<qint64> removed;

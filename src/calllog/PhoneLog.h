@@ -73,13 +73,13 @@ private:
     QComboBox* userBox_;         // Combo1: whose calls are listed
     Grid* logGrid_;              // Grid1: the calls
 
-    // The grid's entries as record numbers, and the files they come from.
+    // The grid's entries as record numbers, and the files they come from; its
+    // position is the grid row of the selected entry.
     UserRecordList list_;
     RecordFile& logFile_ = list_.records();
     RecordFile& bookFile_ = list_.users();
     qint64 logCount_ = 0, userCount_ = 0; // counted at loading
     int logRows_ = 0;                     // entries in the grid
-    int selectedRow_ = 0;                 // grid row of the selected entry
     UserBoxList userBoxList_;             // what the user box lists
 };
 

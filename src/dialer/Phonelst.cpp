@@ -265,7 +265,7 @@ void Phonelst::firstActivated() {
     // Straight after the load, which ran these same steps: again only if a file
     // changed since, or the window is no longer as the load left it.
     const bool asLoaded =
-        userBox_->currentText() == kAll && selectedRow_ == gridRows_ && !list_.isStale();
+        userBox_->currentText() == kAll && list_.position() == gridRows_ && !list_.isStale();
     if (!asLoaded) {
         activated();
         return;
@@ -315,8 +315,8 @@ void Phonelst::reload() {
     openFiles();
     listUsers();
     userBox_->setEditText(kAll); // runs the user choice, which fills the grid
-    selectedRow_ = recordGrid_->selStartRow();
-    if (selectedRow_ > 0) fillBoxes();
+    list_.setPosition(recordGrid_->selStartRow());
+    if (list_.position() > 0) fillBoxes();
 }
 
 void Phonelst::chooseUser(const QString& text) {
@@ -340,20 +340,18 @@ void Phonelst::fillGrid() {
     recordGrid_->addItem(QString());
     gridRows_ = 0;
     if (recordCount_ == 0) {
-        selectedRow_ = 0;
+        list_.setPosition(0);
         return;
     }
-    // An unchanged file gives the same list without being read again.
-    if (!list_.list(userBox_->currentText(), recordCount_)) {
-        selectedRow_ = 0;
-        return;
-    }
+    // An unchanged file gives the same list without being read again; a list that
+    // could not be made stands on no entry.
+    if (!list_.list(userBox_->currentText(), recordCount_)) return;
     gridRows_ = static_cast<int>(list_.size());
     recordGrid_->setRowSource(
         gridRows_, [this](int index, int col) { return entryCell(index, col); }, {QString()});
-    selectedRow_ = gridRows_;
-    if (selectedRow_ < 1) return;
-    recordGrid_->setSelection(selectedRow_, 0, selectedRow_, dialer::kGridCols - 1);
+    // The list stands on its last entry.
+    if (gridRows_ < 1) return;
+    recordGrid_->setSelection(gridRows_, 0, gridRows_, dialer::kGridCols - 1);
     fillBoxes();
 }
 
@@ -369,8 +367,8 @@ QString Phonelst::entryCell(int index, int col) const {
 }
 
 void Phonelst::fillBoxes() {
-    if (selectedRow_ < 1) return;
-    recordGrid_->setRow(selectedRow_);
+    if (list_.position() < 1) return;
+    recordGrid_->setRow(static_cast<int>(list_.position()));
     recordGrid_->setCol(1);
     nameBox_->setText(recordGrid_->text());
     recordGrid_->setCol(2);
@@ -388,7 +386,7 @@ void Phonelst::selectWholeRow() {
     const int row = recordGrid_->selStartRow();
     if (row < 1) return;
     recordGrid_->setSelection(row, 0, row, dialer::kGridCols - 1);
-    selectedRow_ = row;
+    list_.setPosition(row); // the empty last row too: it lists nothing
     fillBoxes();
 }
 

@@ -89,7 +89,7 @@ private:
     void listUsers();
     // Refills the grid for the user in the user box.
     void fillGrid();
-    // Copies the entry at selectedRow_ into the boxes.
+    // Copies the entry at the list's position (its grid row) into the boxes.
     void fillBoxes();
     // A grid cell of entry `index`, read from the file when it is drawn.
     QString entryCell(int index, int col) const;
@@ -140,7 +140,8 @@ private:
     // The check marks of the dialing method, Tone and Pulse.
     QAction *toneOption_, *pulseOption_;
 
-    // The grid's entries as record numbers, and the files they come from.
+    // The grid's entries as record numbers, and the files they come from; its
+    // position is the grid row of the selected entry.
     UserRecordList list_;
     RecordFile& bookFile_ = list_.users();
     RecordFile& phoneFile_ = list_.records();
@@ -148,7 +149,6 @@ private:
     UserBoxList userBoxList_; // what the user box lists
 
     int gridRows_ = 0;
-    int selectedRow_ = 0;
 
     ModemDialer modem_;
     CallTimer callTimer_;
