@@ -9,6 +9,8 @@ namespace pendrake {
 struct AddressRecord {
     static constexpr int kLength = 160;
     static inline const QString kFileName = QStringLiteral("Phone.dat");
+    // Where a delete, sort or import builds the new contents before they replace the file.
+    static inline const QString kTempName = QStringLiteral("phone.tem");
     static constexpr int kNameWidth = 25, kPhoneWidth = 25, kRateWidth = 9, kRatePeriodWidth = 1,
                          kStreetWidth = 25, kCityWidth = 30, kCountryWidth = 20, kOwnerWidth = 25;
     static_assert(kNameWidth + kPhoneWidth + kRateWidth + kRatePeriodWidth + kStreetWidth +

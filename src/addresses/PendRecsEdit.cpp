@@ -163,7 +163,7 @@ void PendRecs::deleteRecord() {
         return;
     if (!list_.onRecord()) return;
     // The list follows the delete without reading the file again.
-    const bool ok = list_.deleteCurrent(QStringLiteral("phone.tem"));
+    const bool ok = list_.deleteCurrent(AddressRecord::kTempName);
     recordCount_ = phoneFile_.count();
     userCount_ = bookFile_.count();
     if (!ok) {

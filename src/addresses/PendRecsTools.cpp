@@ -30,7 +30,7 @@ void PendRecs::sortRecords() {
     bool ok =
         sortedOrder(phoneFile_, phoneFile_.count(), AddressOrder::RecordsWindow, order, error);
     if (ok) {
-        ok = phoneFile_.rewriteInOrder(order, QStringLiteral("phone.tem"));
+        ok = phoneFile_.rewriteInOrder(order, AddressRecord::kTempName);
         if (!ok) error = phoneFile_.errorString();
     }
     recordCount_ = phoneFile_.count();

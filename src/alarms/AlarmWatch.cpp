@@ -10,7 +10,7 @@ namespace pendrake {
 
 AlarmWatch::AlarmWatch(Clock& clock, Notifier& notifier, WindowOpener& windows, QObject* parent)
     : QObject(parent), clock_(clock), notifier_(notifier), windows_(windows) {
-    timer_.setInterval(kIntervalMs);
+    timer_.setInterval(alarms::kCheckIntervalMs);
     // Every minute must get a check: a coarse timer may stretch 56 s by 5 %.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &AlarmWatch::check);

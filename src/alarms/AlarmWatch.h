@@ -23,11 +23,10 @@ public:
     ~AlarmWatch() override;
 
     alarms::DueMinutes& minutes() { return minutes_; }
-    // Checks after kFirstCheckMs, then every kIntervalMs.
+    // Checks after kFirstCheckMs, then every alarms::kCheckIntervalMs.
     void start();
     void stop() { timer_.stop(); }
     bool running() const { return timer_.isActive(); }
-    static constexpr int kIntervalMs = 56000;
     static constexpr int kFirstCheckMs = 1000;
 
 public slots:

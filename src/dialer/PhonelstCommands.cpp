@@ -173,7 +173,7 @@ void Phonelst::sortRecords() {
     bool ok = sortedOrder(phoneFile_, std::min(recordCount_, phoneFile_.count()),
                           AddressOrder::Dialer, order, error);
     if (ok) {
-        ok = phoneFile_.rewriteInOrder(order, QStringLiteral("phone.tem"));
+        ok = phoneFile_.rewriteInOrder(order, AddressRecord::kTempName);
         if (!ok) error = phoneFile_.errorString();
     }
     if (!ok) {
