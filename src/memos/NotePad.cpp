@@ -1,6 +1,5 @@
 #include "NotePad.h"
 
-#include "FitLabel.h"
 #include "MemoTextBox.h"
 #include "PasswordCheck.h"
 #include "Platform.h"
@@ -89,15 +88,15 @@ void NotePad::buildControls() {
     place(fromBox_, 1680, 1680, 2535, 375);
     fromCaption_->setBuddy(fromBox_);
 
-    stampLabel_ = named(new FitLabel(QStringLiteral("Memo Time And Date")), "Label4");
+    stampLabel_ = named(new QLabel(QStringLiteral("Memo Time And Date")), "Label4");
     place(stampLabel_, 360, 2040, 3855, 255);
     memoBox_ = named(new MemoTextBox(memos::kBoxLimit), "Text1");
     memoBox_->setAccessibleName(QStringLiteral("Memo"));
     place(memoBox_, 360, 2280, 3855, 2535);
     stampLabel_->setBuddy(memoBox_);
-    positionLabel_ = named(new FitLabel(QStringLiteral("Add Memo Mode")), "Label1");
+    positionLabel_ = named(new QLabel(QStringLiteral("Add Memo Mode")), "Label1");
     place(positionLabel_, 360, 4800, 3855, 255);
-    alarmLabel_ = named(new FitLabel(kAlarmNotSet), "Label6");
+    alarmLabel_ = named(new QLabel(kAlarmNotSet), "Label6");
     place(alarmLabel_, 360, 5040, 3855, 255);
 
     memoBar_ = named(new QScrollBar(Qt::Horizontal), "HScroll1");

@@ -256,8 +256,7 @@ void NotePad::printMemoGraphic() {
     moveTo(fromCaption_, 840);
     moveTo(fromBox_, 840);
     moveTo(stampLabel_, 1200);
-    memoBox_->setGeometry(memoBox_->x(), twipsToPixels(1440), twipsToPixels(4095),
-                          twipsToPixels(3870));
+    memoBox_->setGeometry(twipsRect(360, 1440, 4095, 3870));
     Printer& printer = platform().printer;
     printer.printImage(area()->grab().toImage());
     printer.endDoc();

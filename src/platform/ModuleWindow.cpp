@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -88,43 +89,22 @@ QIcon ModuleWindow::themeIcon(const char* theme, int standardPixmap) const {
 }
 
 void ModuleWindow::showEvent(QShowEvent* e) {
-    if (!captionsFitted_) {
-        captionsFitted_ = true;
-        fitCaptions();
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        showStartsOfTexts();
     }
     QMainWindow::showEvent(e);
 }
 
-void ModuleWindow::fitCaptions() {
-    // The layouts are given for a smaller font than today's desktops use: a caption that
-    // would be clipped in its fixed box gets a smaller font instead (within reason).
-    constexpr qreal kMinPoints = 6.0;
-    auto clipped = [](QWidget* w) {
-        if (auto* b = qobject_cast<QPushButton*>(w)) {
-            // As the button draws it: one line, or word-wrapped where it says it wraps.
-            const QRect room = b->rect().adjusted(4, 2, -4, -2);
-            const int flags = Qt::TextShowMnemonic |
-                              (b->property("wrapsCaption").toBool() ? Qt::TextWordWrap : 0);
-            const QRect need = b->fontMetrics().boundingRect(room, flags, b->text());
-            return need.width() > room.width() || need.height() > room.height();
-        }
-        if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap())
-            return l->heightForWidth(l->width()) > l->height();
-        return w->sizeHint().width() > w->width();
-    };
-    const auto fit = [&](QWidget* w, const QString& caption) {
-        if (caption.isEmpty() || !clipped(w)) return;
-        QFont f = w->font();
-        if (f.pointSizeF() <= 0) return;
-        while (clipped(w) && f.pointSizeF() > kMinPoints) {
-            f.setPointSizeF(f.pointSizeF() - 0.5);
-            w->setFont(f);
-        }
-    };
-    for (QLabel* l : area_->findChildren<QLabel*>())
-        if (l->pixmap().isNull()) fit(l, l->text());
-    for (QAbstractButton* b : area_->findChildren<QAbstractButton*>())
-        if (!qobject_cast<QToolButton*>(b)) fit(b, b->text());
+void ModuleWindow::showStartsOfTexts() {
+    // A text set from code (a 25-character name in a narrower box) shows from its start,
+    // not scrolled to its end where the cursor lands; typing keeps the cursor where it is.
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        box->setCursorPosition(0);
+        connect(box, &QLineEdit::textChanged, box, [box] {
+            if (!box->hasFocus()) box->setCursorPosition(0);
+        });
+    }
 }
 
 bool ModuleWindow::event(QEvent* e) {

@@ -90,10 +90,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void fitCaptions();
+    void showStartsOfTexts();
 
     Platform& platform_;
-    bool captionsFitted_ = false;
+    bool shownBefore_ = false;
     bool activatedBefore_ = false;
     QWidget* area_;
 };

@@ -1,22 +1,30 @@
 #include "AccessibleText.h"
 #include "AppFixture.h"
+#include "ScaledFont.h"
 #include "TestMain.h"
 #include "Twips.h"
 #include "Windows.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace pendrake;
 using namespace pendrake::test;
@@ -126,6 +134,61 @@ QString focusedControl(const QList<QWidget*>& controls) {
                : QStringLiteral("nothing");
 }
 
+// What a control's caption needs, in the control's own font, beside the room the control
+// draws it in; empty when the control shows no caption.
+struct Caption {
+    QString text;
+    QSize need;
+    QRect room;
+};
+std::optional<Caption> captionOf(QWidget* c) {
+    const QFontMetrics fm(c->font());
+    const auto measure = [&fm](const QString& text, QRect room, int flags) {
+        return Caption{text, fm.boundingRect(room, flags, text).size(), room};
+    };
+    if (auto* l = qobject_cast<QLabel*>(c)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull()) return std::nullopt;
+        const int m = l->margin();
+        const QRect room = l->contentsRect().adjusted(m, m, -m, -m);
+        int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        if (l->buddy() && l->textFormat() != Qt::PlainText) flags |= Qt::TextShowMnemonic;
+        return measure(l->text(), room, flags);
+    }
+    if (auto* b = qobject_cast<QPushButton*>(c)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+        const int wraps = b->property("wrapsCaption").toBool() ? Qt::TextWordWrap : 0;
+        return measure(b->text(), room, Qt::TextShowMnemonic | wraps);
+    }
+    if (qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c)) {
+        auto* b = static_cast<QAbstractButton*>(c);
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        const auto element = qobject_cast<QRadioButton*>(c) ? QStyle::SE_RadioButtonContents
+                                                            : QStyle::SE_CheckBoxContents;
+        const QRect room = b->style()->subElementRect(element, &o, b);
+        return measure(b->text(), room, Qt::TextShowMnemonic);
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(c)) {
+        if (g->title().isEmpty()) return std::nullopt;
+        // The caption stands on the frame's top edge, inside its width.
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = g->title();
+        o.lineWidth = 1;
+        o.textAlignment = g->alignment();
+        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label =
+            g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        const QRect room(label.left(), 0, g->contentsRect().right() - label.left() + 1,
+                         g->height());
+        return Caption{g->title(), QSize(fm.horizontalAdvance(g->title()), fm.height()), room};
+    }
+    return std::nullopt;
+}
 } // namespace
 
 class TestLayout : public QObject, AppFixture {
@@ -203,12 +266,49 @@ private slots:
         });
     }
 
+    // Every caption shows whole in its control, in the window's one font, at the desktop's
+    // font and at one and a half times it.
+    void captionsFitTheirControls_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<double>("factor");
+        for (const QString& name : registeredWindows())
+            for (double factor : {1.0, 1.5})
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2x").arg(name).arg(factor)))
+                    << name << factor;
+    }
+    void captionsFitTheirControls() {
+        QFETCH(QString, window);
+        QFETCH(double, factor);
+        ScaledFont scaled(factor);
+        withWindow(window, [](QMainWindow& w) {
+            QStringList cut;
+            for (QWidget* c : controlsIn(w.centralWidget())) {
+                if (!c->isVisible()) continue;
+                // Larger type is the layout's emphasis; smaller would be a caption shrunk to fit.
+                if (c->font().pointSizeF() < w.font().pointSizeF())
+                    cut << nameOf(c) + QStringLiteral(" has a smaller font");
+                const std::optional<Caption> caption = captionOf(c);
+                if (!caption) continue;
+                if (caption->need.width() > caption->room.width() ||
+                    caption->need.height() > caption->room.height())
+                    cut << QStringLiteral("%1 \"%2\" needs %3x%4 of %5x%6")
+                               .arg(nameOf(c), caption->text)
+                               .arg(caption->need.width())
+                               .arg(caption->need.height())
+                               .arg(caption->room.width())
+                               .arg(caption->room.height());
+            }
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        });
+    }
+
     void controlsDoNotOverlap_data() { addWindowRows(); }
     void controlsDoNotOverlap() {
         QFETCH(QString, window);
         withWindow(window, [window](QMainWindow& w) {
-            // The given positions let neighbours share 15 twips of edge.
-            const int edge = std::max(1, twipsToPixels(15));
+            // The given positions let neighbours share 15 twips of edge (a pixel at the
+            // design scale), which the rounding of both edges may make a pixel more.
+            const int edge = static_cast<int>(std::ceil(twipsScale()));
             QMap<const Overlap*, int> used;
             const auto allowed = [&](const QWidget* a, const QWidget* b) {
                 for (const Overlap& o : kOverlaps) {
