@@ -43,6 +43,7 @@ PendRecs::PendRecs(Platform& platform, QWidget* parent)
     setWindowTitle(QStringLiteral("Addresses/Phone Records"));
     buildControls();
     buildMenus();
+    addStandardKeys({.exit = "exitmnu", .help = "bhelpmnu", .print = "prtthis", .find = "findmnu"});
     setInnerSize(5055, 4845);
     move(twipsToPixels(1860), twipsToPixels(1560));
 }

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 
@@ -78,6 +77,7 @@ Alarm::Alarm(Platform& platform, QWidget* parent)
     dateBox_->setGeometry(twipsRect(120, 960, 2175, 420));
     dateBox_->setAccessibleName(QStringLiteral("Alarm date"));
 
+    addStandardKeys({.exit = "Image3", .help = "Image4", .escape = "Image3"});
     setInnerSize(2475, 3165);
     move(twipsToPixels(4560), twipsToPixels(2070));
 
@@ -103,8 +103,6 @@ Alarm::Alarm(Platform& platform, QWidget* parent)
     // The date follows a new time when the person leaves the box or presses Enter,
     // so no message interrupts the typing.
     connect(timeBox_, &QLineEdit::editingFinished, this, &Alarm::timeEdited);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &Alarm::leave);
 }
 
 Alarm::~Alarm() {

@@ -22,6 +22,7 @@ PendMain::PendMain(Platform& platform, QWidget* parent)
     move(twipsToPixels(1350), twipsToPixels(1140));
     buildControls();
     buildMenus();
+    addStandardKeys({.exit = "Exitmnu", .help = "bhelp2", .exitKey = Qt::CTRL | Qt::Key_Q});
 
     connect(dialerButton_, &QPushButton::clicked, this, &PendMain::showDialer);
     connect(dialerPicture_, &Picture::clicked, this, &PendMain::showDialer);

@@ -50,6 +50,7 @@ PhoneLog::PhoneLog(Platform& platform, QWidget* parent)
     move(twipsToPixels(2055), twipsToPixels(1845));
     buildControls();
     buildMenus();
+    addStandardKeys({.exit = "exitmnu", .help = "bhlpmnu", .print = "pthislog"});
 }
 
 PhoneLog::~PhoneLog() = default;

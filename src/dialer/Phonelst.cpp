@@ -48,6 +48,7 @@ Phonelst::Phonelst(Platform& platform, QWidget* parent)
     move(twipsToPixels(1530), twipsToPixels(1410));
     buildControls();
     buildMenus();
+    addStandardKeys({.exit = "exitmnu", .help = "hel", .print = "prtall"});
 
     tickTimer_ = named(new QTimer(this), "Timer1");
     tickTimer_->setInterval(1000);

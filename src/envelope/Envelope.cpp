@@ -42,6 +42,8 @@ Envelope::Envelope(Platform& platform, QWidget* parent)
     setWindowTitle(QStringLiteral("Print Envelope"));
     setWindowModality(Qt::ApplicationModal);
     buildControls();
+    addStandardKeys(
+        {.exit = "Command2", .help = "Command3", .print = "Command1", .escape = "Command2"});
     setInnerSize(5445, 3840);
     move(twipsToPixels(2130), twipsToPixels(1605));
 

@@ -39,6 +39,7 @@ NotePad::NotePad(Platform& platform, QWidget* parent)
     setWindowIcon(themeIcon("accessories-text-editor", QStyle::SP_FileDialogDetailedView));
     buildControls();
     buildMenus();
+    addStandardKeys({.exit = "exitmnu", .help = "bhlpmnu", .print = "prtmnu", .find = "mnufind"});
     buildAlarms();
     setInnerSize(4575, 5730);
     move(twipsToPixels(3075), twipsToPixels(1170));

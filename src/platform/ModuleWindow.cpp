@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -49,6 +50,27 @@ QAction* ModuleWindow::addMenuItem(QMenu* menu, const char* name, const QString&
 
 void ModuleWindow::addMenuSeparator(QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QLatin1String(name));
+}
+
+void ModuleWindow::addStandardKeys(const StandardKeys& keys) {
+    const auto bind = [this](const char* name, const QKeySequence& key) {
+        if (!name) return;
+        const QString n = QLatin1String(name);
+        if (auto* item = findChild<QAction*>(n)) {
+            item->setShortcut(key);
+            return;
+        }
+        auto* button = findChild<QAbstractButton*>(n);
+        Q_ASSERT_X(button, "addStandardKeys", name);
+        if (!button) return;
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    };
+    bind(keys.exit, keys.exitKey);
+    bind(keys.help, QKeySequence(Qt::Key_F1));
+    bind(keys.print, QKeySequence(Qt::CTRL | Qt::Key_P));
+    bind(keys.find, QKeySequence(Qt::CTRL | Qt::Key_F));
+    bind(keys.escape, QKeySequence(Qt::Key_Escape));
 }
 
 QToolButton* ModuleWindow::toolPicture(const char* name, const QString& word, const char* theme,

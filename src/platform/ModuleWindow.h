@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QVariant>
 
@@ -68,6 +69,20 @@ protected:
         return a;
     }
     void addMenuSeparator(QMenu* menu, const char* name);
+
+    // The standard keys beside the access keys, each on the item or button (by object
+    // name) that runs the command: Ctrl+W closes as Exit does (Ctrl+Q in the launcher),
+    // F1 opens the help box, Ctrl+P runs the first Print command, Ctrl+F Find, and Escape
+    // leaves a dialog. A menu shows the key beside its item; a button gets a shortcut.
+    struct StandardKeys {
+        const char* exit = nullptr;
+        const char* help = nullptr;
+        const char* print = nullptr;
+        const char* find = nullptr;
+        const char* escape = nullptr;
+        QKeySequence exitKey = QKeySequence(Qt::CTRL | Qt::Key_W);
+    };
+    void addStandardKeys(const StandardKeys& keys);
 
     // A clickable toolbar picture, square, at a position in twips, with the desktop
     // theme's icon (or the style's standard one, a QStyle::StandardPixmap): the word

@@ -31,6 +31,7 @@ Book::Book(Platform& platform, QWidget* parent) : ModuleWindow(platform, windows
     move(twipsToPixels(1980), twipsToPixels(1710));
     buildControls();
     buildMenus();
+    addStandardKeys({.exit = "exitmnu", .help = "bhelp", .print = "prntusers", .find = "mnufind"});
 }
 
 Book::~Book() = default;

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -78,6 +79,42 @@ const QMap<QString, QStringList>& tabOrders() {
     };
     return orders;
 }
+
+// The standard keys of each window and the menu item or button whose command they run;
+struct StandardKey {
+    const char* window;
+    QKeySequence key;
+    const char* control;
+};
+const StandardKey kStandardKeys[] = {
+    {"PendMain", Qt::Key_F1, "bhelp2"},
+    {"PendMain", Qt::CTRL | Qt::Key_Q, "Exitmnu"},
+    {"Book", Qt::Key_F1, "bhelp"},
+    {"Book", Qt::CTRL | Qt::Key_P, "prntusers"},
+    {"Book", Qt::CTRL | Qt::Key_F, "mnufind"},
+    {"Book", Qt::CTRL | Qt::Key_W, "exitmnu"},
+    {"PendRecs", Qt::Key_F1, "bhelpmnu"},
+    {"PendRecs", Qt::CTRL | Qt::Key_P, "prtthis"},
+    {"PendRecs", Qt::CTRL | Qt::Key_F, "findmnu"},
+    {"PendRecs", Qt::CTRL | Qt::Key_W, "exitmnu"},
+    {"Envelope", Qt::Key_F1, "Command3"},
+    {"Envelope", Qt::CTRL | Qt::Key_P, "Command1"},
+    {"Envelope", Qt::CTRL | Qt::Key_W, "Command2"},
+    {"Envelope", Qt::Key_Escape, "Command2"},
+    {"Phonelst", Qt::Key_F1, "hel"},
+    {"Phonelst", Qt::CTRL | Qt::Key_P, "prtall"},
+    {"Phonelst", Qt::CTRL | Qt::Key_W, "exitmnu"},
+    {"PhoneLog", Qt::Key_F1, "bhlpmnu"},
+    {"PhoneLog", Qt::CTRL | Qt::Key_P, "pthislog"},
+    {"PhoneLog", Qt::CTRL | Qt::Key_W, "exitmnu"},
+    {"NotePad", Qt::Key_F1, "bhlpmnu"},
+    {"NotePad", Qt::CTRL | Qt::Key_P, "prtmnu"},
+    {"NotePad", Qt::CTRL | Qt::Key_F, "mnufind"},
+    {"NotePad", Qt::CTRL | Qt::Key_W, "exitmnu"},
+    {"Alarm", Qt::Key_F1, "Image4"},
+    {"Alarm", Qt::CTRL | Qt::Key_W, "Image3"},
+    {"Alarm", Qt::Key_Escape, "Image3"},
+};
 
 QStringList registeredWindows() {
     TestPlatform fakes;
@@ -299,6 +336,51 @@ private slots:
                                .arg(caption->room.height());
             }
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        });
+    }
+
+    // Each standard key runs its command, the menus show it beside the item, and no other
+    // item of the window holds it.
+    void standardKeysRunTheirCommands_data() { addWindowRows(); }
+    void standardKeysRunTheirCommands() {
+        QFETCH(QString, window);
+        withWindow(window, [this, window](QMainWindow& w) {
+            // The window stays open through its Exit, so every key is tried on it.
+            struct KeepOpen : QObject {
+                bool eventFilter(QObject*, QEvent* e) override {
+                    if (e->type() != QEvent::Close) return false;
+                    e->ignore();
+                    return true;
+                }
+            } keepOpen;
+            w.installEventFilter(&keepOpen);
+            int keys = 0;
+            for (const StandardKey& k : kStandardKeys) {
+                if (window != QLatin1String(k.window)) continue;
+                ++keys;
+                QObject* target = w.findChild<QObject*>(QLatin1String(k.control));
+                QVERIFY2(target, k.control);
+                for (QAction* other : w.findChildren<QAction*>())
+                    QVERIFY2(other == target || other->shortcut() != k.key,
+                             qPrintable(other->objectName() + " holds " + k.key.toString()));
+                std::unique_ptr<QSignalSpy> ran;
+                if (auto* item = qobject_cast<QAction*>(target)) {
+                    QCOMPARE(item->shortcut(), k.key);
+                    ran = std::make_unique<QSignalSpy>(item, &QAction::triggered);
+                } else {
+                    ran = std::make_unique<QSignalSpy>(qobject_cast<QAbstractButton*>(target),
+                                                       &QAbstractButton::clicked);
+                }
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keySequence(focus ? focus : &w, k.key);
+                QVERIFY2(ran->count() == 1, qPrintable(k.key.toString()));
+                // What the command asked (its help box, a password) is not this test's.
+                if (k.key == QKeySequence(Qt::Key_F1))
+                    QVERIFY(tp->dialogs.shown().last().contains(QLatin1String("Help")));
+                tp->dialogs.takeFailures();
+            }
+            w.removeEventFilter(&keepOpen);
+            QVERIFY(keys >= 2);
         });
     }
 
