@@ -51,22 +51,16 @@ PendRecs::PendRecs(Platform& platform, QWidget* parent)
 PendRecs::~PendRecs() = default;
 
 void PendRecs::buildControls() {
-    updatePicture_ = toolPicture("Image7", QStringLiteral("Update"), "document-save",
-                                 QStyle::SP_DialogSaveButton, 0, 0, 495);
-    deletePicture_ = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete",
-                                 QStyle::SP_TrashIcon, 600, 0, 495);
-    sortPicture_ = toolPicture("Image5", QStringLiteral("Sort"), "view-sort-ascending",
-                               QStyle::SP_ArrowDown, 1200, 0, 480);
-    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find",
-                               QStyle::SP_FileDialogContentsView, 1800, 0, 495);
-    undoPicture_ = toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", QStyle::SP_ArrowBack,
-                               2400, 0, 495);
-    envelopePicture_ = toolPicture("Image1", windows::kEnvelope, "mail-message-new",
-                                   QStyle::SP_FileIcon, 3120, 0, 495);
-    helpPicture_ = toolPicture("Picture2", QStringLiteral("Help"), "help-contents",
-                               QStyle::SP_DialogHelpButton, 3960, 0, 495);
-    exitPicture_ = toolPicture("Picture1", QStringLiteral("Exit"), "application-exit",
-                               QStyle::SP_DialogCloseButton, 4560, 0, 495);
+    updatePicture_ = toolPicture("Image7", QStringLiteral("Update"), "document-save", 0, 0, 495);
+    deletePicture_ = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete", 600, 0, 495);
+    sortPicture_ =
+        toolPicture("Image5", QStringLiteral("Sort"), "view-sort-ascending", 1200, 0, 480);
+    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find", 1800, 0, 495);
+    undoPicture_ = toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", 2400, 0, 495);
+    envelopePicture_ = toolPicture("Image1", windows::kEnvelope, "mail-send", 3120, 0, 495);
+    helpPicture_ = toolPicture("Picture2", QStringLiteral("Help"), "help-contents", 3960, 0, 495);
+    exitPicture_ =
+        toolPicture("Picture1", QStringLiteral("Exit"), "application-exit", 4560, 0, 495);
     pictureCaptions_ =
         named(new QLabel(QStringLiteral("Update  Delete     Sort       Find     Undo     "
                                         "Envelope        Help      Exit")),

@@ -42,14 +42,11 @@ Alarm::Alarm(Platform& platform, QWidget* parent)
     setWindowTitle(QStringLiteral("Set Alarm"));
     setWindowModality(Qt::ApplicationModal);
 
-    okPicture_ = toolPicture("Image2", QStringLiteral("OK"), "dialog-ok", QStyle::SP_DialogOkButton,
-                             240, 0, 375);
-    noAlarmPicture_ = toolPicture("Image1", QStringLiteral("No Alarm"), "appointment-missed",
-                                  QStyle::SP_DialogDiscardButton, 840, 0, 375);
-    helpPicture_ = toolPicture("Image4", QStringLiteral("Help"), "help-contents",
-                               QStyle::SP_DialogHelpButton, 1440, 0, 375);
-    exitPicture_ = toolPicture("Image3", QStringLiteral("Exit"), "application-exit",
-                               QStyle::SP_DialogCloseButton, 2040, 0, 375);
+    okPicture_ = toolPicture("Image2", QStringLiteral("OK"), "dialog-ok", 240, 0, 375);
+    noAlarmPicture_ =
+        toolPicture("Image1", QStringLiteral("No Alarm"), "appointment-missed", 840, 0, 375);
+    helpPicture_ = toolPicture("Image4", QStringLiteral("Help"), "help-contents", 1440, 0, 375);
+    exitPicture_ = toolPicture("Image3", QStringLiteral("Exit"), "application-exit", 2040, 0, 375);
     picturesCaption_ =
         named(new QLabel(QStringLiteral("       OK   No Alarm   Help       Exit")), "Label4");
     place(picturesCaption_, 0, 360, 2415, 255);

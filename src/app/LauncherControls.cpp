@@ -1,5 +1,8 @@
 #include "LauncherControls.h"
 
+#include "Artwork.h"
+
+#include <QApplication>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
@@ -10,18 +13,24 @@
 
 namespace pendrake {
 
-QIcon artwork(const QString& themeIcon, const QString& fallback) {
-    QIcon themed = QIcon::fromTheme(themeIcon);
-    if (!themed.isNull()) return themed;
+QIcon bundledPicture(const QString& file) {
     // The bundled pictures are raw 64 x 64 premultiplied ARGB32 pixels: decoding
     // a PNG would make Qt load every image plugin at start-up.
     constexpr int side = 64;
-    const QResource raw(fallback);
+    const QResource raw(file);
     const QByteArray pixels = raw.uncompressedData();
     if (pixels.size() != side * side * 4) return {};
     const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
                        QImage::Format_ARGB32_Premultiplied);
     return QIcon(QPixmap::fromImage(image.copy()));
+}
+
+void useProgramIcon() {
+    QApplication::setWindowIcon(bundledPicture(QStringLiteral(":/pendrake/icons/pendrake.argb")));
+}
+
+QIcon artwork(const QString& themeIcon, const QString& fallback) {
+    return themedIcon(themeIcon, [fallback] { return bundledPicture(fallback); });
 }
 
 Picture::Picture(const QString& themeIcon, const QString& fallback, const QString& word,

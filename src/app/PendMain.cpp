@@ -16,8 +16,7 @@ namespace pendrake {
 PendMain::PendMain(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, windows::kPendMain, parent) {
     setWindowTitle(QStringLiteral("Pendrake/MemoPad"));
-    setWindowIcon(
-        artwork(QStringLiteral("pendrake"), QStringLiteral(":/pendrake/icons/pendrake.argb")));
+    useProgramIcon();
     setInnerSize(6390, 5670);
     move(twipsToPixels(1350), twipsToPixels(1140));
     buildControls();

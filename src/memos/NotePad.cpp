@@ -36,7 +36,6 @@ const QString kInputText = QStringLiteral("Click 'Make New Memo' to leave a memo
 NotePad::NotePad(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, windows::kNotePad, parent) {
     setWindowTitle(QStringLiteral("MemoPad"));
-    setWindowIcon(themeIcon("accessories-text-editor", QStyle::SP_FileDialogDetailedView));
     buildControls();
     buildMenus();
     addStandardKeys({.exit = "exitmnu", .help = "bhlpmnu", .print = "prtmnu", .find = "mnufind"});
@@ -53,20 +52,16 @@ void NotePad::buildControls() {
                              "Label2");
     place(pictureCaptions_, 0, 0, 4575, 255);
     // After the boxes in the tab order: Update, Print and Alarm have no menu item.
-    updatePicture_ = toolPicture("Image2", QStringLiteral("Update"), "document-save",
-                                 QStyle::SP_DialogSaveButton, 360, 240, 375);
-    deletePicture_ = toolPicture("Image1", QStringLiteral("Delete"), "edit-delete",
-                                 QStyle::SP_TrashIcon, 960, 240, 375);
-    printPicture_ = toolPicture("Image5", QStringLiteral("Print"), "document-print",
-                                QStyle::SP_FileDialogDetailedView, 1560, 240, 375);
-    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find",
-                               QStyle::SP_FileDialogContentsView, 2160, 240, 375);
-    alarmPicture_ = toolPicture("Image7", windows::kAlarm, "appointment-soon",
-                                QStyle::SP_MessageBoxWarning, 2760, 240, 375);
-    helpPicture_ = toolPicture("Image4", QStringLiteral("Help"), "help-contents",
-                               QStyle::SP_DialogHelpButton, 3360, 240, 375);
-    exitPicture_ = toolPicture("Image3", QStringLiteral("Exit"), "application-exit",
-                               QStyle::SP_DialogCloseButton, 3840, 240, 375);
+    updatePicture_ =
+        toolPicture("Image2", QStringLiteral("Update"), "document-save", 360, 240, 375);
+    deletePicture_ = toolPicture("Image1", QStringLiteral("Delete"), "edit-delete", 960, 240, 375);
+    printPicture_ =
+        toolPicture("Image5", QStringLiteral("Print"), "document-print", 1560, 240, 375);
+    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find", 2160, 240, 375);
+    alarmPicture_ = toolPicture("Image7", windows::kAlarm, "appointment-soon", 2760, 240, 375);
+    helpPicture_ = toolPicture("Image4", QStringLiteral("Help"), "help-contents", 3360, 240, 375);
+    exitPicture_ =
+        toolPicture("Image3", QStringLiteral("Exit"), "application-exit", 3840, 240, 375);
 
     makeButton_ = named(new QPushButton(kMakeNew), "Command1");
     place(makeButton_, 360, 720, 2055, 495);

@@ -1,6 +1,7 @@
 #include "ModuleWindow.h"
 
 #include "ActivationTracker.h"
+#include "Artwork.h"
 #include "Platform.h"
 #include "RecordFile.h"
 #include "Twips.h"
@@ -74,12 +75,11 @@ void ModuleWindow::addStandardKeys(const StandardKeys& keys) {
 }
 
 QToolButton* ModuleWindow::toolPicture(const char* name, const QString& word, const char* theme,
-                                       int standardPixmap, int left, int top, int side,
-                                       Qt::FocusPolicy focus) {
+                                       int left, int top, int side, Qt::FocusPolicy focus) {
     auto* b = new QToolButton;
     b->setObjectName(QLatin1String(name));
     b->setAutoRaise(true);
-    b->setIcon(themeIcon(theme, standardPixmap));
+    b->setIcon(commandIcon(theme));
     const int pixels = twipsToPixels(side) - 4;
     b->setIconSize(QSize(pixels, pixels));
     b->setToolTip(word);
@@ -102,12 +102,6 @@ void ModuleWindow::whiteBackground(QWidget* w) {
     p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, Qt::black);
     w->setPalette(p);
-}
-
-QIcon ModuleWindow::themeIcon(const char* theme, int standardPixmap) const {
-    return QIcon::fromTheme(
-        QLatin1String(theme),
-        style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardPixmap)));
 }
 
 void ModuleWindow::showEvent(QShowEvent* e) {

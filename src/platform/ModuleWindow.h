@@ -84,21 +84,18 @@ protected:
     };
     void addStandardKeys(const StandardKeys& keys);
 
-    // A clickable toolbar picture, square, at a position in twips, with the desktop
-    // theme's icon (or the style's standard one, a QStyle::StandardPixmap): the word
-    // under it is its accessible name and tooltip. Tab reaches it unless `focus` says
+    // A clickable toolbar picture, square, at a position in twips, with the command's
+    // picture (the theme's icon of that freedesktop name, or the program's drawing): the
+    // word under it is its accessible name and tooltip. Tab reaches it unless `focus` says
     // otherwise: pictures that are also menu items need not be in the tab order.
-    QToolButton* toolPicture(const char* name, const QString& word, const char* theme,
-                             int standardPixmap, int left, int top, int side,
-                             Qt::FocusPolicy focus = Qt::TabFocus);
+    QToolButton* toolPicture(const char* name, const QString& word, const char* theme, int left,
+                             int top, int side, Qt::FocusPolicy focus = Qt::TabFocus);
     // Opens one of the window's record files. A failure is told to the person as
     // "<what> could not be opened: <reason>"; the file then counts no records.
     bool openRecords(RecordFile& file, const QString& fileName, int recordLength,
                      const QString& what);
     // A label with a white background, as the windows show values that are entered by a click.
     static void whiteBackground(QWidget* w);
-    // The desktop theme's icon, or the style's standard one where the theme has none.
-    QIcon themeIcon(const char* theme, int standardPixmap) const;
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -21,6 +21,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cmath>
 #include <functional>
@@ -382,6 +383,30 @@ private slots:
             w.removeEventFilter(&keepOpen);
             QVERIFY(keys >= 2);
         });
+    }
+
+    // One picture per command across the program: a word under a picture always has the
+    // same picture, two words never share one; every window shows the program's icon.
+    void picturesSayWhatTheyDo() {
+        QMap<QString, QImage> byWord;
+        QStringList wrong;
+        for (const QString& name : registeredWindows())
+            withWindow(name, [&](QMainWindow& w) {
+                const QImage programIcon = QApplication::windowIcon().pixmap(32).toImage();
+                if (programIcon.isNull() || w.windowIcon().pixmap(32).toImage() != programIcon)
+                    wrong << nameOf(&w) + " has another icon than the program's";
+                for (QToolButton* b : w.findChildren<QToolButton*>()) {
+                    const QImage image = b->icon().pixmap(32).toImage();
+                    if (image.isNull()) wrong << nameOf(b) + " has no picture";
+                    const QString word = b->accessibleName();
+                    for (auto it = byWord.cbegin(); it != byWord.cend(); ++it)
+                        if ((it.key() == word) != (it.value() == image))
+                            wrong << QStringLiteral("%1's %2 and %3").arg(name, word, it.key());
+                    byWord.insert(word, image);
+                }
+            });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+        QVERIFY(byWord.size() >= 15);
     }
 
     void controlsDoNotOverlap_data() { addWindowRows(); }
