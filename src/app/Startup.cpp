@@ -1,7 +1,9 @@
 #include "Startup.h"
 
 #include "ActivationTracker.h"
+#include "CloseSignals.h"
 #include "DesktopNotifier.h"
+#include "IntlPrefix.h"
 #include "LauncherControls.h"
 #include "PhoneLink.h"
 #include "Platform.h"
@@ -57,6 +59,15 @@ protected:
 private:
     bool done_ = false;
 };
+
+// A close asked for by a signal ends the program as closing the launcher does:
+// every window goes without its questions.
+void closeAsTheLauncher(WindowRegistry& registry) {
+    if (QWidget* main = registry.find(windows::kPendMain))
+        main->close();
+    else
+        QCoreApplication::exit(0);
+}
 
 } // namespace
 
@@ -154,12 +165,21 @@ std::optional<QString> enterDataDir(const QString& dir, bool privateDir) {
     return std::nullopt;
 }
 
+QString busyText(const StartOptions& options) {
+    return options.phoneLink
+               ? QCoreApplication::translate(
+                     "Startup", "Pendrake is busy; it will take the link when it is free.")
+               : QCoreApplication::translate(
+                     "Startup", "Pendrake is busy; it will come to the front when it is free.");
+}
+
 std::optional<int> settleStart(const StartOptions& options, const QStringList& arguments,
                                SingleInstance& instance, Dialogs& dialogs,
                                const std::function<void(const QString&)>& sayError,
                                QString* number) {
     if (options.phoneLink) {
-        const PhoneLinkNumber link = phoneLinkNumber(*options.phoneLink);
+        const PhoneLinkNumber link =
+            phoneLinkNumber(*options.phoneLink, phone::readIntlPrefix(QtSettingsStore()));
         if (!link.error.isEmpty()) {
             sayError(link.error);
             dialogs.message(link.error, kDefaultTitle, Buttons::Ok, Icon::Warning);
@@ -172,12 +192,13 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
         return std::nullopt;
     case SingleInstance::Role::HandedOver:
         return 0;
-    case SingleInstance::Role::Unguarded:
-        // A read-only directory: nothing can be written to it, so two programs on it
-        // cannot harm each other's files.
-        sayError(instance.why());
-        return std::nullopt;
+    case SingleInstance::Role::Busy:
+        // Not a failure: the running program takes them once it is free.
+        sayError(busyText(options));
+        return 0;
     case SingleInstance::Role::Unreachable:
+    case SingleInstance::Role::NoLock:
+        // Files can be writable in a directory that takes no lock: never unguarded.
         break;
     }
     sayError(instance.why());
@@ -185,11 +206,12 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
     return 1;
 }
 
-void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const QStringList& arguments) {
+void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const SettingsStore& settings,
+                         const QStringList& arguments) {
     const StartOptions o = parseArguments(QStringList{QStringLiteral("pendrake")} + arguments);
     QString number;
     if (o.phoneLink) {
-        const PhoneLinkNumber link = phoneLinkNumber(*o.phoneLink);
+        const PhoneLinkNumber link = phoneLinkNumber(*o.phoneLink, phone::readIntlPrefix(settings));
         if (!link.error.isEmpty()) {
             dialogs.message(link.error, kDefaultTitle, Buttons::Ok, Icon::Warning);
             return;
@@ -264,6 +286,7 @@ int runPendrake(int argc, char** argv) {
     registerWindows(registry, platform);
     QObject::connect(&registry, &WindowRegistry::programEnded, &app,
                      [] { QCoreApplication::exit(0); });
+    CloseSignals closeSignals([&registry] { closeAsTheLauncher(registry); });
 
     ExitWhenShown exitWhenShown;
     registry.open(windows::kPendMain);
@@ -273,8 +296,8 @@ int runPendrake(int argc, char** argv) {
     // The dialer takes the number into its number box, ready to Dial.
     if (!number.isEmpty()) registry.open(windows::kPhonelst, number);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &registry,
-                     [&registry, &dialogs](const QStringList& handed) {
-                         takeHandedArguments(registry, dialogs, handed);
+                     [&registry, &dialogs, &settings](const QStringList& handed) {
+                         takeHandedArguments(registry, dialogs, settings, handed);
                      });
     return QApplication::exec();
 }

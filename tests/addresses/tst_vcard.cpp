@@ -2,6 +2,7 @@
 #include "AddressList.h"
 #include "AddressRecord.h"
 #include "AddressText.h"
+#include "IntlPrefix.h"
 #include "RecordBytes.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -45,6 +46,8 @@ private slots:
     void cardsInOrderAndNested();
     void badInput_data();
     void badInput();
+    void hostileCards_data();
+    void hostileCards();
     void largeFile();
     void phoneReduction_data();
     void phoneReduction();
@@ -101,7 +104,7 @@ void TestVCard::exporterCards_data() {
         << crlf("BEGIN:VCARD\nVERSION:2.1\n"
                 "N;ENCODING=QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Lef=E8vre;Ren=E9\n"
                 "TEL;WORK;VOICE:+33 1 55 55 01 02\nTEL;PREF;CELL:+33 6 55 55 01 03\nEND:VCARD\n")
-        << QString::fromUtf8("René Lefèvre") << "33 6 55 55 01 03"
+        << QString::fromUtf8("René Lefèvre") << "+33 6 55 55 01 03"
         << ""
         << ""
         << "";
@@ -124,7 +127,7 @@ void TestVCard::exporterCards_data() {
                 "ADR;TYPE=work;LABEL=\"400 Elm St\\nSpringfield\":;Unit B;400 Elm St\\; rear;"
                 "Springfield;IL;62701;USA\nEND:VCARD\n")
         << "Smith, Jones & Co."
-        << "1-555-555-0111"
+        << "+1-555-555-0111"
         << "400 Elm St; rear, Unit B"
         << "Springfield, IL 62701"
         << "USA";
@@ -165,6 +168,11 @@ void TestVCard::exporterCards() {
     QTEST(c.city, "city");
     QTEST(c.country, "country");
     QVERIFY(c.rate.isEmpty());
+    // The record dials the international prefix for the number's "+".
+    const QString stored =
+        AddressRecord::fromBytes(vcard::toRecords({c}, "Ann", "011").bytes).AddrPhone;
+    QFETCH(QString, phone);
+    QCOMPARE(stored.trimmed(), phone.startsWith('+') ? "011" + phone.mid(1) : phone);
 }
 
 void TestVCard::folding_data() {
@@ -274,6 +282,63 @@ void TestVCard::badInput() {
     QTEST(names, "names");
 }
 
+// Cards made to cost: many continuation lines, many blank lines, numbers too
+// large for an integer, a number cut to nothing. Each reads to its one record.
+void TestVCard::hostileCards_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("phone"); // as stored, trimmed
+
+    QByteArray softBreaks = "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE:";
+    QByteArray folded = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:";
+    for (int i = 0; i < 320000; ++i) {
+        softBreaks += "a=\r\n";
+        folded += "\r\n b";
+    }
+    QTest::newRow("320,000 soft line breaks") << softBreaks + "\r\nTEL:555 1\r\nEND:VCARD\r\n"
+                                              << QString(320000, 'a') << "555 1";
+    QTest::newRow("320,000 folded lines") << folded + "\r\nTEL:555 2\r\nEND:VCARD\r\n"
+                                          << QString(320000, 'b') << "555 2";
+    QByteArray late = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN;X-A=\r\n";
+    for (int i = 0; i < 320000; ++i)
+        late += " b=\r\n";
+    QTest::newRow("320,000 folded lines ending in = before the colon")
+        << late + " :Wide\r\nTEL:555 9\r\nEND:VCARD\r\n"
+        << "Wide"
+        << "555 9";
+    QTest::newRow("a million blank lines inside a card")
+        << "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Gaps\r\n" + QByteArray(1000000, '\n') +
+               "TEL:555 3\r\nEND:VCARD\r\n"
+        << "Gaps"
+        << "555 3";
+    QTest::newRow("PREF too large for an integer counts as least preferred")
+        << crlf("BEGIN:VCARD\nVERSION:4.0\nFN:Pref\nTEL;PREF=99999999999:555 4\n"
+                "TEL;PREF=99:555 5\nTEL;PREF=999999999999999999999999:555 6\nEND:VCARD\n")
+        << "Pref"
+        << "555 5";
+    QTest::newRow("PREF of 100 and more are equal: the voice number wins")
+        << crlf("BEGIN:VCARD\nVERSION:4.0\nFN:Pref\nTEL;TYPE=cell;PREF=100:555 7\n"
+                "TEL;TYPE=voice;PREF=4294967297:555 8\nEND:VCARD\n")
+        << "Pref"
+        << "555 8";
+    QTest::newRow("a number cut to its field without a digit asks for one")
+        << crlf("BEGIN:VCARD\nVERSION:4.0\nFN:Cut\nTEL:(" + QByteArray(30, ' ') +
+                "555)\nEND:VCARD\n")
+        << "Cut" << kEnterPhonePrompt.left(AddressRecord::kPhoneWidth).trimmed();
+}
+
+void TestVCard::hostileCards() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, phone);
+    QTEST(only(text).name, "name");
+    vcard::Records records;
+    const vcard::ReadResult r = vcard::readRecords(text.constData(), text.size(), "Ann", records);
+    QCOMPARE(r.cards, 1);
+    QCOMPARE(records.added, 1);
+    QCOMPARE(record(records.bytes, 1).AddrPhone.trimmed(), phone);
+    QCOMPARE(records.withoutNumber, isEnterPhonePrompt(phone) ? 1 : 0);
+}
+
 void TestVCard::largeFile() {
     // 50 MB: two thousand ordinary cards around one with a 50 MB folded photo.
     QByteArray text;
@@ -307,11 +372,11 @@ void TestVCard::phoneReduction_data() {
     QTest::newRow("as a record keeps it") << "(555) 123-4567"
                                           << "(555) 123-4567";
     QTest::newRow("international") << "+44 20 7946 0958"
-                                   << "44 20 7946 0958";
+                                   << "+44 20 7946 0958";
     QTest::newRow("dots") << "555.123.4567"
                           << "5551234567";
     QTest::newRow("URI with extension") << "tel:+1-555-0100;ext=7"
-                                        << "1-555-0100";
+                                        << "+1-555-0100";
     QTest::newRow("letters") << "1-800-FLOWERS"
                              << "1-800-";
     QTest::newRow("nothing left") << "ask reception"
@@ -322,7 +387,7 @@ void TestVCard::phoneReduction() {
     QFETCH(QString, number);
     const QString reduced = vcard::reducePhone(number);
     QTEST(reduced, "reduced");
-    QVERIFY(text::isPhoneNumber(reduced));
+    QVERIFY(text::isPhoneNumber(phone::withIntlPrefix(reduced, "00")));
 }
 
 void TestVCard::recordsFromContacts() {
@@ -437,25 +502,25 @@ void TestVCard::files() {
     QVERIFY(vcard::writeFile("out.vcf", "BEGIN:VCARD\r\nFN:A\r\nEND:VCARD\r\n", &error));
     vcard::ReadResult r;
     vcard::Records records;
-    QVERIFY(vcard::readFile("out.vcf", "Ann", r, records, &error));
+    QVERIFY(vcard::readFile("out.vcf", "Ann", "00", r, records, &error));
     QCOMPARE(r.cards, 1);
     QCOMPARE(records.added, 1);
     QCOMPARE(record(records.bytes, 1).AddrOwner.trimmed(), QString("Ann"));
     writeFile("empty.vcf", {});
-    QVERIFY(vcard::readFile("empty.vcf", "Ann", r, records, &error));
+    QVERIFY(vcard::readFile("empty.vcf", "Ann", "00", r, records, &error));
     QCOMPARE(r.cards, 0);
     QCOMPARE(records.added, 0);
 
-    QVERIFY(!vcard::readFile("missing.vcf", "Ann", r, records, &error));
+    QVERIFY(!vcard::readFile("missing.vcf", "Ann", "00", r, records, &error));
     QCOMPARE(error, QString("'missing.vcf' is not a file that can be read."));
-    QVERIFY(!vcard::readFile("/dev/zero", "Ann", r, records, &error));
-    QVERIFY(!vcard::readFile(".", "Ann", r, records, &error));
+    QVERIFY(!vcard::readFile("/dev/zero", "Ann", "00", r, records, &error));
+    QVERIFY(!vcard::readFile(".", "Ann", "00", r, records, &error));
     {
         QFile big("big.vcf"); // sparse: no disk is used
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(vcard::kLargestFile + 1));
     }
-    QVERIFY(!vcard::readFile("big.vcf", "Ann", r, records, &error));
+    QVERIFY(!vcard::readFile("big.vcf", "Ann", "00", r, records, &error));
     QCOMPARE(error, QString("'big.vcf' is too large to be a file of vCards (256 MB)."));
 
     QVERIFY(!vcard::writeFile("no/such/folder/out.vcf", "x", &error));

@@ -6,8 +6,15 @@
 #include "QtSerialPort.h"
 #include "TestMain.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace pendrake;
 using namespace pendrake::test;
@@ -20,7 +27,21 @@ class ModemTest : public QObject {
     std::unique_ptr<QtSerialPort> serial;
     std::unique_ptr<PtyModem> modem;
     std::unique_ptr<ModemDialer> dialer;
-    QStringList steps; // what a confirmed dial did, in order
+    QStringList steps;                         // what a confirmed dial did, in order
+    std::vector<QtSerialPort::Device> devices; // what the system lists beyond the serial ports
+    static constexpr char kUnavailable[] =
+        "COMM Port is not available. Change the Communications Port to another port.";
+
+    // The port dialog's words, then what each number stands for.
+    QString portPrompt(const QStringList& beyond = {}) const {
+        QString prompt = "The present communication port is 1   Enter the new/correct port "
+                         "number to which your modem is attached (an integer, usually from 1 "
+                         "to 4).\r\n\r\n1: " +
+                         modem->slaveName() + "\r\n2: /dev/ttyS1\r\n3: /dev/ttyS2\r\n4: /dev/ttyS3";
+        for (const QString& line : beyond)
+            prompt += "\r\n" + line;
+        return prompt;
+    }
 
     ModemDialer::Confirmed confirmed() {
         return {[this] { steps << "timer"; }, [this] { steps << "log"; }};
@@ -28,8 +49,15 @@ class ModemTest : public QObject {
     // The tick's time-out step, as the window runs it.
     void tickAt(int secsAfterStart) {
         tp->clock.set(dialer->dialStart().addSecs(secsAfterStart));
-        if (dialer->timeoutDue()) dialer->hangUp();
-        dialer->wake();
+        if (dialer->timeOut()) dialer->hangUp();
+    }
+    // Dials `number` and lets events run until the dial has ended; how it ended (a
+    // refused dial leaves the state as it was).
+    ModemDialer::State dial(const QString& number) {
+        QSignalSpy ended(dialer.get(), &ModemDialer::ended);
+        dialer->beginDial();
+        if (dialer->dialModem(number, confirmed()) && ended.isEmpty()) ended.wait(15000);
+        return dialer->state();
     }
 
 private slots:
@@ -39,10 +67,12 @@ private slots:
         modem = std::make_unique<PtyModem>();
         QVERIFY(modem->isValid());
         tp->settings.write("Pendrake", "Ports", "1", modem->slaveName());
-        serial = std::make_unique<QtSerialPort>(tp->settings);
+        // No USB or Bluetooth devices unless a test gives some.
+        serial = std::make_unique<QtSerialPort>(tp->settings, [this] { return devices; });
         dialer = std::make_unique<ModemDialer>(*serial, tp->dialogs, tp->clock, tp->beeper,
                                                tp->settings);
         steps.clear();
+        devices.clear();
     }
     void cleanup() {
         dialer.reset();
@@ -79,10 +109,8 @@ private slots:
             dialer->hangUp();
         });
         QSignalSpy lost(serial.get(), &SerialPort::lineLost);
-        tp->dialogs.expectMessage(
-            "COMM Port is not available. Change the Communications Port to another port.");
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Unavailable);
+        tp->dialogs.expectMessage(kUnavailable);
+        QCOMPARE(dial("5551234"), ModemDialer::State::LineLost);
         QVERIFY(!rescued);
         QCOMPARE(lost.count(), 1);
         QVERIFY(!serial->isOpen());
@@ -132,8 +160,7 @@ private slots:
         dialer->loadMethod();
         modem->answer("ATD", {"\r\nOK\r\n"});
         tp->dialogs.expectMessage("Please pick up the phone and Click OK");
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem(number, confirmed()), ModemDialer::Outcome::Confirmed);
+        QCOMPARE(dial(number), ModemDialer::State::Done);
         QTRY_COMPARE(modem->received(), command + "ATH0\r");
         QCOMPARE(steps, QStringList({"timer", "log"}));
         QCOMPARE(tp->beeper.beeps, 1);
@@ -144,8 +171,7 @@ private slots:
     void okSplitOverTwoReads() {
         modem->answer("ATD", {"O", "K\r\n"}, 150);
         tp->dialogs.expectMessage("Please pick up the phone and Click OK");
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Confirmed);
+        QCOMPARE(dial("5551234"), ModemDialer::State::Done);
         QVERIFY(dialer->response().endsWith("OK\r\n"));
         QCOMPARE(steps, QStringList({"timer", "log"}));
     }
@@ -169,8 +195,7 @@ private slots:
             checked = true;
             tickAt(20);
         });
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QCOMPARE(dial("5551234"), ModemDialer::State::TimedOut);
         QVERIFY(checked);
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QVERIFY(steps.isEmpty());
@@ -180,8 +205,7 @@ private slots:
 
     void hangUpWhileWaiting() {
         modem->afterCommand("ATD", 100, [&] { dialer->hangUp(); });
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QCOMPARE(dial("5551234"), ModemDialer::State::Cancelled);
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QVERIFY(!serial->isOpen());
         QVERIFY(!dialer->dialPending());
@@ -194,16 +218,14 @@ private slots:
         QVERIFY(modem->received().isEmpty());
         modem->answer("ATD", {"OK\r\n"});
         tp->dialogs.expectMessage("Please pick up the phone and Click OK");
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Confirmed);
+        QCOMPARE(dial("5551234"), ModemDialer::State::Done);
     }
 
     void staleOkBeforeTheDialIsDiscarded() {
         modem->send("\r\nOK\r\n"); // left in the line from an earlier exchange
         QTest::qWait(50);
         modem->afterCommand("ATD", 300, [&] { tickAt(20); });
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QCOMPARE(dial("5551234"), ModemDialer::State::TimedOut);
         QVERIFY2(!dialer->response().contains("OK"), qPrintable(dialer->response()));
         QVERIFY(steps.isEmpty());
     }
@@ -211,17 +233,17 @@ private slots:
     void replyWithEchoIsCollectedAsText() {
         modem->answer("ATD", {"\r\nBUSY\r\n", "\r\nOK\r\n"}, 100);
         tp->dialogs.expectMessage("Please pick up the phone and Click OK");
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Confirmed);
+        QCOMPARE(dial("5551234"), ModemDialer::State::Done);
         QCOMPARE(dialer->response(), QString("ATDT5551234;\r\r\nBUSY\r\n\r\nOK\r\n"));
     }
 
     void missingPortIsReported() {
         tp->settings.write("Pendrake", "Ports", "1", dir->file("no-such-tty"));
-        tp->dialogs.expectMessage(
-            "COMM Port is not available. Change the Communications Port to another port.");
+        tp->dialogs.expectMessage(QString(kUnavailable) + "\r\n" + dir->file("no-such-tty") +
+                                  " cannot be opened: No such file or directory. It is not "
+                                  "connected.");
         dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Unavailable);
+        QVERIFY(!dialer->dialModem("5551234", confirmed()));
         QVERIFY(!serial->isOpen());
         QVERIFY(steps.isEmpty());
         // The refused dial stays pending until its time-out.
@@ -235,15 +257,15 @@ private slots:
     void portInUseIsReported() {
         // A second dial (from the menu) while one waits finds the port open.
         modem->afterCommand("ATD", 100, [&] {
-            tp->dialogs.expectMessage("COMM Port is not available. Change the Communications "
-                                      "Port to another port.");
+            tp->dialogs.expectMessage(QString(kUnavailable) + "\r\n" + modem->slaveName() +
+                                      " is in use by a dial already under way.");
             dialer->beginDial();
-            QCOMPARE(dialer->dialModem("999", confirmed()), ModemDialer::Outcome::Unavailable);
+            QVERIFY(!dialer->dialModem("999", confirmed()));
             QVERIFY(serial->isOpen()); // the first dial still holds it
+            QVERIFY(dialer->waiting());
             dialer->hangUp();
         });
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QCOMPARE(dial("5551234"), ModemDialer::State::Cancelled);
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
     }
 
@@ -314,10 +336,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(int, port);
         QFETCH(QString, stored);
-        tp->dialogs.expectInput("The present communication port is 1   Enter the new/correct port "
-                                "number to which your modem is attached (an integer, usually "
-                                "from 1 to 4).",
-                                answer, "Set Comm Port", false, "1");
+        tp->dialogs.expectInput(portPrompt(), answer, "Set Comm Port", false, "1");
         for (const QString& m : messages)
             tp->dialogs.expectMessage(m.section('|', 0, 0), m.section('|', 1, 1));
         dialer->changePort();
@@ -327,20 +346,128 @@ private slots:
 
     void changePortWhileADialHoldsThePort() {
         modem->afterCommand("ATD", 100, [&] {
-            tp->dialogs.expectInput(
-                "The present communication port is 1   Enter the new/correct port number to "
-                "which your modem is attached (an integer, usually from 1 to 4).",
-                "2", "Set Comm Port", false, "1");
+            tp->dialogs.expectInput(portPrompt(), "2", "Set Comm Port", false, "1");
             tp->dialogs.expectMessage(
                 "Port not changed. The port cannot be changed while a dial is under way.",
                 "Bad Port Number");
             dialer->changePort();
             dialer->hangUp();
         });
-        dialer->beginDial();
-        dialer->dialModem("5551234", confirmed());
+        dial("5551234");
         QCOMPARE(serial->portNumber(), 1);
         QVERIFY(tp->settings.read("Pendrake", "StartUp", "CPort", QString()).isNull());
+    }
+
+    // Ports 5 and up are the devices the system lists (a USB modem, a phone over
+    // Bluetooth), in the order given; the port dialog says what each number is.
+    void portsBeyondTheSerialPortsAreTheListedDevices() {
+        PtyModem usb, bluetooth;
+        QVERIFY(usb.isValid() && bluetooth.isValid());
+        devices = {{usb.slaveName(), "Acme USB Modem", "usb-Acme_Modem_42-if00"},
+                   {bluetooth.slaveName(), "", ""}};
+        usb.answer("ATD", {"\r\nOK\r\n"});
+        tp->dialogs.expectInput(portPrompt({"5: " + usb.slaveName() + " (Acme USB Modem)",
+                                            "6: " + bluetooth.slaveName()}),
+                                "5", "Set Comm Port", false, "1");
+        tp->dialogs.expectMessage("Comm Port Setting Updated", "Port Updated");
+        dialer->changePort();
+        QCOMPARE(serial->deviceFor(5), usb.slaveName());
+        tp->dialogs.expectMessage("Please pick up the phone and Click OK");
+        QCOMPARE(dial("5551234"), ModemDialer::State::Done);
+        QCOMPARE(usb.commands().value(0), QByteArray("ATDT5551234;"));
+        QVERIFY(modem->commands().isEmpty());
+
+        // A "Ports" setting still names the device.
+        tp->settings.write("Pendrake", "Ports", "6", modem->slaveName());
+        QCOMPARE(serial->deviceFor(6), modem->slaveName());
+        // A number beyond the list is the serial port of its number, which is not there.
+        QCOMPARE(serial->deviceFor(7), QString("/dev/ttyS6"));
+    }
+
+    void listedDevicesKeepTheirStableOrder() {
+        std::vector<QtSerialPort::Device> listed = {{"/dev/rfcomm0", "", ""},
+                                                    {"/dev/ttyUSB0", "", "usb-Zed-if00-port0"},
+                                                    {"/dev/ttyACM1", "", "usb-Acme-if00"},
+                                                    {"/dev/rfcomm1", "", ""},
+                                                    {"/dev/ttyACM0", "", "usb-Beta-if00"}};
+        QtSerialPort::order(listed);
+        QStringList paths;
+        for (const QtSerialPort::Device& d : listed)
+            paths << d.path;
+        QCOMPARE(paths, QStringList({"/dev/ttyACM1", "/dev/ttyACM0", "/dev/ttyUSB0", "/dev/rfcomm0",
+                                     "/dev/rfcomm1"}));
+    }
+
+    // The line that follows the unavailable-port message.
+    void openFailureSaysWhyAndWhatHelps_data() {
+        QTest::addColumn<int>("err");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("permission") << int(EACCES)
+                                    << "/dev/ttyACM0 cannot be opened: Permission denied. Add "
+                                       "your account to the 'dialout' group (then log in again).";
+        QTest::newRow("busy") << int(EBUSY)
+                              << "/dev/ttyACM0 cannot be opened: Device or resource busy. "
+                                 "Another program is using it.";
+        QTest::newRow("missing") << int(ENOENT)
+                                 << "/dev/ttyACM0 cannot be opened: No such file or directory. It "
+                                    "is not connected.";
+        QTest::newRow("unplugged") << int(ENXIO)
+                                   << "/dev/ttyACM0 cannot be opened: No such device or address. "
+                                      "It is not connected.";
+        QTest::newRow("no remedy")
+            << int(EIO) << "/dev/ttyACM0 cannot be opened: Input/output error.";
+    }
+    void openFailureSaysWhyAndWhatHelps() {
+        QFETCH(int, err);
+        QTEST(QtSerialPort::openFailure("/dev/ttyACM0", err), "line");
+    }
+
+    void portHeldByAnotherProgram() {
+        // Another program's port on the same device (as a second Pendrake, or a
+        // modem manager, holds it).
+        QtSerialPort other(tp->settings, [] { return std::vector<QtSerialPort::Device>(); });
+        QVERIFY(other.open(nullptr));
+        QString why;
+        QVERIFY(!serial->open(&why));
+        QCOMPARE(why,
+                 modem->slaveName() +
+                     " cannot be opened: Device or resource busy. Another program is using it.");
+    }
+
+    void portWithoutPermission() {
+        QVERIFY(::chmod(QFile::encodeName(modem->slaveName()).constData(), 0) == 0);
+        QString why;
+        if (::geteuid() != 0) {
+            QVERIFY(!serial->open(&why));
+        } else {
+            // Root opens every device: the open is tried as nobody, in a child.
+            int out[2];
+            QVERIFY(::pipe(out) == 0);
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                ::close(out[0]);
+                QString text = "still root";
+                if (::setgid(65534) == 0 && ::setuid(65534) == 0)
+                    text = serial->open(&text) ? QString("opened") : text;
+                const QByteArray bytes = text.toUtf8();
+                const bool written =
+                    ::write(out[1], bytes.constData(), bytes.size()) == bytes.size();
+                ::_exit(written ? 0 : 1);
+            }
+            ::close(out[1]);
+            QByteArray bytes;
+            char buf[512];
+            for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+                bytes.append(buf, n);
+            ::close(out[0]);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            why = QString::fromUtf8(bytes);
+        }
+        QCOMPARE(why, modem->slaveName() +
+                          " cannot be opened: Permission denied. Add your account to the "
+                          "'dialout' group (then log in again).");
     }
 
     void toneAndPulse_data() {
@@ -378,13 +505,15 @@ private slots:
         QVERIFY(modem->received().isEmpty()); // nothing goes to the modem
     }
 
-    // Keep last: once the program is told to end, no nested event loop runs again.
-    void programEndingEndsTheWait() {
-        modem->afterCommand("ATD", 100, [] { QCoreApplication::exit(0); });
+    // The program's end takes the dialer with its window: a dial waiting is hung up.
+    void dialerGoingEndsTheWait() {
+        modem->afterCommand("ATD", 100, [&] { dialer.reset(); });
         dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QVERIFY(dialer->dialModem("5551234", confirmed()));
+        QTRY_VERIFY(!dialer);
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QVERIFY(!serial->isOpen());
+        QVERIFY(steps.isEmpty());
     }
 };
 
