@@ -122,7 +122,7 @@ void PendRecs::buildControls() {
     auto clickable = [this](QLabel* caption, const char* name, const QString& text,
                             const QString& spoken, int left, int top, int width) {
         auto* l = named(new ClickLabel(text), QString::fromLatin1(name));
-        whiteBackground(l);
+        entryBackground(l);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         l->setValueName(spoken);

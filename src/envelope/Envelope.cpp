@@ -82,7 +82,7 @@ void Envelope::buildControls() {
     numberCaption_ = named(new QLabel(QStringLiteral("Number to Print")), "Label2");
     place(numberCaption_, 2640, 120, 1575, 375);
     numberLabel_ = named(new QLabel(QStringLiteral("1")), "Label1");
-    whiteBackground(numberLabel_);
+    entryBackground(numberLabel_);
     QFont big = numberLabel_->font();
     big.setPointSize(18);
     numberLabel_->setFont(big);

@@ -94,12 +94,10 @@ bool ModuleWindow::openRecords(RecordFile& file, const QString& fileName, int re
     return openOrTell(platform_.dialogs, file, fileName, recordLength, what);
 }
 
-void ModuleWindow::whiteBackground(QWidget* w) {
+void ModuleWindow::entryBackground(QWidget* w) {
     w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
-    w->setPalette(p);
+    w->setBackgroundRole(QPalette::Base);
+    w->setForegroundRole(QPalette::Text);
 }
 
 void ModuleWindow::showEvent(QShowEvent* e) {

@@ -94,8 +94,9 @@ protected:
     // "<what> could not be opened: <reason>"; the file then counts no records.
     bool openRecords(RecordFile& file, const QString& fileName, int recordLength,
                      const QString& what);
-    // A label with a white background, as the windows show values that are entered by a click.
-    static void whiteBackground(QWidget* w);
+    // A label in the colours of a text box (the palette's base and text: white and black
+    // in a light scheme), as the windows show values that are entered by a click.
+    static void entryBackground(QWidget* w);
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

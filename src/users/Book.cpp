@@ -95,7 +95,7 @@ void Book::buildControls() {
     phoneCaption_ = label("Label5", QStringLiteral("Phone Number:"), 3000);
     phoneLabel_ = named(new ClickLabel(kPhonePrompt), "Label6");
     phoneLabel_->setTextFormat(Qt::PlainText);
-    whiteBackground(phoneLabel_);
+    entryBackground(phoneLabel_);
     phoneLabel_->setFocusPolicy(Qt::TabFocus);
     phoneLabel_->setAccessibleDescription(
         QStringLiteral("Click, or press Space, to enter the phone number"));
