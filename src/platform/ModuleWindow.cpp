@@ -2,6 +2,7 @@
 
 #include "ActivationTracker.h"
 #include "Artwork.h"
+#include "FocusFrame.h"
 #include "Platform.h"
 #include "RecordFile.h"
 #include "Twips.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
@@ -104,6 +106,10 @@ void ModuleWindow::showEvent(QShowEvent* e) {
     if (!shownBefore_) {
         shownBefore_ = true;
         showStartsOfTexts();
+        for (QWidget* c : area_->findChildren<QWidget*>())
+            if (c->focusPolicy() != Qt::NoFocus &&
+                (qobject_cast<QLabel*>(c) || qobject_cast<QScrollBar*>(c)))
+                showFocusFrame(c);
     }
     QMainWindow::showEvent(e);
 }

@@ -475,6 +475,46 @@ private slots:
         });
     }
 
+    // Every stop of the Tab order shows that it has the focus: the control looks different
+    // with the keyboard's focus than without.
+    void everyTabStopShowsItsFocus_data() { addWindowRows(); }
+    void everyTabStopShowsItsFocus() {
+        QFETCH(QString, window);
+        withWindow(window, [](QMainWindow& w) {
+            const QList<QWidget*> controls = controlsIn(w.centralWidget());
+            QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+            QMap<QWidget*, QImage> before;
+            QWidget* first = nullptr;
+            for (QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())
+                if (controls.contains(f)) first = f;
+            QVERIFY(first);
+            // The keyboard moves the focus, as a person does; a control may show its
+            // focus only then.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            for (QWidget* c : controls)
+                if (takesFocus(c)) before.insert(c, c->grab().toImage());
+            QStringList unseen;
+            QWidget* at = first;
+            for (int i = 0; i < before.size() + 1; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* now = nullptr;
+                for (QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())
+                    if (controls.contains(f)) now = f;
+                if (!now || now == at) break;
+                at = now;
+                if (now == first) {
+                    // Grabbed with the focus at the start: compare it without.
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    if (first->grab().toImage() == before.value(first)) unseen << nameOf(first);
+                    break;
+                }
+                if (now->grab().toImage() == before.value(now)) unseen << nameOf(now);
+            }
+            QVERIFY2(unseen.isEmpty(), qPrintable("no focus shown on " + unseen.join(", ")));
+        });
+    }
+
     void tabReachesEveryControlInOrder_data() { addWindowRows(); }
     void tabReachesEveryControlInOrder() {
         QFETCH(QString, window);
