@@ -16,22 +16,48 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace pendrake {
 
 ModuleWindow::ModuleWindow(Platform& platform, const QString& name, QWidget* parent)
     : QMainWindow(parent), platform_(platform), area_(new QWidget(this)) {
     setObjectName(name);
+    area_->setObjectName(QStringLiteral("innerArea"));
     setCentralWidget(area_);
 }
 
 void ModuleWindow::setInnerSize(int widthTwips, int heightTwips) {
     area_->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+    fitScreen();
+}
+
+void ModuleWindow::fitScreen() {
+    // A font so large that the window would not fit the screen: the window keeps to the
+    // screen's free area and its inner area scrolls, so every control can be reached.
+    const QScreen* s = screen();
+    if (!s || qobject_cast<QScrollArea*>(centralWidget())) return;
+    const QRect free = s->availableGeometry();
+    // The frame's title and edges, and a menu bar of one line.
+    const int frame = 2 * fontMetrics().height();
+    const QSize room(free.width() - frame / 2, free.height() - 2 * frame);
+    if (area_->width() <= room.width() && area_->height() <= room.height()) return;
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("innerScroll"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    takeCentralWidget();
+    scroller->setWidget(area_);
+    setCentralWidget(scroller);
+    setMaximumSize(free.size());
+    resize(std::min(area_->width() + frame, room.width()), room.height());
 }
 
 void ModuleWindow::place(QWidget* control, int left, int top, int width, int height) {
@@ -105,6 +131,7 @@ void ModuleWindow::entryBackground(QWidget* w) {
 void ModuleWindow::showEvent(QShowEvent* e) {
     if (!shownBefore_) {
         shownBefore_ = true;
+        keepOnScreen();
         showStartsOfTexts();
         for (QWidget* c : area_->findChildren<QWidget*>())
             if (c->focusPolicy() != Qt::NoFocus &&
@@ -112,6 +139,17 @@ void ModuleWindow::showEvent(QShowEvent* e) {
                 showFocusFrame(c);
     }
     QMainWindow::showEvent(e);
+}
+
+void ModuleWindow::keepOnScreen() {
+    // A large window given a place near the screen's edge moves in as far as it must.
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect free = s->availableGeometry();
+    const QSize size = frameGeometry().size().boundedTo(free.size());
+    const QPoint at(std::clamp(x(), free.left(), free.right() - size.width() + 1),
+                    std::clamp(y(), free.top(), free.bottom() - size.height() + 1));
+    if (at != pos()) move(at);
 }
 
 void ModuleWindow::showStartsOfTexts() {

@@ -104,6 +104,8 @@ protected:
 
 private:
     void showStartsOfTexts();
+    void fitScreen();
+    void keepOnScreen();
 
     Platform& platform_;
     bool shownBefore_ = false;

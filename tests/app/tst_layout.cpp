@@ -142,6 +142,13 @@ QList<QWidget*> controlsIn(QWidget* parent) {
     return out;
 }
 
+// The area the controls stand on: the window's central widget, or what it scrolls when the
+// window would not fit the screen.
+QWidget* innerArea(QMainWindow& w) {
+    QWidget* area = w.findChild<QWidget*>(QStringLiteral("innerArea"));
+    return area ? area : w.centralWidget();
+}
+
 QString nameOf(const QWidget* w) {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                      : w->objectName();
@@ -320,7 +327,7 @@ private slots:
         ScaledFont scaled(factor);
         withWindow(window, [](QMainWindow& w) {
             QStringList cut;
-            for (QWidget* c : controlsIn(w.centralWidget())) {
+            for (QWidget* c : controlsIn(innerArea(w))) {
                 if (!c->isVisible()) continue;
                 // Larger type is the layout's emphasis; smaller would be a caption shrunk to fit.
                 if (c->font().pointSizeF() < w.font().pointSizeF())
@@ -431,7 +438,7 @@ private slots:
                 }
                 return false;
             };
-            const QList<QWidget*> controls = controlsIn(w.centralWidget());
+            const QList<QWidget*> controls = controlsIn(innerArea(w));
             QStringList overlaps;
             for (qsizetype i = 0; i < controls.size(); ++i)
                 for (qsizetype j = i + 1; j < controls.size(); ++j) {
@@ -463,7 +470,7 @@ private slots:
         QFETCH(QString, window);
         withWindow(window, [](QMainWindow& w) {
             const QList<QLabel*> labels = w.findChildren<QLabel*>();
-            for (QWidget* c : controlsIn(w.centralWidget())) {
+            for (QWidget* c : controlsIn(innerArea(w))) {
                 if (!isTextBox(c)) continue;
                 const bool captioned = std::any_of(labels.begin(), labels.end(),
                                                    [c](QLabel* l) { return l->buddy() == c; });
@@ -481,7 +488,7 @@ private slots:
     void everyTabStopShowsItsFocus() {
         QFETCH(QString, window);
         withWindow(window, [](QMainWindow& w) {
-            const QList<QWidget*> controls = controlsIn(w.centralWidget());
+            const QList<QWidget*> controls = controlsIn(innerArea(w));
             QTRY_VERIFY(QApplication::focusWidget() != nullptr);
             QMap<QWidget*, QImage> before;
             QWidget* first = nullptr;
@@ -521,7 +528,7 @@ private slots:
         const QStringList order = tabOrders().value(window);
         QVERIFY2(!order.isEmpty(), "no Tab order written down for this window");
         withWindow(window, [&order](QMainWindow& w) {
-            const QList<QWidget*> controls = controlsIn(w.centralWidget());
+            const QList<QWidget*> controls = controlsIn(innerArea(w));
             const auto press = [&w](Qt::Key key) {
                 QWidget* f = QApplication::focusWidget();
                 QTest::keyClick(f ? f : &w, key);

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 
 using namespace pendrake;
 using namespace pendrake::test;
@@ -66,9 +68,34 @@ private slots:
         QCOMPARE(twipsScale(), twipsScaleFor(QApplication::font()));
         Platform p = tp.platform();
         Boxes w(p);
-        QCOMPARE(w.centralWidget()->size(), QSize(twipsToPixels(6000), twipsToPixels(3000)));
+        QWidget* area = w.findChild<QWidget*>("innerArea");
+        QCOMPARE(area->size(), QSize(twipsToPixels(6000), twipsToPixels(3000)));
         QCOMPARE(w.roomy->geometry(), twipsRect(0, 600, 3000, 375));
-        QVERIFY(std::abs(w.centralWidget()->width() - 400 * twipsScale()) <= 1);
+        QVERIFY(std::abs(area->width() - 400 * twipsScale()) <= 1);
+    }
+
+    // A font so large that the window would not fit the screen: the window keeps to the
+    // screen's free area and its inner area scrolls, so every control can be reached.
+    void aWindowTooLargeForTheScreenScrolls() {
+        ScaledFont scaled(3.0);
+        Platform p = tp.platform();
+        Boxes w(p);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect free = w.screen()->availableGeometry();
+        QVERIFY(w.frameGeometry().width() <= free.width());
+        QVERIFY(w.frameGeometry().height() <= free.height());
+        QVERIFY(free.contains(w.geometry().topLeft()));
+        auto* scroller = qobject_cast<QScrollArea*>(w.centralWidget());
+        QVERIFY(scroller);
+        QWidget* area = w.findChild<QWidget*>("innerArea");
+        QCOMPARE(scroller->widget(), area);
+        QCOMPARE(area->size(), QSize(twipsToPixels(6000), twipsToPixels(3000)));
+        for (QWidget* c : std::initializer_list<QWidget*>{w.narrow, w.userBox}) {
+            scroller->ensureWidgetVisible(c);
+            const QRect shown(c->mapTo(scroller->viewport(), QPoint(0, 0)), c->size());
+            QVERIFY2(scroller->viewport()->rect().intersects(shown), qPrintable(c->objectName()));
+        }
     }
 
     // Captions are never shrunk one by one: every control keeps the window's font, even
