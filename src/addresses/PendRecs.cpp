@@ -33,6 +33,7 @@ namespace {
 const QString& kAll = UserRecord::kAll;
 const QString kStopView = QStringLiteral("Stop View");
 const QString kView = QStringLiteral("View Address/Phone Records");
+const QString kMakeNew = QStringLiteral("Make New Record");
 const QString kFinishedSave = QStringLiteral("Finished/Save");
 const QString kBeginPrompt = QStringLiteral("Click 'Make...' or 'View..' to Begin");
 
@@ -89,7 +90,7 @@ void PendRecs::buildControls() {
     lowerLine_->setFrameShadow(QFrame::Sunken);
     place(lowerLine_, 0, 1890, 5055, 60);
 
-    makeButton_ = named(new QPushButton(QStringLiteral("Make New Record")), "Command1");
+    makeButton_ = named(new QPushButton(kMakeNew), "Command1");
     place(makeButton_, 0, 720, 1935, 495);
     viewButton_ = named(new QPushButton(kView), "Command2");
     place(viewButton_, 2040, 720, 3015, 495);
@@ -146,7 +147,7 @@ void PendRecs::buildControls() {
 
     rateCaption_ = named(new QLabel(QStringLiteral("Call rate")), "Label7");
     place(rateCaption_, 960, 4080, 855, 375);
-    rateLabel_ = clickable(rateCaption_, "Label9", QStringLiteral("0.10"),
+    rateLabel_ = clickable(rateCaption_, "Label9", AddressRecord::kDefaultRate,
                            QStringLiteral("Call rate"), 960, 4440, 855);
     positionLabel_ = named(new QLabel(QStringLiteral("Record Number")), "Label8");
     place(positionLabel_, 1920, 4080, 3135, 375);
@@ -192,8 +193,8 @@ void PendRecs::buildControls() {
     connect(makeButton_, &QPushButton::clicked, this, &PendRecs::makeOrSaveRecord);
     connect(viewButton_, &QPushButton::clicked, this, &PendRecs::startOrStopViewing);
     connect(changeUserButton_, &QPushButton::clicked, this, &PendRecs::changeUserInfo);
-    connect(userBox_, &QComboBox::editTextChanged, this, &PendRecs::userTextChanged);
-    connect(userBox_, &QComboBox::activated, this, &PendRecs::userPicked);
+    connect(userBox_, &QComboBox::editTextChanged, this, &PendRecs::typeUser);
+    connect(userBox_, &QComboBox::activated, this, &PendRecs::pickUser);
     connect(recordBar_, &QScrollBar::valueChanged, this, &PendRecs::scrollRecords);
     connect(phoneLabel_, &ClickLabel::clicked, this, &PendRecs::enterPhoneNumber);
     connect(rateLabel_, &ClickLabel::clicked, this, &PendRecs::enterRate);
@@ -227,11 +228,13 @@ void PendRecs::buildMenus() {
         addMenuItem(help, "bhelpmnu", QStringLiteral("&Basic Help"), &PendRecs::help);
 }
 
-bool PendRecs::viewing() const {
-    return viewButton_->text() == kStopView;
-}
-bool PendRecs::adding() const {
-    return makeButton_->text() == kFinishedSave;
+void PendRecs::setMode(Mode mode, const QString& line) {
+    mode_ = mode;
+    makeButton_->setText(mode == Mode::Adding ? kFinishedSave : kMakeNew);
+    viewButton_->setText(mode == Mode::Viewing ? kStopView : kView);
+    if (!line.isNull()) positionLabel_->setText(line);
+    // Typing goes into the new record, not onto the button that would save it.
+    if (mode == Mode::Adding) nameBox_->setFocus();
 }
 
 void PendRecs::setBar(int minimum, int value, int maximum) {
@@ -290,7 +293,6 @@ void PendRecs::openingSteps() {
         userBoxList_.fill(*userBox_, bookFile_, platform().dialogs);
     }
     userBox_->setEditText(kAll);
-    viewButton_->setText(kStopView);
     stopViewing();
 }
 
@@ -298,12 +300,10 @@ void PendRecs::openingSteps() {
 
 void PendRecs::stopViewing() {
     if (adding()) finishAdding();
-    viewButton_->setText(kView);
+    setMode(Mode::Idle, QStringLiteral("Add Address Mode"));
     userBox_->setEditText(kAll);
     list_.clear();
-    addingRecord_ = false;
     setBar(0, 0, 0);
-    positionLabel_->setText(QStringLiteral("Add Address Mode"));
     emptyBoxes();
     phoneLabel_->setText(kBeginPrompt);
 }
@@ -311,7 +311,7 @@ void PendRecs::stopViewing() {
 void PendRecs::startViewing() {
     if (adding()) finishAdding();
     userBox_->setEditText(kAll);
-    viewButton_->setText(kStopView);
+    setMode(Mode::Viewing);
     loadUserList();
     list_.setPosition(list_.size());
     showRecord();
@@ -326,7 +326,7 @@ void PendRecs::startOrStopViewing() {
 
 // --- the user box ---
 
-void PendRecs::userTextChanged() {
+void PendRecs::typeUser() {
     markTextChanged();
     chooseUser();
     // A password box's own event loop may have let the reset run; the pick that
@@ -334,7 +334,7 @@ void PendRecs::userTextChanged() {
     markTextChanged();
 }
 
-void PendRecs::userPicked() {
+void PendRecs::pickUser() {
     // Picking the item already shown changes no text, but is still a choice.
     if (textJustChanged_) {
         textJustChanged_ = false;
@@ -351,7 +351,7 @@ void PendRecs::markTextChanged() {
 }
 
 void PendRecs::chooseUser() {
-    if (addingRecord_ || !viewing()) return;
+    if (!viewing()) return;
     const QString name = text::trimBlanks(userBox_->currentText());
     if (name == kAll) {
         loadUserList();
@@ -365,7 +365,7 @@ void PendRecs::chooseUser() {
 // --- the list ---
 
 void PendRecs::loadUserList() {
-    if (addingRecord_) return;
+    if (adding()) return;
     recordCount_ = phoneFile_.count();
     list_.list(text::trimBlanks(userBox_->currentText()), recordCount_);
     QByteArray last;
@@ -375,7 +375,7 @@ void PendRecs::loadUserList() {
 }
 
 void PendRecs::showRecord() {
-    if (addingRecord_) return;
+    if (adding()) return;
     if (list_.onRecord()) {
         QByteArray bytes;
         if (!list_.readCurrent(bytes))
@@ -408,22 +408,14 @@ void PendRecs::showRecordPosition() {
     }
     if (list_.size() > 0) {
         setBar(1, int(list_.position()), int(list_.size()));
-        if (!addingRecord_)
-            positionLabel_->setText(QStringLiteral("Record No. ") + text::number(list_.position()) +
-                                    QStringLiteral(" 0f ") + text::number(list_.size()) +
-                                    QStringLiteral(" For ") + text::trimBlanks(record_.AddrOwner));
-        else
-            positionLabel_->setText(QStringLiteral("Adding a New Record!"));
+        positionLabel_->setText(QStringLiteral("Record No. ") + text::number(list_.position()) +
+                                QStringLiteral(" 0f ") + text::number(list_.size()) +
+                                QStringLiteral(" For ") + text::trimBlanks(record_.AddrOwner));
         return;
     }
-    if (!addingRecord_) {
-        setBar(0, 0, 0);
-        positionLabel_->setText(QStringLiteral("No Records for ") +
-                                text::trimBlanks(userBox_->currentText()) + QStringLiteral(" !"));
-    } else {
-        setBar(1, 1, 1);
-        positionLabel_->setText(QStringLiteral("Adding a New Record!"));
-    }
+    setBar(0, 0, 0);
+    positionLabel_->setText(QStringLiteral("No Records for ") +
+                            text::trimBlanks(userBox_->currentText()) + QStringLiteral(" !"));
 }
 
 void PendRecs::scrollRecords(int value) {

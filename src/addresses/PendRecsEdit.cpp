@@ -30,25 +30,21 @@ void PendRecs::makeOrSaveRecord() {
 
 void PendRecs::startAdding() {
     if (viewing()) stopViewing();
-    addingRecord_ = true;
-    makeButton_->setText(QStringLiteral("Finished/Save"));
+    setMode(Mode::Adding, QStringLiteral("Adding New Record!"));
     emptyBoxes();
     phoneLabel_->setText(kAskPhone);
-    rateLabel_->setText(QStringLiteral("0.10"));
+    rateLabel_->setText(AddressRecord::kDefaultRate);
     minuteOption_->setChecked(true);
     setBar(1, 1, 1);
-    positionLabel_->setText(QStringLiteral("Adding New Record!"));
 }
 
 void PendRecs::finishAdding() {
-    makeButton_->setText(QStringLiteral("Make New Record"));
+    setMode(Mode::Idle, kIdleLine);
     saveNewRecord();
-    addingRecord_ = false;
     emptyBoxes();
     phoneLabel_->setText(kBeginPrompt);
-    rateLabel_->setText(QStringLiteral("0.10"));
+    rateLabel_->setText(AddressRecord::kDefaultRate);
     minuteOption_->setChecked(true);
-    positionLabel_->setText(kIdleLine);
 }
 
 AddressRecord PendRecs::recordFromBoxes(const QString& owner) const {
@@ -69,7 +65,6 @@ void PendRecs::saveNewRecord() {
     Dialogs& d = platform().dialogs;
     if (nameBox_->text().isEmpty() && streetBox_->text().isEmpty()) {
         d.message(kInsufficient);
-        addingRecord_ = false;
         return;
     }
     while (phoneLabel_->text() == kAskPhone) {
@@ -81,7 +76,6 @@ void PendRecs::saveNewRecord() {
     // Appended after whatever the file holds now, so no record is overwritten.
     const bool ok = phoneFile_.append(record_.toBytes());
     recordCount_ = phoneFile_.count();
-    addingRecord_ = false;
     if (!ok) d.message(QStringLiteral("The most recent 'Add' record failed"));
 }
 
@@ -119,7 +113,7 @@ bool PendRecs::saveRecordChanges() {
 
 void PendRecs::undoChanges() {
     Dialogs& d = platform().dialogs;
-    if (addingRecord_) {
+    if (adding()) {
         if (d.message(QStringLiteral("Do you want to cancel the 'Add'"),
                       QStringLiteral("Undo Add?"), Buttons::YesNo) == Answer::Yes)
             cancelAdd();
@@ -135,18 +129,16 @@ void PendRecs::undoChanges() {
 }
 
 void PendRecs::cancelAdd() {
-    addingRecord_ = false;
-    makeButton_->setText(QStringLiteral("Make New Record"));
+    setMode(Mode::Idle, kIdleLine);
     emptyBoxes();
     phoneLabel_->setText(kBeginPrompt);
-    rateLabel_->setText(QStringLiteral("0.10"));
+    rateLabel_->setText(AddressRecord::kDefaultRate);
     minuteOption_->setChecked(true);
-    positionLabel_->setText(kIdleLine);
 }
 
 void PendRecs::deleteRecord() {
     Dialogs& d = platform().dialogs;
-    if (addingRecord_) {
+    if (adding()) {
         cancelAdd();
         return;
     }
@@ -212,7 +204,7 @@ void PendRecs::enterRate() {
                                                       : QStringLiteral("Enter Rate in $ / Hour");
     for (;;) {
         const QString answer =
-            d.input(prompt, QStringLiteral("Enter Rate"), QStringLiteral("0.10"));
+            d.input(prompt, QStringLiteral("Enter Rate"), AddressRecord::kDefaultRate);
         if (answer.isEmpty()) return;
         if (!text::readsAsNumber(answer)) {
             d.message(QStringLiteral("Invalid rate given, try again!"));

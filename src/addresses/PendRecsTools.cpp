@@ -56,6 +56,7 @@ void PendRecs::findText() {
     // The listed records are read in file order a block at a time, not one by one.
     const UserRecordList::Found found = list_.findNext(answer, [&](qint64 counter) {
         showRecord();
+        nameBox_->setFocus(); // on the record found
         return d.message(
                    QStringLiteral("Displayed is Address Record Number ") + text::number(counter) +
                        QStringLiteral(" containing the Text '") + answer + QStringLiteral("'\n\r") +

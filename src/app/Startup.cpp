@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "ActivationTracker.h"
+#include "AlarmWatch.h"
 #include "CloseSignals.h"
 #include "DesktopNotifier.h"
 #include "IntlPrefix.h"
@@ -10,12 +11,14 @@
 #include "QtSerialPort.h"
 #include "QtServices.h"
 #include "SingleInstance.h"
+#include "StartupNotice.h"
 #include "WindowRegistry.h"
 #include "Windows.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -60,10 +63,42 @@ private:
     bool done_ = false;
 };
 
+// Why the program cannot start, before Qt runs: on standard error, and where
+// there is a display in a box too (from a menu nobody sees standard error).
+int refuseStart(int& argc, char** argv, const QStringList& args, const QString& reason) {
+    const auto sayError = [](const QString& line) {
+        say(stderr, QStringLiteral("pendrake: ") + line);
+    };
+    if (!haveDisplay(args)) {
+        sayError(reason);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QtDialogs dialogs;
+    tellStartFailure(dialogs, sayError, reason);
+    return 1;
+}
+
+// What the desktop gave this start to end its busy cursor and to let a window
+// be raised, read before Qt starts (its X11 plugin takes the startup id away).
+struct DesktopStart {
+    QByteArray startupId;
+    QString activationToken;
+};
+DesktopStart desktopStart() {
+    return {qgetenv("DESKTOP_STARTUP_ID"), qEnvironmentVariable("XDG_ACTIVATION_TOKEN")};
+}
+
+// The running program raises its window with the token a later start brought:
+// Qt's Wayland plugin reads it from the environment when a window is activated.
+void useActivationToken(const QString& token) {
+    qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+}
+
 // A close asked for by a signal ends the program as closing the launcher does:
 // every window goes without its questions.
-void closeAsTheLauncher(WindowRegistry& registry) {
-    if (QWidget* main = registry.find(windows::kPendMain))
+void closeAsTheLauncher(WindowRegistry* registry) {
+    if (QWidget* main = registry ? registry->find(windows::kPendMain) : nullptr)
         main->close();
     else
         QCoreApplication::exit(0);
@@ -81,6 +116,10 @@ StartOptions parseArguments(const QStringList& args) {
             o.version = true;
         } else if (a == QLatin1String("--user-data")) {
             o.userData = true;
+        } else if (a == QLatin1String("--background")) {
+            o.background = true;
+        } else if (a == QLatin1String("--quit")) {
+            o.quit = true;
         } else if (a == QLatin1String("--exit-when-shown")) {
             o.exitWhenShown = true;
         } else if (a == QLatin1String("--data-dir")) {
@@ -105,12 +144,18 @@ StartOptions parseArguments(const QStringList& args) {
     }
     if (o.userData && o.dataDir)
         o.error = QStringLiteral("--data-dir and --user-data name two places for the files");
+    else if (o.background && !o.userData && !o.dataDir)
+        o.error = QStringLiteral("--background needs --user-data or --data-dir");
+    else if (o.background && o.quit)
+        o.error = QStringLiteral("--background and --quit ask for opposite things");
     return o;
 }
 
 QString usageText() {
     return QStringLiteral(
-               "Usage: pendrake [--data-dir DIR | --user-data] [tel:NUMBER] [Qt options]\n"
+               "Usage: pendrake [--data-dir DIR | --user-data] [--background | --quit] "
+               "[tel:NUMBER]\n"
+               "                [Qt options]\n"
                "Pendrake %1, a personal organiser: users, addresses, a phone dialer, a call log.\n"
                "The data files (Book.dat, Phone.dat, Log.dat, Memos.dat) live in the working "
                "directory.\n"
@@ -120,6 +165,10 @@ QString usageText() {
                "  --user-data        use the user's data directory for the data files,\n"
                "                     %2 (created, private, if missing);\n"
                "                     the menu entry starts Pendrake so\n"
+               "  --background       start without a window and ring memo alarms as desktop\n"
+               "                     notifications (with --user-data or --data-dir); a later\n"
+               "                     start shows the launcher, closing it leaves the alarms on\n"
+               "  --quit             end the Pendrake running on the data directory\n"
                "  tel:NUMBER         open the dialer with NUMBER in its number box (also\n"
                "                     callto:NUMBER, as phone links in browsers give it)\n"
                "  --help             show this text\n"
@@ -165,7 +214,16 @@ std::optional<QString> enterDataDir(const QString& dir, bool privateDir) {
     return std::nullopt;
 }
 
+void tellStartFailure(Dialogs& dialogs, const std::function<void(const QString&)>& sayError,
+                      const QString& reason) {
+    sayError(reason);
+    dialogs.message(reason + QLatin1Char('.'), kDefaultTitle, Buttons::Ok, Icon::Critical);
+}
+
 QString busyText(const StartOptions& options) {
+    if (options.quit)
+        return QCoreApplication::translate("Startup",
+                                           "Pendrake is busy; it will quit when it is free.");
     return options.phoneLink
                ? QCoreApplication::translate(
                      "Startup", "Pendrake is busy; it will take the link when it is free.")
@@ -201,8 +259,7 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
         // Files can be writable in a directory that takes no lock: never unguarded.
         break;
     }
-    sayError(instance.why());
-    dialogs.message(instance.why() + QLatin1Char('.'), kDefaultTitle, Buttons::Ok, Icon::Critical);
+    tellStartFailure(dialogs, sayError, instance.why());
     return 1;
 }
 
@@ -222,10 +279,29 @@ void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const Settings
     if (!number.isEmpty()) windows.open(windows::kPhonelst, number);
 }
 
+bool takeBackgroundArguments(const QStringList& arguments, bool* keepRunning) {
+    const StartOptions o = parseArguments(QStringList{QStringLiteral("pendrake")} + arguments);
+    if (o.quit) {
+        QCoreApplication::exit(0);
+        return true;
+    }
+    if (!o.background) return false;
+    *keepRunning = true;
+    return true;
+}
+
+void launcherClosed(WindowRegistry& registry, bool keepRunning) {
+    if (keepRunning)
+        registry.carryOn();
+    else
+        QCoreApplication::exit(0);
+}
+
 int runPendrake(int argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    const DesktopStart desktop = desktopStart();
 
     const StartOptions o = parseArguments(args);
     if (!o.error.isEmpty()) {
@@ -242,11 +318,10 @@ int runPendrake(int argc, char** argv) {
     }
     const std::optional<QString> dataDir = o.userData ? userDataDir() : o.dataDir;
     if (dataDir) {
-        if (const auto why = enterDataDir(*dataDir, o.userData)) {
-            say(stderr, QStringLiteral("pendrake: cannot use the data directory \"%1\": %2")
-                            .arg(*dataDir, *why));
-            return 1;
-        }
+        if (const auto why = enterDataDir(*dataDir, o.userData))
+            return refuseStart(
+                argc, argv, args,
+                QStringLiteral("cannot use the data directory \"%1\": %2").arg(*dataDir, *why));
     }
     if (!haveDisplay(args)) {
         say(stderr, QStringLiteral("pendrake: no display (DISPLAY and WAYLAND_DISPLAY are not "
@@ -269,8 +344,18 @@ int runPendrake(int argc, char** argv) {
     const auto sayError = [](const QString& line) {
         say(stderr, QStringLiteral("pendrake: ") + line);
     };
-    if (const auto end = settleStart(o, args.mid(1), instance, dialogs, sayError, &number))
+    // Caught from before the lock is taken, so the lock always goes with the program;
+    // until there are windows, a signal just ends the event loop.
+    std::function<void()> closeOnSignal = [] { closeAsTheLauncher(nullptr); };
+    CloseSignals closeSignals([&closeOnSignal] { closeOnSignal(); });
+    instance.setActivationToken(desktop.activationToken);
+    if (const auto end = settleStart(o, args.mid(1), instance, dialogs, sayError, &number)) {
+        // No window of this start's own ends the busy cursor.
+        endStartupNotification(desktop.startupId);
         return *end;
+    }
+    QObject::connect(&instance, &SingleInstance::activationTokenReceived, &useActivationToken);
+    if (o.quit) return 0; // nothing ran on the directory
 
     SystemClock clock;
     QtSettingsStore settings;
@@ -283,20 +368,30 @@ int runPendrake(int argc, char** argv) {
     WindowRegistry registry;
     Platform platform{dialogs, clock,  settings, printer,    clipboard,
                       beeper,  serial, registry, activation, notifier};
-    registerWindows(registry, platform);
+    AlarmWatch alarms(clock, notifier, registry);
+    registerWindows(registry, platform, &alarms.minutes());
+    alarms.start();
+    bool keepRunning = o.background;
     QObject::connect(&registry, &WindowRegistry::programEnded, &app,
-                     [] { QCoreApplication::exit(0); });
-    CloseSignals closeSignals([&registry] { closeAsTheLauncher(registry); });
+                     [&registry, &keepRunning] { launcherClosed(registry, keepRunning); });
+    // A signal ends the program, background check and all.
+    closeOnSignal = [&registry, &keepRunning] {
+        keepRunning = false;
+        closeAsTheLauncher(&registry);
+    };
+    // The windows go before the handler does.
+    const auto forgetWindows = qScopeGuard([&closeOnSignal] { closeOnSignal = [] {}; });
 
     ExitWhenShown exitWhenShown;
-    registry.open(windows::kPendMain);
+    if (!o.background) registry.open(windows::kPendMain);
     if (o.exitWhenShown)
         if (QWidget* main = registry.find(windows::kPendMain))
             main->installEventFilter(&exitWhenShown);
     // The dialer takes the number into its number box, ready to Dial.
     if (!number.isEmpty()) registry.open(windows::kPhonelst, number);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &registry,
-                     [&registry, &dialogs, &settings](const QStringList& handed) {
+                     [&registry, &dialogs, &settings, &keepRunning](const QStringList& handed) {
+                         if (takeBackgroundArguments(handed, &keepRunning)) return;
                          takeHandedArguments(registry, dialogs, settings, handed);
                      });
     return QApplication::exec();

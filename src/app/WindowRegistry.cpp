@@ -27,6 +27,8 @@ void bringToFront(QWidget* w) {
 WindowRegistry::WindowRegistry(QObject* parent) : QObject(parent) {}
 
 WindowRegistry::~WindowRegistry() {
+    // The program is ending already: the main window's going says so to nobody.
+    blockSignals(true);
     // Whatever is still open goes now, module windows before the main one.
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
         if (it.key() != mainName_) delete it->window.data();
@@ -102,6 +104,18 @@ QVariant WindowRegistry::open(const QString& name, const QVariant& value) {
 bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close && watched == find(mainName_)) endProgram();
     return QObject::eventFilter(watched, event);
+}
+
+void WindowRegistry::carryOn() {
+    if (!ended_) return;
+    ended_ = false;
+    // The closing main window goes on its own; the next open builds a new one.
+    auto it = entries_.find(mainName_);
+    if (it == entries_.end() || !it->window) return;
+    ModuleWindow* old = it->window;
+    it->window = nullptr;
+    old->removeEventFilter(this);
+    disconnect(old, &QObject::destroyed, this, &WindowRegistry::endProgram);
 }
 
 void WindowRegistry::endProgram() {

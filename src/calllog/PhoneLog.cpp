@@ -27,7 +27,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Phone Log");
 const QString& kAll = UserRecord::kAll;
-const QString& kBookFile = UserRecord::kFileName;
 constexpr int kCols = 5;
 
 const QString kHelpText =
@@ -42,7 +41,7 @@ const QString kHelpText =
 
 UserRecordList::Rules callRules() {
     return {
-        .fileName = calllog::kLogFile,
+        .fileName = CallRecord::kFileName,
         .recordLength = CallRecord::kLength,
         .fileWhat = QStringLiteral("The phone log"),
         .readWhat = QStringLiteral("The phone log"),

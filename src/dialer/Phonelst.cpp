@@ -33,13 +33,11 @@ namespace pendrake {
 
 namespace {
 
-const QString& kBookFile = UserRecord::kFileName;
-const QString& kPhoneFile = AddressRecord::kFileName;
 const QString& kAll = UserRecord::kAll;
 
 UserRecordList::Rules entryRules() {
     return {
-        .fileName = kPhoneFile,
+        .fileName = AddressRecord::kFileName,
         .recordLength = AddressRecord::kLength,
         .fileWhat = QStringLiteral("The address/phone records"),
         .readWhat = QStringLiteral("The phone records"),
@@ -67,7 +65,7 @@ Phonelst::Phonelst(Platform& platform, QWidget* parent)
 
     tickTimer_ = named(new QTimer(this), "Timer1");
     tickTimer_->setInterval(1000);
-    connect(tickTimer_, &QTimer::timeout, this, &Phonelst::timerTick);
+    connect(tickTimer_, &QTimer::timeout, this, &Phonelst::countCallTime);
     tickTimer_->start();
 }
 
@@ -153,7 +151,7 @@ void Phonelst::buildControls() {
     recordGrid_->setAccessibleName(QStringLiteral("Phone records"));
     place(recordGrid_, 0, 1200, 6855, 2415);
     recordGrid_->setCols(dialer::kGridCols);
-    connect(recordGrid_, &Grid::cellClicked, this, &Phonelst::selectClickedRow);
+    connect(recordGrid_, &Grid::cellClicked, this, &Phonelst::clickEntry);
     connect(recordGrid_, &Grid::cellDoubleClicked, this, &Phonelst::selectRow);
     connect(recordGrid_, &Grid::selChange, this, &Phonelst::selectRow);
 
@@ -183,7 +181,7 @@ void Phonelst::buildControls() {
 
     rateCaption_ = label("Label7", QStringLiteral("Call rate"), 5880, 4680, 975, 255);
     dollarLabel_ = label("Label8", QStringLiteral(" $"), 5520, 4920, 255, 375);
-    rateLabel_ = named(new ClickLabel(QStringLiteral("0.10")), "Label9");
+    rateLabel_ = named(new ClickLabel(AddressRecord::kDefaultRate), "Label9");
     rateLabel_->setValueName(QStringLiteral("Call rate"));
     rateLabel_->setToolTip(QStringLiteral("Click to enter the call rate"));
     place(rateLabel_, 5760, 4920, 1095, 375);
@@ -394,7 +392,7 @@ void Phonelst::selectWholeRow() {
     fillBoxes();
 }
 
-void Phonelst::selectClickedRow() {
+void Phonelst::clickEntry() {
     if (recordGrid_->text().isEmpty() && gridRows_ >= 2) {
         // A click on the empty last row means the last entry.
         const int up = recordGrid_->selStartRow() - 1;

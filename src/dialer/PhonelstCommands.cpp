@@ -94,7 +94,7 @@ void Phonelst::hangUp() {
     enableDial();
 }
 
-void Phonelst::timerTick() {
+void Phonelst::countCallTime() {
     if (modem_.timeOut()) hangUp();
     if (const auto t = callTimer_.tick(platform().clock.now(), rateLabel_->text(),
                                        minuteOption_->isChecked())) {
@@ -124,8 +124,8 @@ void Phonelst::enterRate() {
     const QString prompt = minuteOption_->isChecked() ? QStringLiteral("Enter Rate in $ / Minute")
                                                       : QStringLiteral("Enter Rate in $ / Hour");
     for (;;) {
-        const QString answer =
-            platform().dialogs.input(prompt, QStringLiteral("Enter Rate"), QStringLiteral("0.10"));
+        const QString answer = platform().dialogs.input(prompt, QStringLiteral("Enter Rate"),
+                                                        AddressRecord::kDefaultRate);
         if (answer.isEmpty()) return;
         if (text::readsAsNumber(answer)) {
             rateLabel_->setText(answer);

@@ -33,7 +33,7 @@ const QString kInputText = QStringLiteral("Click 'Make New Memo' to leave a memo
 
 UserRecordList::Rules memoRules() {
     return {
-        .fileName = memos::kMemoFile,
+        .fileName = MemoRecord::kFileName,
         .recordLength = MemoRecord::kLength,
         .fileWhat = QStringLiteral("The memo file"),
         .readWhat = QStringLiteral("The memo file"),
@@ -176,12 +176,13 @@ void NotePad::buildMenus() {
         addMenuItem(helpMenu, "bhlpmnu", QStringLiteral("&Basic Help"), &NotePad::help);
 }
 
-bool NotePad::making() const {
-    return makeButton_->text() != kMakeNew;
-}
-
-bool NotePad::viewing() const {
-    return viewButton_->text() == kStopView;
+void NotePad::setMode(Mode mode, const QString& line) {
+    mode_ = mode;
+    makeButton_->setText(mode == Mode::Making ? kFinishedSave : kMakeNew);
+    viewButton_->setText(mode == Mode::Viewing ? kStopView : kViewMemos);
+    if (!line.isNull()) positionLabel_->setText(line);
+    // Typing goes into the new memo, not onto the button that would save it.
+    if (mode == Mode::Making) fromBox_->setFocus();
 }
 
 void NotePad::setMemoText(const QString& storedText) {
@@ -220,6 +221,11 @@ void NotePad::activated() {
     if (making()) makeMemo();
     closeFiles();
     loadSteps();
+    showRungMemo();
+}
+
+void NotePad::firstActivated() {
+    showRungMemo();
 }
 
 void NotePad::closeFiles() {
@@ -227,7 +233,7 @@ void NotePad::closeFiles() {
 }
 
 void NotePad::refreshAlarmKeys() {
-    const FileStamp now = stampOf(memos::kMemoFile);
+    const FileStamp now = stampOf(MemoRecord::kFileName);
     const qint64 keys = std::min(memoCount_, RecordFile::kListLimit);
     if (now.size >= 0 && now == keysFrom_ && alarmKeys_.count() == keys) return;
     keysFrom_ = now;
@@ -238,7 +244,6 @@ void NotePad::loadSteps() {
     // A step that fails is told and passed over; the window still opens.
     list_.clear();
     newMemos_ = 0;
-    addrec_ = 0;
     list_.open();
     userCount_ = userFile_.count();
     memoCount_ = memoFile_.count();
@@ -258,12 +263,12 @@ void NotePad::loadSteps() {
 
 void NotePad::startViewing() {
     if (making()) makeMemo();
-    if (viewButton_->text() == kViewMemos) {
+    if (!viewing()) {
         altime_.clear();
         aldate_.clear();
         newMemos_ = 0;
         recipientBox_->setEditText(memos::kAll); // outside Viewing this lists nothing
-        viewButton_->setText(kStopView);
+        setMode(Mode::Viewing, QString());
         fillViewList();
     } else {
         stopViewing();
@@ -271,12 +276,10 @@ void NotePad::startViewing() {
 }
 
 void NotePad::stopViewing() {
-    viewButton_->setText(kViewMemos);
+    setMode(Mode::Input, QStringLiteral("Add Memo Mode"));
     recipientBox_->setEditText(memos::kAll);
     list_.clear();
-    addrec_ = 0;
     setBar(0, 0, 0);
-    positionLabel_->setText(QStringLiteral("Add Memo Mode"));
     stampLabel_->setText(QStringLiteral("Memo Time And Date"));
     alarmLabel_->setText(kAlarmNotSet);
     fromBox_->clear();
@@ -284,27 +287,23 @@ void NotePad::stopViewing() {
 }
 
 void NotePad::makeMemo() {
-    if (makeButton_->text() == kMakeNew) {
+    if (!making()) {
         ++newMemos_;
         if (viewing()) stopViewing();
-        makeButton_->setText(kFinishedSave);
-        addrec_ = 1;
+        setMode(Mode::Making, QStringLiteral("Adding New Memo Number ") +
+                                  QString::number(newMemos_) + QLatin1Char('!'));
         altime_.clear();
         aldate_.clear();
         memoBox_->clear();
         fromBox_->clear();
         stampLabel_->setText(text::generalDate(platform().clock.now()));
-        positionLabel_->setText(QStringLiteral("Adding New Memo Number ") +
-                                QString::number(newMemos_) + QLatin1Char('!'));
         alarmLabel_->setText(QStringLiteral("Click 'Alarm' to set an alarm for this Memo"));
         return;
     }
-    makeButton_->setText(kMakeNew);
+    setMode(Mode::Input, QString::number(newMemos_) + QStringLiteral(" New Memos!"));
     saveNewMemo();
-    addrec_ = 0;
     setMemoText(kInputText);
     fromBox_->clear();
-    positionLabel_->setText(QString::number(newMemos_) + QStringLiteral(" New Memos!"));
     alarmLabel_->setText(kAlarmNotSet);
 }
 
@@ -312,7 +311,6 @@ void NotePad::saveNewMemo() {
     if (memoBox_->toPlainText().isEmpty() && fromBox_->text().isEmpty()) {
         platform().dialogs.message(
             QStringLiteral("Insufficient information in the present Memo, it will not be saved"));
-        addrec_ = 0;
         memoBox_->clear();
         fromBox_->clear();
         stampLabel_->setText(QStringLiteral("Memo Time and Date"));
@@ -337,14 +335,13 @@ void NotePad::saveNewMemo() {
         memoCount_ = memoFile_.count();
         platform().dialogs.message(QStringLiteral("The most recent 'Add' record failed"));
     }
-    addrec_ = 0;
 }
 
 // --- choosing and showing ---
 
 void NotePad::selectUser() {
     const QString chosen = recipientBox_->currentText();
-    if (chosen.isEmpty() || addrec_ == 1 || !viewing()) return;
+    if (chosen.isEmpty() || !viewing()) return;
     if (chosen == memos::kAll) {
         fillViewList();
         return;

@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,10 +181,6 @@ void ModuleWindow::runActivation() {
     }
     activatedBefore_ = true;
     firstActivated();
-}
-
-void ModuleWindow::closeEvent(QCloseEvent* e) {
-    QMainWindow::closeEvent(e);
 }
 
 } // namespace pendrake

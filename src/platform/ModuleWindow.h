@@ -99,7 +99,6 @@ protected:
     static void entryBackground(QWidget* w);
 
     bool event(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:

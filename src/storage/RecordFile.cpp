@@ -75,7 +75,9 @@ void leave(RecordFile* f, const QString& path) {
 }
 
 int openRegular(const QString& path, int flags, mode_t mode, int* err) {
-    const int fd = ::open(native(path).constData(), flags | O_CLOEXEC, mode);
+    // Non-blocking, so that a FIFO in the file's place is refused rather than
+    // waited on for ever; a regular file is the same either way.
+    const int fd = ::open(native(path).constData(), flags | O_CLOEXEC | O_NONBLOCK, mode);
     if (fd < 0) {
         *err = errno;
         return -1;
@@ -295,6 +297,7 @@ void PendingReplace::discard() {
 bool PendingReplace::prepare(const QString& targetPath, const QString& tempName,
                              const std::function<bool(int fd, int* err)>& fill, QString* error) {
     discard();
+    lastErrno_ = 0;
     const QString target = followLinks(targetPath);
     const QString tempPath = QFileInfo(target).dir().filePath(tempName);
     if (!isPlainName(tempName) || QDir::cleanPath(tempPath) == target ||
@@ -308,15 +311,17 @@ bool PendingReplace::prepare(const QString& targetPath, const QString& tempName,
     struct stat old;
     const bool exists = ::stat(native(target).constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
+        lastErrno_ = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
         *error = QStringLiteral("Cannot replace %1: %2")
-                     .arg(shortName(targetPath), sysError(S_ISDIR(old.st_mode) ? EISDIR : EINVAL));
+                     .arg(shortName(targetPath), sysError(lastErrno_));
         return false;
     }
     const QByteArray tmp = native(tempPath);
     ::unlink(tmp.constData()); // a left-over (or a link in its place) must not be reused
     const int fd = ::open(tmp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
-        *error = QStringLiteral("Cannot create %1: %2").arg(tempName, sysError(errno));
+        lastErrno_ = errno;
+        *error = QStringLiteral("Cannot create %1: %2").arg(tempName, sysError(lastErrno_));
         return false;
     }
     if (exists) keepOwnership(fd, old);
@@ -332,6 +337,7 @@ bool PendingReplace::prepare(const QString& targetPath, const QString& tempName,
     }
     if (!ok) {
         ::unlink(tmp.constData());
+        lastErrno_ = err;
         *error = QStringLiteral("Cannot write %1: %2").arg(tempName, sysError(err));
         return false;
     }
@@ -369,19 +375,28 @@ bool PendingReplace::commit(QString* error) {
     return true;
 }
 
-bool PendingReplace::prepareCopy(const QString& from, const QString& to, QString* error) {
+bool PendingReplace::prepareCopy(const QString& from, const QString& to, QString* error,
+                                 CopyFailure* failure) {
     QString local;
     QString& err = error ? *error : local;
     err.clear();
     discard();
+    CopyFailure unused;
+    CopyFailure& why = failure ? *failure : unused;
+    why = CopyFailure{to, false, 0};
     if (OpenFiles::isOpen(from) || OpenFiles::isOpen(to)) {
-        err = QStringLiteral("%1 is in use").arg(OpenFiles::isOpen(from) ? from : to);
+        why.file = OpenFiles::isOpen(from) ? from : to;
+        err = QStringLiteral("%1 is in use").arg(why.file);
         return false;
     }
-    if (!finishPendingReplace(from, &err)) return false;
+    if (!finishPendingReplace(from, &err)) {
+        why.file = from;
+        return false;
+    }
     int e = 0;
     const int in = openRegular(absoluteName(from), O_RDONLY, 0, &e);
     if (in < 0) {
+        why = CopyFailure{from, true, e};
         err = QStringLiteral("Cannot open %1: %2").arg(from, sysError(e));
         return false;
     }
@@ -398,6 +413,7 @@ bool PendingReplace::prepareCopy(const QString& from, const QString& to, QString
                 if (got < 0) {
                     *werr = errno;
                     readFailed = true;
+                    why = CopyFailure{from, true, errno};
                     return false;
                 }
                 if (got > 0 && !writeFully(out, block.constData(), got, at)) {
@@ -410,6 +426,7 @@ bool PendingReplace::prepareCopy(const QString& from, const QString& to, QString
         },
         &err);
     ::close(in);
+    if (!ok && !readFailed) why.err = lastErrno_;
     if (!ok && readFailed) err = QStringLiteral("Cannot read %1: %2").arg(from, err);
     return ok;
 }
@@ -529,6 +546,19 @@ bool RecordFile::write(qint64 n, const QByteArray& record) {
     return fail(QStringLiteral("Cannot write record %1 of %2").arg(n).arg(name_), err);
 }
 
+qint64 RecordFile::recordsInHole(qint64 n, qint64 most) const {
+    const off_t at = static_cast<off_t>((n - 1) * length_);
+    off_t data = ::lseek(fd_, at, SEEK_DATA);
+    if (data < 0) {
+        // No data after `at`: a hole up to the end of the file, as it is now. Any other
+        // failure (no holes known here) reads the file as it is.
+        struct stat st;
+        if (errno != ENXIO || ::fstat(fd_, &st) != 0) return 0;
+        data = st.st_size;
+    }
+    return data > at ? std::min<qint64>((data - at) / length_, most) : 0;
+}
+
 bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& visit, qint64 first,
                       qint64 last) const {
     if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
@@ -538,7 +568,16 @@ bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& v
     if (first > last) return true;
     const qint64 perBlock = std::max<qint64>(1, kScanBlock / length_);
     QByteArray block(static_cast<qsizetype>(std::min(perBlock, last - first + 1) * length_), '\0');
+    QByteArray zeros;
     for (qint64 n = first; n <= last;) {
+        // Records wholly inside a hole of a sparse file read as zeros: they are
+        // handed over from a zeroed record without reading the hole.
+        if (const qint64 inHole = recordsInHole(n, last - n + 1); inHole > 0) {
+            if (zeros.isEmpty()) zeros = QByteArray(length_, '\0');
+            for (const qint64 end = n + inHole; n < end; ++n)
+                if (!visit(n, zeros.constData())) return true;
+            continue;
+        }
         const qint64 want = std::min(perBlock, last - n + 1) * length_;
         const qint64 got =
             readFully(fd_, block.data(), want, static_cast<off_t>((n - 1) * length_));

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// Captions the users book's commands set and test; the mode is read from them.
+// Captions and lines the users book shows.
 namespace pendrake::book {
 inline const QString kMakeNew = QStringLiteral("Make New User");
 inline const QString kFinished = QStringLiteral("Finished/Save");
@@ -16,6 +16,5 @@ inline const QString kAddMode = QStringLiteral("Add User Mode");
 inline const QString kAdding = QStringLiteral("Adding New Record!");
 inline const QString kNoUsers = QStringLiteral("No Users");
 inline const QString kNoUsersPosition = QStringLiteral("No Users!");
-inline const QString& kBookFile = UserRecord::kFileName;
 inline const QString kBookTemp = QStringLiteral("book.tem");
 } // namespace pendrake::book

@@ -17,38 +17,36 @@ using namespace book;
 
 void Book::viewOrStopViewing() {
     if (adding()) finishAdding();
-    if (viewButton_->text() == kView)
+    if (!viewing())
         startViewing();
     else
         stopViewing();
 }
 
 void Book::makeNewOrSave() {
-    if (makeButton_->text() != kMakeNew) {
+    if (adding()) {
         finishAdding();
         return;
     }
-    if (userCount_ >= kMaxUsers) {
+    if (userCount_ >= UserRecord::kMaxUsers) {
         platform().dialogs.message(
-            QStringLiteral("The users book is full: it holds at most 32767 users, so no new "
-                           "user can be added"));
+            QStringLiteral("The users book is full: it holds at most %1 users, so no new "
+                           "user can be added")
+                .arg(UserRecord::kMaxUsers));
         return;
     }
     if (viewing()) stopViewing();
-    addrec_ = 1;
-    makeButton_->setText(kFinished);
     buffer_.UserPassword = QString(UserRecord::kPasswordWidth, QLatin1Char(' '));
     setBoxes({}, {}, {}, {});
     phoneLabel_->setText(kPhonePrompt);
     currentUser_ = userCount_ + 1;
+    setMode(Mode::Adding);
     showPosition();
-    positionLabel_->setText(kAdding);
 }
 
 void Book::finishAdding() {
-    makeButton_->setText(kMakeNew);
+    setMode(Mode::Idle);
     saveNewUser();
-    addrec_ = 0;
     setBoxes({}, {}, {}, {});
     phoneLabel_->setText(kBegin);
     positionLabel_->setText(kAddMode);
@@ -58,7 +56,6 @@ void Book::saveNewUser() {
     if (nameBox_->text().isEmpty() && addressBox_->text().isEmpty()) {
         platform().dialogs.message(
             QStringLiteral("Insufficient information in the present record, it will not be saved"));
-        addrec_ = 0;
         currentUser_ = userCount_;
         showUser();
         return;
@@ -66,12 +63,10 @@ void Book::saveNewUser() {
     const UserRecord user = fromBoxes();
     if (!bookFile_.write(currentUser_, user.toBytes())) {
         platform().dialogs.message(QStringLiteral("The most recent 'Add' record failed"));
-        addrec_ = 0;
         return;
     }
     buffer_ = user;
     ++userCount_;
-    addrec_ = 0;
     showPosition();
 }
 
@@ -80,7 +75,6 @@ bool Book::saveUserChanges() {
     if (nameBox_->text().isEmpty() && addressBox_->text().isEmpty()) {
         platform().dialogs.message(QStringLiteral(
             "Insufficient information in the present record, it will not be saved/changed"));
-        addrec_ = 0;
         return false;
     }
     while (phoneLabel_->text() == kPhonePrompt)
@@ -125,13 +119,11 @@ void Book::enterPhoneNumber() {
 }
 
 void Book::deleteUser() {
-    if (addrec_ == 1) {
-        addrec_ = 0;
+    if (adding()) {
         currentUser_ = userCount_;
-        makeButton_->setText(kMakeNew);
+        setMode(Mode::Idle);
         setBoxes({}, {}, {}, {});
         phoneLabel_->setText(kBegin);
-        positionLabel_->setText(kAddMode);
         return;
     }
     if (!viewing()) {
@@ -197,10 +189,12 @@ void Book::findUser() {
     }
     const UserSearch search(all, answer);
     qint64 matches = 0;
-    for (qint64 i = search.next(0, kMaxUsers); i != 0; i = search.next(i, kMaxUsers)) {
+    for (qint64 i = search.next(0, UserRecord::kMaxUsers); i != 0;
+         i = search.next(i, UserRecord::kMaxUsers)) {
         ++matches;
         currentUser_ = i;
         showUser();
+        nameBox_->setFocus(); // on the user found
         if (dialogs.message(foundText(matches, answer), QStringLiteral("User found,  Find next?"),
                             Buttons::YesNo) == Answer::No)
             return;

@@ -118,7 +118,7 @@ const StandardKey kStandardKeys[] = {
 };
 
 QStringList registeredWindows() {
-    TestPlatform fakes;
+    PlatformFakes fakes;
     Platform platform = fakes.platform();
     WindowRegistry registry;
     registerWindows(registry, platform);

@@ -3,6 +3,7 @@
 #include "NotePadFixture.h"
 
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QTimer>
 
 using namespace pendrake;
@@ -17,6 +18,26 @@ QDateTime at(int h, int m, int s = 0, QDate day = kXmas) {
 
 class TestNotePadAlarms : public NotePadTestCase {
     Q_OBJECT
+
+    // The alarm's password steps for Mary (password "pw") given these answers in turn,
+    // and then the memo shown or not.
+    void expectMarysPassword(const QStringList& answers, bool shown) {
+        dialogs().expectPassword("Input Password for 'Mary'", answers[0]);
+        if (answers[0] != "pw") {
+            dialogs().expectMessage("Invalid Password");
+            dialogs().expectMessage(
+                "Incorrect password, Click OK then enter the correct password when prompted",
+                "Incorrect password");
+            dialogs().expectPassword("Input Password for 'Mary'", answers[1]);
+            if (answers[1] != "pw") dialogs().expectMessage("Invalid Password");
+        }
+        if (shown)
+            expectShown();
+        else
+            dialogs().expectMessage("The Alarm Memo for Mary can not be shown because of an "
+                                    "incorrect password!\r\n  Switching back to Memo Input Mode.",
+                                    "Alarm memo not shown!");
+    }
 
     // The Alarm command in Input mode: `underIt` runs inside its box's own event loop
     // (as Timer1 would fire there).
@@ -189,21 +210,7 @@ private slots:
                     memo("All", "Bob", "for all"), memo("Ann", "Bob", "for Ann")});
         open();
         expectRing("Mary");
-        dialogs().expectPassword("Input Password for 'Mary'", answers[0]);
-        if (answers[0] != "pw") {
-            dialogs().expectMessage("Invalid Password");
-            dialogs().expectMessage(
-                "Incorrect password, Click OK then enter the correct password when prompted",
-                "Incorrect password");
-            dialogs().expectPassword("Input Password for 'Mary'", answers[1]);
-            if (answers[1] != "pw") dialogs().expectMessage("Invalid Password");
-        }
-        if (shown)
-            expectShown();
-        else
-            dialogs().expectMessage("The Alarm Memo for Mary can not be shown because of an "
-                                    "incorrect password!\r\n  Switching back to Memo Input Mode.",
-                                    "Alarm memo not shown!");
+        expectMarysPassword(answers, shown);
         tickAt(at(7, 0, 10));
         PENDRAKE_VERIFY_DIALOGS(dialogs());
         if (shown) {
@@ -220,6 +227,61 @@ private slots:
         // The notification names the recipient, never the memo.
         QCOMPARE(tp->notifier.posted,
                  QStringList{"Incoming Alarm Memo!|There is an Alarm Memo for Mary!"});
+    }
+
+    // The alarm asks the recipient's password whether the box shows the name as
+    // picked from the list (with its stored blanks) or as typed (without them).
+    void alarmAsksThePasswordWhateverTheBoxShows_data() {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("answer"); // given at the alarm, twice when wrong
+        QTest::newRow("picked") << false << "pw";
+        QTest::newRow("typed") << true << "pw";
+        QTest::newRow("typed, then a wrong password") << true << "no";
+    }
+    void alarmAsksThePasswordWhateverTheBoxShows() {
+        QFETCH(bool, typed);
+        QFETCH(QString, answer);
+        writeUsers({{"Ann", ""}, {"Mary", "pw"}});
+        writeMemos({memo("Mary", "Bob", "for Mary", "3/1/96 9:00:00 AM", "", "07:00 AM"),
+                    memo("All", "Bob", "for all")});
+        open();
+        view();
+        const QString listed = QString("Mary").leftJustified(25);
+        dialogs().expectPassword("Input Password for '" + (typed ? "Mary" : listed) + "'", "pw");
+        if (typed) {
+            QLineEdit* edit = combo()->lineEdit();
+            edit->selectAll();
+            QTest::keyClicks(edit, "Mary");
+        } else {
+            combo()->setCurrentIndex(combo()->findText(listed));
+        }
+        PENDRAKE_VERIFY_DIALOGS(dialogs());
+        bar()->setValue(2);
+        QCOMPARE(text("Text1"), QString("for all"));
+
+        expectRing("Mary");
+        dialogs().expectPassword("Input Password for 'Mary'", answer);
+        if (answer == "pw") {
+            expectShown();
+        } else {
+            dialogs().expectMessage("Invalid Password");
+            dialogs().expectMessage(
+                "Incorrect password, Click OK then enter the correct password when prompted",
+                "Incorrect password");
+            dialogs().expectPassword("Input Password for 'Mary'", answer);
+            dialogs().expectMessage("Invalid Password");
+            dialogs().expectMessage("The Alarm Memo for Mary can not be shown because of an "
+                                    "incorrect password!\r\n  Switching back to Memo Input Mode.",
+                                    "Alarm memo not shown!");
+        }
+        tickAt(at(7, 0, 10));
+        PENDRAKE_VERIFY_DIALOGS(dialogs());
+        if (answer == "pw") {
+            QCOMPARE(text("Text1"), QString("for Mary"));
+            QCOMPARE(position(), QString("Memo No.  1 0f  2 For Mary"));
+        } else {
+            QVERIFY(!text("Text1").contains("for Mary"));
+        }
     }
 
     void memoBeingMadeIsSavedFirst_data() {
@@ -308,16 +370,18 @@ private slots:
         QCOMPARE(position(), QString("Memo No.  2 0f  2 For All"));
     }
 
-    void invalidAlarmEndsTheCheck() {
+    void failedReadOfTheMemoEndsTheCheck() {
         writeMemos({memo("All", "Bob", "one"),
                     memo("All", "Bob", "two", "3/1/96 9:00:00 AM", "", "07:00 AM"),
                     memo("All", "Bob", "three", "3/1/96 9:00:00 AM", "", "07:00 AM")});
         open();
         // The file loses its last two records behind the window's back.
         writeFile("Memos.dat", recordsOf({memo("All", "Bob", "one")}));
-        dialogs().expectMessage("There is an invalid alarm in memo number 2 fix as soon as "
-                                "possible!",
-                                "Invalid Alarm");
+        // Told as what it is, not as an invalid alarm.
+        dialogs().expectMessage("The memo file \"Memos.dat\" could not be read, so the alarm of "
+                                "memo number 2 cannot be shown.\r\nRecord 2 is not in Memos.dat "
+                                "(1 records)",
+                                "Memo File Not Read");
         tickAt(at(7, 0));
         QCOMPARE(tp->beeper.beeps, 0);
         // The next check runs as usual.
@@ -439,6 +503,70 @@ private slots:
         tickAt(at(7, 1, 20));
         QCOMPARE(seen, (QStringList{"07:00 AM", "07:01 AM"}));
         QCOMPARE(tp->beeper.beeps, 2);
+    }
+
+    // --- a clicked notification ---
+
+    void aClickedNotificationShowsItsMemo_data() {
+        QTest::addColumn<QStringList>("answers"); // the passwords given, in turn
+        QTest::addColumn<bool>("openAlready");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("opened by it, right password") << QStringList{"pw"} << false << true;
+        QTest::newRow("open already, right password") << QStringList{"pw"} << true << true;
+        QTest::newRow("right the second time") << QStringList{"no", "pw"} << false << true;
+        QTest::newRow("wrong twice") << QStringList{"no", "nope"} << true << false;
+    }
+    void aClickedNotificationShowsItsMemo() {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, openAlready);
+        QFETCH(bool, shown);
+        writeUsers({{"Mary", "pw"}});
+        writeMemos({memo("All", "Bob", "gone soon"), memo("All", "Bob", "for all"),
+                    memo("Mary", "Bob", "for Mary", "3/1/96 9:00:00 AM", "", "07:00 AM")});
+        const QVariant rung = QVariant::fromValue(RungMemo{3, "Mary", "3/1/96 9:00:00 AM"});
+        if (openAlready) {
+            open();
+            w->runActivation();
+            makeMemo("All", "Ann", "typed meanwhile");
+            // Memo 1 deleted since the notification: memo 3 is now memo 2.
+            view();
+            bar()->setValue(1);
+            dialogs().expectMessage("Are you sure you wish to delete this memo?", "Delete?",
+                                    Buttons::YesNo, Answer::Yes);
+            click("Image1");
+            w->take(rung);
+        } else {
+            open(rung);
+        }
+        expectMarysPassword(answers, shown);
+        w->runActivation(); // the window comes to the front
+        PENDRAKE_VERIFY_DIALOGS(dialogs());
+        if (shown) {
+            QCOMPARE(text("Text1"), QString("for Mary"));
+            QCOMPARE(text("Combo1"), QString("Mary"));
+        } else {
+            QCOMPARE(position(), QString("Add Memo Mode"));
+        }
+        QCOMPARE(tp->beeper.beeps, 0); // rung already; this is the person coming to see it
+    }
+
+    void aClickForAMemoGoneShowsNothing() {
+        writeMemos({memo("All", "Bob", "another")});
+        open(QVariant::fromValue(RungMemo{1, "Mary", "3/1/96 9:00:00 AM"}));
+        w->runActivation();
+        QCOMPARE(text("Command2"), QString("View Memos"));
+        QCOMPARE(position(), QString("Add Memo Mode"));
+    }
+
+    void theNotificationIsWithdrawnWhenAnswered() {
+        writeMemos({memo("All", "Bob", "wake up", "3/1/96 9:00:00 AM", "", "07:00 AM")});
+        open();
+        expectRing("All");
+        dialogs().whileOpen([&] { QVERIFY(tp->notifier.withdrawn.isEmpty()); });
+        expectShown();
+        tickAt(at(7, 0, 10));
+        QCOMPARE(tp->notifier.withdrawn, QList<quint32>{1});
+        QCOMPARE(tp->notifier.tags[0].value<RungMemo>().stamp, QString("3/1/96 9:00:00 AM"));
     }
 };
 

@@ -8,6 +8,8 @@ installed_files=(
   share/icons/hicolor/scalable/apps/pendrake.svg
   share/man/man1/pendrake.1.gz
 )
+# Beside the prefix's files: the autostart entry goes where the system configuration is.
+autostart=etc/xdg/autostart/$app_id-alarms.desktop
 for s in "${icon_sizes[@]}"; do
   installed_files+=("share/icons/hicolor/${s}x${s}/apps/pendrake.png")
 done

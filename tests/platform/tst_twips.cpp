@@ -48,7 +48,7 @@ public:
 
 class TwipsTest : public QObject {
     Q_OBJECT
-    TestPlatform tp;
+    PlatformFakes tp;
 
 private slots:
     void scaleFollowsTheApplicationFont_data() {

@@ -113,25 +113,38 @@ public:
         return QVariant();
     }
     bool has(const QString& name) const override { return !missing.contains(name); }
+    bool isOpen(const QString& name) const override { return openNow.contains(name); }
 
     QStringList opened;
     QVariantList values;
     QStringList missing;
+    QStringList openNow;
     QMap<QString, std::function<void()>> handlers;
     QMap<QString, std::function<QVariant(const QVariant&)>> valueHandlers;
 };
 
-// Keeps every notification posted, as "title|body".
+// Keeps every notification posted, as "title|body", with the tags of those that can
+// be clicked (numbered from 1 for withdraw()); click() plays the person's click.
 class RecordingNotifier final : public Notifier {
 public:
     void notify(const QString& title, const QString& body) override {
         posted << title + '|' + body;
     }
+    quint32 post(const QString& title, const QString& body, const QVariant& tag) override {
+        notify(title, body);
+        tags << tag;
+        return quint32(tags.size());
+    }
+    void withdraw(quint32 n) override { withdrawn << n; }
+    void click(const QVariant& tag) const { clicked(tag); }
     QStringList posted;
+    QVariantList tags;
+    QList<quint32> withdrawn;
 };
 
-// Every fake, bundled into the Platform a window is built with.
-struct TestPlatform {
+// Every fake, bundled; platform() hands out their references as the Platform a
+// window is built with.
+struct PlatformFakes {
     ScriptedDialogs dialogs;
     FakeClock clock;
     MemorySettings settings;
@@ -142,20 +155,31 @@ struct TestPlatform {
     RecordingOpener windows;
     ActivationTracker activation;
     RecordingNotifier notifier;
-    SerialPort* serialOverride = nullptr;
 
-    Platform platform() {
-        return Platform{dialogs,
-                        clock,
+    // Real or test-made services in the place of fakes: a PDF printer, a serial port
+    // on a pseudo-terminal, the window registry, boxes that answer by themselves.
+    struct Instead {
+        Dialogs* dialogs = nullptr;
+        Clock* clock = nullptr;
+        Printer* printer = nullptr;
+        SerialPort* serial = nullptr;
+        WindowOpener* windows = nullptr;
+    };
+    Platform platform() { return platform(Instead{}); }
+    Platform platform(const Instead& instead) {
+        return Platform{instead.dialogs ? *instead.dialogs : dialogs,
+                        instead.clock ? *instead.clock : clock,
                         settings,
-                        printer,
+                        instead.printer ? *instead.printer : printer,
                         clipboard,
                         beeper,
-                        serialOverride ? *serialOverride : nullSerial,
-                        windows,
+                        instead.serial ? *instead.serial : nullSerial,
+                        instead.windows ? *instead.windows : windows,
                         activation,
                         notifier};
     }
 };
+// The name the tests of other branches still use.
+using TestPlatform = PlatformFakes;
 
 } // namespace pendrake::test

@@ -166,6 +166,17 @@ private slots:
         QCOMPARE(f->box(1)->text(), QString("Bob"));
         QCOMPARE(f->position(), QString("User No.  2 0f  4"));
         QCOMPARE(f->scroll()->value(), 2);
+        QCOMPARE(f->w->focusWidget(), f->box(1)); // on the user found
+    }
+
+    void spaceAfterMakeTypesIntoTheNewUser() {
+        f->open(kFindable);
+        // The second Space lands in the name box, not on the button now saying Finished/Save.
+        QCOMPARE(f->spaceTwiceFrom("Command1"), f->box(1));
+        QCOMPARE(f->box(1)->text(), QString(" "));
+        QCOMPARE(f->command1()->text(), QString("Finished/Save"));
+        QCOMPARE(f->position(), QString("Adding New Record!"));
+        QCOMPARE(f->stored().size(), kFindable.size());
     }
 
     void findNothingKeepsUserAndBuffer() {
@@ -413,9 +424,7 @@ private slots:
     void printToRealPdf() {
         QtPrinter printer(f->dialogs());
         printer.setPdfOutput(pdfOutputPath("users.pdf"));
-        Platform p{f->tp->dialogs,    f->tp->clock,     f->tp->settings,
-                   printer,           f->tp->clipboard, f->tp->beeper,
-                   f->tp->nullSerial, f->tp->windows,   f->tp->activation};
+        Platform p = f->tp->platform({.printer = &printer});
         writeFile("Book.dat", recordsOf(kFindable));
         f->openOn(p);
         f->trigger("prntusers");
