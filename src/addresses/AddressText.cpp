@@ -26,20 +26,20 @@ bool addressContains(const char* record, const QString& text) {
     return false;
 }
 
-QStringList userRecordsPrintout(const QByteArray& allRecords, const QString& userBoxText) {
-    QStringList items;
-    items << kCrLf + kCrLf + QStringLiteral("Address/Phone Records/Pendrake v1.5");
-    items << kCrLf + kCrLf + QStringLiteral("Records for: ") + userBoxText + kCrLf + kCrLf;
-    for (const qint64 n : ownedRecords(allRecords, userBoxText)) {
-        const AddressRecord r =
-            AddressRecord::fromBytes(allRecords.constData() + (n - 1) * AddressRecord::kLength);
-        items << QStringLiteral("Name:      ") + r.AddrName
-              << QStringLiteral("Address:   ") + r.AddrStreet << kIndent + r.AddrCity
-              << kIndent + r.AddrCountry
-              << QStringLiteral("Telephone: ") + r.AddrPhone + kCrLf + kCrLf;
-    }
-    items << QStringLiteral("Printed with Pendrake(R) v1.5");
-    return items;
+RecordLines userRecordsPrintout(const RecordFile& file, const QString& userBoxText) {
+    const QStringList head = {kCrLf + kCrLf + QStringLiteral("Address/Phone Records/Pendrake v1.5"),
+                              kCrLf + kCrLf + QStringLiteral("Records for: ") + userBoxText +
+                                  kCrLf + kCrLf};
+    return RecordLines(file, head,
+                       [owned = OwnedBy(userBoxText)](const char* record, QStringList& items) {
+                           if (!owned(record)) return;
+                           const AddressRecord r = AddressRecord::fromBytes(record);
+                           items << QStringLiteral("Name:      ") + r.AddrName
+                                 << QStringLiteral("Address:   ") + r.AddrStreet
+                                 << kIndent + r.AddrCity << kIndent + r.AddrCountry
+                                 << QStringLiteral("Telephone: ") + r.AddrPhone + kCrLf + kCrLf;
+                       },
+                       {QStringLiteral("Printed with Pendrake(R) v1.5")});
 }
 
 const QString kAddressHelpTitle = QStringLiteral("Pendrake Address Book Help");

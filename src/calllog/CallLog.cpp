@@ -66,19 +66,43 @@ QStringList gridCells(int position, const CallRecord& call) {
             call.CallTime};
 }
 
+namespace {
+
+QStringList printHead(const QString& user, bool oneOfCopies) {
+    const QString crlf = QStringLiteral("\r\n");
+    return {(oneOfCopies ? crlf + crlf : QString()) + QStringLiteral("Phone Log/Pendrake v1.5"),
+            crlf + crlf + crlf + QStringLiteral("\t\t\tPhone Log for ") + text::trimBlanks(user) +
+                crlf,
+            QStringLiteral("Date") + QString(26, u' ') + QStringLiteral("Call To") +
+                QString(18, u' ') + QStringLiteral("Number") + crlf + crlf};
+}
+
+QString printLine(const CallRecord& c) {
+    return c.CallTime + c.CallName + c.CallNumber;
+}
+
+QString printTail() {
+    return QStringLiteral("\r\n\r\nPrinted with Pendrake v1.5");
+}
+
+} // namespace
+
 QStringList printLines(const QString& user, const std::vector<CallRecord>& calls,
                        bool oneOfCopies) {
-    const QString crlf = QStringLiteral("\r\n");
-    QStringList lines;
-    lines << (oneOfCopies ? crlf + crlf : QString()) + QStringLiteral("Phone Log/Pendrake v1.5");
-    lines << crlf + crlf + crlf + QStringLiteral("\t\t\tPhone Log for ") + text::trimBlanks(user) +
-                 crlf;
-    lines << QStringLiteral("Date") + QString(26, u' ') + QStringLiteral("Call To") +
-                 QString(18, u' ') + QStringLiteral("Number") + crlf + crlf;
+    QStringList lines = printHead(user, oneOfCopies);
     for (const CallRecord& c : calls)
-        lines << c.CallTime + c.CallName + c.CallNumber;
-    lines << crlf + crlf + QStringLiteral("Printed with Pendrake v1.5");
+        lines << printLine(c);
+    lines << printTail();
     return lines;
+}
+
+RecordLines printLines(const RecordFile& log, const QString& user, bool oneOfCopies) {
+    return RecordLines(log, printHead(user, oneOfCopies),
+                       [key = FieldKey(text::trimBlanks(user))](const char* r, QStringList& lines) {
+                           if (key.matches(r, CallRecord::kUserWidth))
+                               lines << printLine(CallRecord::fromBytes(r));
+                       },
+                       {printTail()});
 }
 
 } // namespace pendrake::calllog

@@ -318,16 +318,10 @@ void PhoneLog::deleteCall() {
     showListed();
 }
 
-bool PhoneLog::printDocument(bool oneOfCopies) {
-    QByteArray records;
-    logFile_.readAll(records);
-    const QString user = userBox_->currentText();
-    Printer& printer = platform().printer;
-    const QStringList lines = calllog::printLines(
-        user, calllog::callsOf(records, records.size() / CallRecord::kLength, user), oneOfCopies);
-    for (const QString& line : lines)
-        printer.print(line);
-    return printer.endDoc();
+PrintEnd PhoneLog::printDocument(bool oneOfCopies) {
+    RecordLines lines = calllog::printLines(logFile_, userBox_->currentText(), oneOfCopies);
+    return pendrake::printDocument(this, platform(), tr("Pendrake \u2013 Phone Log"), lines,
+                                   QStringLiteral("The phone log could not be read: "));
 }
 
 void PhoneLog::printLog() {
@@ -350,10 +344,10 @@ void PhoneLog::printLogCopies() {
         return;
     }
     for (int i = 0; i < static_cast<int>(n); ++i) {
-        if (!printDocument(true)) {
-            d.message(invalid);
-            return;
-        }
+        const PrintEnd end = printDocument(true);
+        // Cancel, a failed read or another job: that has been said, or needs no word.
+        if (end == PrintEnd::Failed) d.message(invalid);
+        if (end != PrintEnd::Printed) return;
     }
 }
 

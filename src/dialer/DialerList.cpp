@@ -35,28 +35,28 @@ QStringList gridEntries(const QByteArray& allRecords, qint64 count, const QStrin
     return out;
 }
 
-QStringList printLines(const QByteArray& allRecords, const QString& user) {
+RecordLines printLines(const RecordFile& file, const QString& user) {
     const QString who = text::trimBlanks(user);
-    QStringList lines;
-    lines << QStringLiteral("\r\n\r\n\t\tPhone Records/Pendrake v1.5");
-    lines << QStringLiteral("\t\t\t     All Phone Records for ") + who + QStringLiteral("\r\n\r\n");
-    lines << QStringLiteral("Index Name\t\t       Phone Number\t\t Rate      /Period\r\n");
-    qint64 n = 0;
-    for (qint64 k : ownedRecords(allRecords, who)) {
-        const AddressRecord r =
-            AddressRecord::fromBytes(allRecords.constData() + (k - 1) * AddressRecord::kLength);
-        ++n;
-        QString line = QString(n < 10 ? 3 : 2, QLatin1Char(' ')) +
-                       text::wholeNumber(static_cast<double>(n)) + QStringLiteral("  ") +
-                       r.AddrName + r.AddrPhone + QStringLiteral(" $") + r.AddrRate;
-        if (r.AddrRatePeriod == QLatin1String("0"))
-            line += QStringLiteral("/Minute");
-        else if (r.AddrRatePeriod == QLatin1String("1"))
-            line += QStringLiteral("/Hour");
-        lines << line;
-    }
-    lines << QStringLiteral("\r\n\r\nPrinted with Pendrake v1.5\r\n");
-    return lines;
+    const QStringList head = {
+        QStringLiteral("\r\n\r\n\t\tPhone Records/Pendrake v1.5"),
+        QStringLiteral("\t\t\t     All Phone Records for ") + who + QStringLiteral("\r\n\r\n"),
+        QStringLiteral("Index Name\t\t       Phone Number\t\t Rate      /Period\r\n")};
+    return RecordLines(
+        file, head,
+        [owned = OwnedBy(who), n = qint64(0)](const char* record, QStringList& lines) mutable {
+            if (!owned(record)) return;
+            const AddressRecord r = AddressRecord::fromBytes(record);
+            ++n;
+            QString line = QString(n < 10 ? 3 : 2, QLatin1Char(' ')) +
+                           text::wholeNumber(static_cast<double>(n)) + QStringLiteral("  ") +
+                           r.AddrName + r.AddrPhone + QStringLiteral(" $") + r.AddrRate;
+            if (r.AddrRatePeriod == QLatin1String("0"))
+                line += QStringLiteral("/Minute");
+            else if (r.AddrRatePeriod == QLatin1String("1"))
+                line += QStringLiteral("/Hour");
+            lines << line;
+        },
+        {QStringLiteral("\r\n\r\nPrinted with Pendrake v1.5\r\n")});
 }
 
 QString helpText() {

@@ -147,6 +147,7 @@ void Envelope::printEnvelopes() {
     const int n = count.toInt();
     Printer& printer = platform().printer;
     for (int i = 0; i < n; ++i) {
+        printer.setDocName(tr("Pendrake \u2013 Envelope"));
         for (const QString& line : lines)
             printer.print(line);
         // One sheet per envelope; after a failed job (already explained) stop asking.

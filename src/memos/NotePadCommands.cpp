@@ -188,6 +188,7 @@ void NotePad::findMemo() {
 
 bool NotePad::printDocument() {
     Printer& printer = platform().printer;
+    printer.setDocName(tr("Pendrake \u2013 Memos"));
     const QStringList pieces =
         memos::printPieces(recipientBox_->currentText(), stampLabel_->text(), fromBox_->text(),
                            memoText(), positionLabel_->text());
@@ -245,6 +246,7 @@ void NotePad::printMemoGraphic() {
     moveTo(stampLabel_, 1200);
     memoBox_->setGeometry(twipsRect(360, 1440, 4095, 3870));
     Printer& printer = platform().printer;
+    printer.setDocName(tr("Pendrake \u2013 Memo Picture"));
     printer.printImage(area()->grab().toImage());
     printer.endDoc();
 }

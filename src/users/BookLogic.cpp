@@ -63,25 +63,44 @@ QString foundText(qint64 matches, const QString& answer) {
            QStringLiteral("Would you like to find the next user containing this Text?");
 }
 
-QStringList printLines(const QByteArray& records) {
-    QStringList lines{QString(),
-                      QString(),
-                      QStringLiteral("User Records/Pendrake v1.5"),
-                      QString(),
-                      QStringLiteral("User Records"),
-                      QString(),
-                      QString()};
-    const qsizetype n = records.size() / UserRecord::kLength;
+namespace {
+
+QStringList printHead() {
+    return {QString(),
+            QString(),
+            QStringLiteral("User Records/Pendrake v1.5"),
+            QString(),
+            QStringLiteral("User Records"),
+            QString(),
+            QString()};
+}
+
+void addUserLines(const char* record, QStringList& lines) {
     const QString indent(11, QLatin1Char(' '));
-    for (qsizetype i = 0; i < n; ++i) {
-        const UserRecord u = UserRecord::fromBytes(records.constData() + i * UserRecord::kLength);
-        lines << QStringLiteral("User Name: ") + u.UserName
-              << QStringLiteral("Address:   ") + u.UserAddress << indent + u.UserCity
-              << indent + u.UserCountry << QStringLiteral("Telephone: ") + u.UserPhone << QString()
-              << QString();
-    }
-    lines << QString() << QStringLiteral("Printed with Pendrake v1.5");
+    const UserRecord u = UserRecord::fromBytes(record);
+    lines << QStringLiteral("User Name: ") + u.UserName
+          << QStringLiteral("Address:   ") + u.UserAddress << indent + u.UserCity
+          << indent + u.UserCountry << QStringLiteral("Telephone: ") + u.UserPhone << QString()
+          << QString();
+}
+
+QStringList printTail() {
+    return {QString(), QStringLiteral("Printed with Pendrake v1.5")};
+}
+
+} // namespace
+
+QStringList printLines(const QByteArray& records) {
+    QStringList lines = printHead();
+    const qsizetype n = records.size() / UserRecord::kLength;
+    for (qsizetype i = 0; i < n; ++i)
+        addUserLines(records.constData() + i * UserRecord::kLength, lines);
+    lines << printTail();
     return lines;
+}
+
+RecordLines printLines(const RecordFile& file) {
+    return RecordLines(file, printHead(), addUserLines, printTail());
 }
 
 std::optional<QString> newPasswordProblem(const QString& trimmed, bool changing) {

@@ -188,6 +188,7 @@ private slots:
         f->click("Command1");
         QCOMPARE(f->tp->printer.documents.size(), 3);
         QCOMPARE(f->tp->printer.documents[1], f->tp->printer.documents[0]);
+        QCOMPARE(f->tp->printer.docNames, QStringList(3, "Pendrake \u2013 Envelope"));
         const QStringList lines = sheetLines(f->tp->printer.documents[0]);
         QStringList expected(firstMailLine - 1, QString());
         expected << tabs + "Bea Box" << tabs + "Edited Rd" << tabs + "Beetown" << tabs + "Beeland";
