@@ -10,6 +10,7 @@ packages=(
   socat poppler-utils xvfb xauth fonts-dejavu-core dbus-daemon
   clang-format
   desktop-file-utils appstream dpkg-dev file
+  reuse
 )
 
 # Names that installed packages provide (libqt6serialport6-dev comes with qt6-serialport-dev).
