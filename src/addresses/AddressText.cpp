@@ -3,6 +3,7 @@
 #include "AddressList.h"
 #include "AddressRecord.h"
 #include "Field.h"
+#include "Version.h"
 
 namespace pendrake {
 
@@ -28,7 +29,7 @@ bool addressContains(const char* record, const QString& text) {
 
 QStringList userRecordsPrintout(const QByteArray& allRecords, const QString& userBoxText) {
     QStringList items;
-    items << kCrLf + kCrLf + QStringLiteral("Address/Phone Records/Pendrake v1.5");
+    items << kCrLf + kCrLf + QStringLiteral("Address/Phone Records/Pendrake v" PENDRAKE_VERSION);
     items << kCrLf + kCrLf + QStringLiteral("Records for: ") + userBoxText + kCrLf + kCrLf;
     for (const qint64 n : ownedRecords(allRecords, userBoxText)) {
         const AddressRecord r =
@@ -38,7 +39,7 @@ QStringList userRecordsPrintout(const QByteArray& allRecords, const QString& use
               << kIndent + r.AddrCountry
               << QStringLiteral("Telephone: ") + r.AddrPhone + kCrLf + kCrLf;
     }
-    items << QStringLiteral("Printed with Pendrake(R) v1.5");
+    items << QStringLiteral("Printed with Pendrake(R) v" PENDRAKE_VERSION);
     return items;
 }
 

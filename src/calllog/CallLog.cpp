@@ -4,6 +4,7 @@
 #include "Field.h"
 #include "RecordFile.h"
 #include "TextForms.h"
+#include "Version.h"
 
 namespace pendrake::calllog {
 
@@ -64,14 +65,15 @@ QStringList printLines(const QString& user, const std::vector<CallRecord>& calls
                        bool oneOfCopies) {
     const QString crlf = QStringLiteral("\r\n");
     QStringList lines;
-    lines << (oneOfCopies ? crlf + crlf : QString()) + QStringLiteral("Phone Log/Pendrake v1.5");
+    lines << (oneOfCopies ? crlf + crlf : QString()) +
+                 QStringLiteral("Phone Log/Pendrake v" PENDRAKE_VERSION);
     lines << crlf + crlf + crlf + QStringLiteral("\t\t\tPhone Log for ") + text::trimBlanks(user) +
                  crlf;
     lines << QStringLiteral("Date") + QString(26, u' ') + QStringLiteral("Call To") +
                  QString(18, u' ') + QStringLiteral("Number") + crlf + crlf;
     for (const CallRecord& c : calls)
         lines << c.CallTime + c.CallName + c.CallNumber;
-    lines << crlf + crlf + QStringLiteral("Printed with Pendrake v1.5");
+    lines << crlf + crlf + QStringLiteral("Printed with Pendrake v" PENDRAKE_VERSION);
     return lines;
 }
 

@@ -3,6 +3,7 @@
 #include "AddressList.h"
 #include "AddressRecord.h"
 #include "TextForms.h"
+#include "Version.h"
 
 namespace pendrake::dialer {
 
@@ -38,7 +39,7 @@ QStringList gridEntries(const QByteArray& allRecords, qint64 count, const QStrin
 QStringList printLines(const QByteArray& allRecords, const QString& user) {
     const QString who = text::trimBlanks(user);
     QStringList lines;
-    lines << QStringLiteral("\r\n\r\n\t\tPhone Records/Pendrake v1.5");
+    lines << QStringLiteral("\r\n\r\n\t\tPhone Records/Pendrake v" PENDRAKE_VERSION);
     lines << QStringLiteral("\t\t\t     All Phone Records for ") + who + QStringLiteral("\r\n\r\n");
     lines << QStringLiteral("Index Name\t\t       Phone Number\t\t Rate      /Period\r\n");
     qint64 n = 0;
@@ -55,7 +56,7 @@ QStringList printLines(const QByteArray& allRecords, const QString& user) {
             line += QStringLiteral("/Hour");
         lines << line;
     }
-    lines << QStringLiteral("\r\n\r\nPrinted with Pendrake v1.5\r\n");
+    lines << QStringLiteral("\r\n\r\nPrinted with Pendrake v" PENDRAKE_VERSION "\r\n");
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include "Field.h"
 #include "RecordFile.h"
 #include "TextForms.h"
+#include "Version.h"
 
 #include <algorithm>
 
@@ -163,7 +164,7 @@ QStringList printPieces(const QString& recipientBox, const QString& stamp, const
                        QString()};
     pieces << breakText(storedText);
     pieces << QString() << positionLine << QString()
-           << QStringLiteral("Printed with Pendrake v1.5");
+           << QStringLiteral("Printed with Pendrake v" PENDRAKE_VERSION);
     return pieces;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "Version.h"
 
 namespace pendrake {
 
 inline const QString kAboutTitle = QStringLiteral("About the Pendrake Program");
 inline const QString kAboutText =
-    QStringLiteral("Pendrake v1.5\r\nThis program is an easy to use phone dialer, address and note "
+    QStringLiteral("Pendrake v" PENDRAKE_VERSION
+                   "\r\nThis program is an easy to use phone dialer, address and note "
                    "database.");
 
 // Help and About boxes: a fixed text, the information icon and OK.

@@ -2,6 +2,7 @@
 
 #include "Ansi.h"
 #include "TextForms.h"
+#include "Version.h"
 
 namespace pendrake::book {
 
@@ -62,7 +63,7 @@ QString foundText(qint64 matches, const QString& answer) {
 QStringList printLines(const QByteArray& records) {
     QStringList lines{QString(),
                       QString(),
-                      QStringLiteral("User Records/Pendrake v1.5"),
+                      QStringLiteral("User Records/Pendrake v" PENDRAKE_VERSION),
                       QString(),
                       QStringLiteral("User Records"),
                       QString(),
@@ -76,7 +77,7 @@ QStringList printLines(const QByteArray& records) {
               << indent + u.UserCountry << QStringLiteral("Telephone: ") + u.UserPhone << QString()
               << QString();
     }
-    lines << QString() << QStringLiteral("Printed with Pendrake v1.5");
+    lines << QString() << QStringLiteral("Printed with Pendrake v" PENDRAKE_VERSION);
     return lines;
 }
 

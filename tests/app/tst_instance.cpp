@@ -5,6 +5,7 @@
 #include "Startup.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "Version.h"
 #include "Windows.h"
 
 #include <QLineEdit>
@@ -93,7 +94,7 @@ private slots:
 
         // Neither --help nor --version asks for the lock.
         QCOMPARE(runPendrakeExe({"--data-dir", data, "--version"}, kOffscreen).out,
-                 QString("v1.5\n"));
+                 QString("pendrake " PENDRAKE_VERSION "\n"));
         QVERIFY(runPendrakeExe({"--data-dir", data, "--help"}, kOffscreen)
                     .out.startsWith("Usage: pendrake"));
         // Another directory is another program's.
