@@ -9,8 +9,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   socat poppler-utils xvfb xauth fonts-dejavu-core dbus-daemon
   clang-format
-  desktop-file-utils appstream dpkg-dev file
-  reuse
+  desktop-file-utils appstream dpkg-dev file mandoc
+  qt6-svg-dev qt6-l10n-tools
+  reuse debhelper lintian devscripts
 )
 
 # Names that installed packages provide (libqt6serialport6-dev comes with qt6-serialport-dev).

@@ -8,6 +8,8 @@ installed_files=(
   share/icons/hicolor/scalable/apps/pendrake.svg
   share/man/man1/pendrake.1.gz
 )
+# Files the package places outside /usr (relative to /).
+system_files=()
 for s in "${icon_sizes[@]}"; do
   installed_files+=("share/icons/hicolor/${s}x${s}/apps/pendrake.png")
 done
