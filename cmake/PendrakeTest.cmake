@@ -6,6 +6,6 @@ function(pendrake_add_test)
   target_link_libraries(${T_NAME} PRIVATE pendrake_testsupport ${T_LIBS} Qt6::Test)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=en_US.UTF-8;LC_ALL=C.UTF-8;PENDRAKE_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=en_US.UTF-8;LC_ALL=C.UTF-8;LANGUAGE=;PENDRAKE_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     TIMEOUT 300)
 endfunction()

@@ -10,7 +10,7 @@ packages=(
   socat poppler-utils xvfb xauth fonts-dejavu-core dbus-daemon
   clang-format
   desktop-file-utils appstream dpkg-dev file mandoc
-  qt6-svg-dev qt6-l10n-tools
+  qt6-svg-dev qt6-l10n-tools qt6-translations-l10n
   reuse debhelper lintian devscripts
 )
 

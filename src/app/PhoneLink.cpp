@@ -3,6 +3,7 @@
 
 #include "ModemDialer.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -57,10 +58,11 @@ PhoneLinkNumber phoneLinkNumber(const QString& link) {
         } else if (text::isPhoneCharacter(c)) {
             number += c;
         } else {
-            return {QString(),
-                    QStringLiteral("The phone link \"%1\" cannot be dialed: \"%2\" is not a digit, "
+            return {QString(), QCoreApplication::translate(
+                                   "pendrake::PhoneLink",
+                                   "The phone link \"%1\" cannot be dialed: \"%2\" is not a digit, "
                                    "and the dialer takes only digits, blanks, brackets and dashes.")
-                        .arg(shown(link), c)};
+                                   .arg(shown(link), c)};
         }
     }
     // Only the blank counts as padding in the number box.
@@ -70,7 +72,9 @@ PhoneLinkNumber phoneLinkNumber(const QString& link) {
         number.chop(1);
     if (!digits)
         return {QString(),
-                QStringLiteral("The phone link \"%1\" holds no number to dial.").arg(shown(link))};
+                QCoreApplication::translate("pendrake::PhoneLink",
+                                            "The phone link \"%1\" holds no number to dial.")
+                    .arg(shown(link))};
     return {number, QString()};
 }
 

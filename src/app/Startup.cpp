@@ -9,6 +9,7 @@
 #include "QtSerialPort.h"
 #include "QtServices.h"
 #include "SingleInstance.h"
+#include "Translations.h"
 #include "Version.h"
 #include "WindowRegistry.h"
 #include "Windows.h"
@@ -245,6 +246,7 @@ int runPendrake(int argc, char** argv) {
     QApplication::setApplicationVersion(QLatin1String(kVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.pendrake.Pendrake"));
     QLocale::setDefault(QLocale::system());
+    installTranslations();
 
     QtDialogs dialogs;
     // Outlives the windows, so the lock is let go only after every file is closed.

@@ -644,7 +644,7 @@ private slots:
         QVERIFY(kAddressHelpText.endsWith(
             "supplies information for the other program modules (Phone Dialer, etc.)."));
         QCOMPARE(kAddressHelpText.count("\r\n"), 12);
-        f->dialogs().expectMessage(kAboutText, kAboutTitle, Buttons::Ok, Answer::Ok,
+        f->dialogs().expectMessage(aboutText(), aboutTitle(), Buttons::Ok, Answer::Ok,
                                    Icon::Information);
         f->trigger("abtmnu");
     }

@@ -7,7 +7,6 @@
 #include "Version.h"
 
 #include <QFile>
-#include <QLocalServer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStyleFactory>
@@ -98,12 +97,10 @@ private slots:
         QCOMPARE(QDir().entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{});
     }
 
-    // A socket that accepts but where Qt's platform still cannot start: Qt's own
+    // A platform asked for that still cannot start (X11 with no DISPLAY): Qt's own
     // fatal error becomes the same kind of line and status.
     void platformThatFailsAfterAllIsStatusOne() {
-        QLocalServer fake;
-        QVERIFY(fake.listen(dir->file("wayland-fake")));
-        const Run r = runPendrakeExe({}, {"WAYLAND_DISPLAY=" + fake.fullServerName()});
+        const Run r = runPendrakeExe({}, {"QT_QPA_PLATFORM=xcb"});
         QCOMPARE(r.status, QProcess::NormalExit);
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(ownLines(r.err).value(0).startsWith("pendrake: the display cannot be used: "),

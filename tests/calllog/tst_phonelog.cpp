@@ -733,7 +733,7 @@ private slots:
         tp->dialogs.expectMessage(kHelp, "Phone Log Help", Buttons::Ok, Answer::Ok,
                                   Icon::Information);
         click("Picture2");
-        tp->dialogs.expectMessage(kAboutText, kAboutTitle, Buttons::Ok, Answer::Ok,
+        tp->dialogs.expectMessage(aboutText(), aboutTitle(), Buttons::Ok, Answer::Ok,
                                   Icon::Information);
         trigger("abtmnu");
     }

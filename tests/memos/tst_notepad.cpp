@@ -425,7 +425,7 @@ private slots:
 
     void aboutBox() {
         open();
-        dialogs().expectMessage(kAboutText, kAboutTitle, Buttons::Ok, Answer::Ok,
+        dialogs().expectMessage(aboutText(), aboutTitle(), Buttons::Ok, Answer::Ok,
                                 Icon::Information);
         trigger("mnuAbout");
     }

@@ -60,7 +60,8 @@ hardening-check --nocfprotection "$out/root/usr/bin/pendrake" || fail "hardening
 # runs from the menu's place, and a purge leaves none of the package's files.
 if [[ "${PENDRAKE_INSTALL_CHECK:-}" == 1 ]]; then
   ! dpkg-query -W pendrake >/dev/null 2>&1 || fail "pendrake is installed already"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$(realpath "$deb")" >/dev/null ||
+  # Without the recommended packages, so the purge leaves the machine as it was.
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$(realpath "$deb")" >/dev/null ||
     fail "apt-get install"
   [[ "$(/usr/bin/pendrake --version)" == "pendrake ${version%-*}" ]] || fail "the installed program"
   listed=$(dpkg -L pendrake)

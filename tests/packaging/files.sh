@@ -7,6 +7,7 @@ installed_files=(
   share/metainfo/$app_id.metainfo.xml
   share/icons/hicolor/scalable/apps/pendrake.svg
   share/man/man1/pendrake.1.gz
+  share/pendrake/translations/pendrake_de.qm
 )
 # Files the package places outside /usr (relative to /).
 system_files=()
