@@ -2,6 +2,7 @@
 # windows show, translations/pendrake_<lang>.ts a language. `cmake --build build
 # --target translations_update` runs lupdate over src/ to keep them current; the
 # build turns each language into a .qm file with lrelease.
+include(GNUInstallDirs)
 find_program(PENDRAKE_LUPDATE NAMES lupdate lupdate-qt6 HINTS /usr/lib/qt6/bin REQUIRED)
 find_program(PENDRAKE_LRELEASE NAMES lrelease lrelease-qt6 HINTS /usr/lib/qt6/bin REQUIRED)
 
