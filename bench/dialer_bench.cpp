@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -123,13 +124,21 @@ void BM_ModemWaitCpu(benchmark::State& state) {
                         modem.slaveName());
     Phonelst w(*s.platform);
     w.load();
-    w.findChild<QLineEdit*>(QStringLiteral("Text5"))->setText(QStringLiteral("555-1234"));
+    auto* number = w.findChild<QLineEdit*>(QStringLiteral("Text5"));
+    number->setText(QStringLiteral("555-1234"));
     double cpu = 0, wall = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         const double before = cpuSeconds();
-        w.findChild<QToolButton*>(QStringLiteral("Image5"))->click(); // returns at the time-out
+        // The event loop, as the program runs it, until the time-out ends the dial and
+        // the number box shows the number again.
+        QEventLoop loop;
+        QObject::connect(number, &QLineEdit::textChanged, &loop, [&](const QString& t) {
+            if (t == QLatin1String("555-1234")) loop.quit();
+        });
+        w.findChild<QToolButton*>(QStringLiteral("Image5"))->click();
+        loop.exec();
         cpu = cpuSeconds() - before;
         wall = clock.elapsed() / 1000.0;
         state.SetIterationTime(wall);

@@ -75,12 +75,14 @@ void BM_RawRead(benchmark::State& state) {
 }
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 
-// One delete through the temporary file (the record is put back untimed).
-void BM_DeleteRecord(benchmark::State& state) {
+// One delete through the temporary file (the record is put back untimed), of
+// the file reached by name, through a symbolic link, or with a second hard link
+// (written in place from its ready mark).
+void BM_DeleteRecord(benchmark::State& state, const char* name) {
     RecordFile f;
-    if (!f.open(kFile, kLen)) state.SkipWithError(qPrintable(f.errorString()));
+    if (!f.open(name, kLen)) state.SkipWithError(qPrintable(f.errorString()));
     RecordFile other; // another window holding the file, reopened after each delete
-    other.open(kFile, kLen);
+    other.open(name, kLen);
     const QByteArray spare = makeRecord(-1);
     for (auto _ : state) {
         if (!f.deleteRecord(kRecords / 2, "phone.tem"))
@@ -90,7 +92,13 @@ void BM_DeleteRecord(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DeleteRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_DeleteRecord, plain, kFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_DeleteRecord, symbolic_link, "Linked.dat")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_DeleteRecord, hard_link, "Hard.dat")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The floor for a delete: copy the file's bytes to another file and fsync it.
 void BM_CopyAndFsync(benchmark::State& state) {
@@ -126,6 +134,11 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     if (!dir.isValid() || !QDir::setCurrent(dir.path())) return 1;
     makeFile(kFile);
+    makeFile("Hard.dat");
+    QDir().mkdir("real");
+    makeFile("real/Linked.dat");
+    if (::link("Hard.dat", "Hard.link") != 0 || ::symlink("real/Linked.dat", "Linked.dat") != 0)
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     QDir::setCurrent(QDir::tempPath());

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-serialport-dev libqt6serialport6-dev libgl-dev
   libgtest-dev libbenchmark-dev
-  socat poppler-utils xvfb xauth fonts-dejavu-core dbus-daemon
+  socat poppler-utils xvfb xauth fonts-dejavu-core dbus-daemon python3-dbus python3-dbusmock
   clang-format
   desktop-file-utils appstream dpkg-dev file mandoc
   qt6-svg-dev qt6-l10n-tools qt6-translations-l10n

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Phonelst</name>
+    <message>
+        <source>The present international prefix is %1   Enter the digits your telephone line dials before a country code, in place of the &quot;+&quot; of an international number (00 in most countries, 011 in North America).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set International Prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid prefix International Prefix not changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad International Prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>International Prefix Setting Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pendrake::About</name>
     <message>
         <source>About the Pendrake Program</source>
@@ -140,6 +174,13 @@ Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;
     </message>
     <message>
         <source>The phone link &quot;%1&quot; holds no number to dial.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::Phonelst</name>
+    <message>
+        <source>&amp;International Prefix...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show Memo</source>
+        <translation>Notiz anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Phonelst</name>
+    <message>
+        <source>The present international prefix is %1   Enter the digits your telephone line dials before a country code, in place of the &quot;+&quot; of an international number (00 in most countries, 011 in North America).</source>
+        <translation>Die Auslandsvorwahl ist zurzeit %1   Geben Sie die Ziffern ein, die Ihr Telefonanschluss vor einer Landesvorwahl wählt, anstelle des „+“ einer internationalen Nummer (00 in den meisten Ländern, 011 in Nordamerika).</translation>
+    </message>
+    <message>
+        <source>Set International Prefix</source>
+        <translation>Auslandsvorwahl festlegen</translation>
+    </message>
+    <message>
+        <source>Invalid prefix International Prefix not changed</source>
+        <translation>Ungültige Vorwahl – Auslandsvorwahl nicht geändert</translation>
+    </message>
+    <message>
+        <source>Bad International Prefix</source>
+        <translation>Falsche Auslandsvorwahl</translation>
+    </message>
+    <message>
+        <source>International Prefix Setting Updated</source>
+        <translation>Auslandsvorwahl geändert</translation>
+    </message>
+    <message>
+        <source>Prefix Updated</source>
+        <translation>Vorwahl geändert</translation>
+    </message>
+</context>
+<context>
     <name>pendrake::About</name>
     <message>
         <source>About the Pendrake Program</source>
@@ -162,6 +196,13 @@ Anrufliste:  Zeigt die Anrufe, die der &apos;Telefonwähler&apos; gewählt hat.<
     <message>
         <source>The phone link &quot;%1&quot; holds no number to dial.</source>
         <translation>Der Telefon-Link „%1“ enthält keine Nummer zum Wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::Phonelst</name>
+    <message>
+        <source>&amp;International Prefix...</source>
+        <translation>&amp;Auslandsvorwahl...</translation>
     </message>
 </context>
 </TS>

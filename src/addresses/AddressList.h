@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace pendrake {
@@ -27,6 +28,8 @@ bool ownedRecords(const RecordFile& file, const QString& user, qint64 last,
 
 // Whether one record belongs to the user's list, by the same rule.
 bool ownedBy(const char* record, const QString& user);
+// The same test with the user's bytes worked out once, for a whole list.
+std::function<bool(const char* record)> ownerTest(const QString& user);
 
 enum class AddressOrder {
     RecordsWindow, // name, street, phone, rate and period
@@ -36,6 +39,14 @@ enum class AddressOrder {
 // Orders the records by their byte keys (unsigned Windows-1252 codes); records
 // with equal keys keep their order, as the repeated neighbour exchanges leave them.
 void sortAddresses(QByteArray& allRecords, AddressOrder order);
+
+// The numbers of the file's records 1..count in the order sortAddresses gives
+// them, built from the records' keys alone (read a block at a time, held without
+// their trailing blanks), for RecordFile::rewriteInOrder. False when the file
+// cannot be read, no longer holds `count` records or holds more than a list can
+// (the error says which).
+bool sortedOrder(const RecordFile& file, qint64 count, AddressOrder order,
+                 std::vector<quint32>& numbers, QString& error);
 
 // The sort key of one record at full width, blanks included.
 QByteArray addressSortKey(const char* record, AddressOrder order);

@@ -36,10 +36,24 @@ const QString kView = QStringLiteral("View Address/Phone Records");
 const QString kFinishedSave = QStringLiteral("Finished/Save");
 const QString kBeginPrompt = QStringLiteral("Click 'Make...' or 'View..' to Begin");
 
+UserRecordList::Rules recordRules() {
+    return {
+        .fileName = AddressRecord::kFileName,
+        .recordLength = AddressRecord::kLength,
+        .fileWhat = QStringLiteral("The address/phone records"),
+        .readWhat = QStringLiteral("The address/phone records"),
+        .tooMany =
+            QStringLiteral("Phone.dat holds %1 records; the list holds those among the first %2."),
+        .match = PasswordMatch::FirstWithPassword,
+        .owns = ownerTest,
+        .contains = addressContains,
+    };
+}
+
 } // namespace
 
 PendRecs::PendRecs(Platform& platform, QWidget* parent)
-    : ModuleWindow(platform, windows::kPendRecs, parent) {
+    : ModuleWindow(platform, windows::kPendRecs, parent), list_(platform.dialogs, recordRules()) {
     setWindowTitle(QStringLiteral("Addresses/Phone Records"));
     buildControls();
     buildMenus();
@@ -246,8 +260,7 @@ void PendRecs::emptyBoxes() {
 
 void PendRecs::load() {
     openingSteps();
-    loadedBook_ = stampOf(UserRecord::kFileName);
-    loadedPhone_ = stampOf(AddressRecord::kFileName);
+    list_.markLoaded();
 }
 
 void PendRecs::activated() {
@@ -261,24 +274,19 @@ void PendRecs::activated() {
 void PendRecs::firstActivated() {
     // Straight after the load, which ran these same steps: again only if a file
     // changed since, or the window is no longer as the load left it.
-    const bool asLoaded = !viewing() && !adding() && userBox_->currentText() == kAll &&
-                          stampOf(UserRecord::kFileName) == loadedBook_ &&
-                          stampOf(AddressRecord::kFileName) == loadedPhone_;
+    const bool asLoaded =
+        !viewing() && !adding() && userBox_->currentText() == kAll && !list_.isStale();
     if (!asLoaded) activated();
 }
 
 void PendRecs::closeFiles() {
-    bookFile_.close();
-    phoneFile_.close();
+    list_.close();
 }
 
 void PendRecs::openingSteps() {
     // A file that cannot be opened leaves its list empty; the person is told why.
-    openRecords(bookFile_, UserRecord::kFileName, UserRecord::kLength,
-                QStringLiteral("The users file"));
+    list_.open();
     userCount_ = bookFile_.count();
-    openRecords(phoneFile_, AddressRecord::kFileName, AddressRecord::kLength,
-                QStringLiteral("The address/phone records"));
     recordCount_ = phoneFile_.count();
     QByteArray last;
     if (userCount_ > 0 && bookFile_.read(userCount_, last)) user_ = UserRecord::fromBytes(last);
@@ -297,8 +305,7 @@ void PendRecs::stopViewing() {
     if (adding()) finishAdding();
     viewButton_->setText(kView);
     userBox_->setEditText(kAll);
-    listCount_ = 0;
-    listPos_ = 0;
+    list_.clear();
     addingRecord_ = false;
     setBar(0, 0, 0);
     positionLabel_->setText(QStringLiteral("Add Address Mode"));
@@ -311,7 +318,7 @@ void PendRecs::startViewing() {
     userBox_->setEditText(kAll);
     viewButton_->setText(kStopView);
     loadUserList();
-    listPos_ = listCount_;
+    list_.setPosition(list_.size());
     showRecord();
 }
 
@@ -355,8 +362,7 @@ void PendRecs::chooseUser() {
         loadUserList();
         return;
     }
-    const Access access = checkPassword(platform().dialogs, bookFile_, name,
-                                        passwordPromptFor(name), PasswordMatch::FirstWithPassword);
+    const Access access = list_.check(name, passwordPromptFor(name));
     if (access == Access::Refused) userBox_->setEditText(kAll);
     loadUserList();
 }
@@ -365,33 +371,19 @@ void PendRecs::chooseUser() {
 
 void PendRecs::loadUserList() {
     if (addingRecord_) return;
-    const QString sel = text::trimBlanks(userBox_->currentText());
-    userList_.clear();
-    listCount_ = 0;
-    listPos_ = 0;
     recordCount_ = phoneFile_.count();
-    const qint64 limit = std::min(recordCount_, RecordFile::kListLimit);
-    if (!ownedRecords(phoneFile_, sel, limit, userList_)) userList_.clear();
-    if (recordCount_ > limit && !toldTooMany_) {
-        toldTooMany_ = true;
-        platform().dialogs.message(
-            QStringLiteral("Phone.dat holds %1 records; the list holds those among the first %2.")
-                .arg(recordCount_)
-                .arg(limit));
-    }
-    listCount_ = static_cast<qint64>(userList_.size());
+    list_.list(text::trimBlanks(userBox_->currentText()), recordCount_);
     QByteArray last;
     if (recordCount_ > 0 && phoneFile_.read(recordCount_, last))
         record_ = AddressRecord::fromBytes(last);
-    listPos_ = listCount_;
     showRecord();
 }
 
 void PendRecs::showRecord() {
     if (addingRecord_) return;
-    if (listCount_ > 0 && listPos_ >= 1 && listPos_ <= listCount_) {
+    if (list_.onRecord()) {
         QByteArray bytes;
-        if (!phoneFile_.read(userList_[std::size_t(listPos_ - 1)], bytes))
+        if (!list_.readCurrent(bytes))
             bytes = QByteArray(AddressRecord::kLength, ' '); // gone since the list was made
         record_ = AddressRecord::fromBytes(bytes);
         nameBox_->setText(text::trimBlanks(record_.AddrName));
@@ -406,7 +398,7 @@ void PendRecs::showRecord() {
         else if (record_.AddrRatePeriod == QLatin1String("1"))
             hourOption_->setChecked(true);
         rateLabel_->setText(text::trimBlanks(record_.AddrRate));
-    } else if (listCount_ == 0) {
+    } else if (list_.size() == 0) {
         emptyBoxes();
         phoneLabel_->setText(QStringLiteral("No Address/Phone Records"));
     }
@@ -419,11 +411,11 @@ void PendRecs::showRecordPosition() {
         positionLabel_->setText(QStringLiteral("Adding a New Record!"));
         return;
     }
-    if (listCount_ > 0) {
-        setBar(1, int(listPos_), int(listCount_));
+    if (list_.size() > 0) {
+        setBar(1, int(list_.position()), int(list_.size()));
         if (!addingRecord_)
-            positionLabel_->setText(QStringLiteral("Record No. ") + text::number(listPos_) +
-                                    QStringLiteral(" 0f ") + text::number(listCount_) +
+            positionLabel_->setText(QStringLiteral("Record No. ") + text::number(list_.position()) +
+                                    QStringLiteral(" 0f ") + text::number(list_.size()) +
                                     QStringLiteral(" For ") + text::trimBlanks(record_.AddrOwner));
         else
             positionLabel_->setText(QStringLiteral("Adding a New Record!"));
@@ -444,8 +436,8 @@ void PendRecs::scrollRecords(int value) {
         setBar(1, 1, 1);
         return;
     }
-    if (value != listPos_) {
-        listPos_ = value;
+    if (value != list_.position()) {
+        list_.setPosition(value);
         showRecord();
     }
 }

@@ -3,9 +3,10 @@
 #include "AddressRecord.h"
 #include "ClickLabel.h"
 #include "ModuleWindow.h"
-#include "PasswordCheck.h"
 #include "RecordFile.h"
+#include "UserBoxList.h"
 #include "UserRecord.h"
+#include "UserRecordList.h"
 
 #include <QLabel>
 
@@ -116,21 +117,17 @@ private:
         *exitAction_, *copyAction_, *findAction_, *addAction_, *deleteAction_, *undoAction_,
         *sortAction_, *aboutAction_, *basicHelpAction_;
 
-    RecordFile phoneFile_;
-    RecordFile bookFile_;
+    // The user's records, the files they come from and the one on show.
+    UserRecordList list_;
+    RecordFile& phoneFile_ = list_.records();
+    RecordFile& bookFile_ = list_.users();
     qint64 recordCount_ = 0;
     qint64 userCount_ = 0;
-    // Record numbers of the records listed for the user in the user box, in file order.
-    std::vector<qint64> userList_;
-    qint64 listCount_ = 0;
-    qint64 listPos_ = 0; // 1..listCount_, 0 when none
     bool addingRecord_ = false;
     // The record last read or written, and the user record last read.
     AddressRecord record_;
     UserRecord user_;
-    FileStamp loadedBook_, loadedPhone_;
     UserBoxList userBoxList_; // what the user box lists
-    bool toldTooMany_ = false;
     // True while the edit text just changed, so the pick that caused it runs once.
     bool textJustChanged_ = false;
 };

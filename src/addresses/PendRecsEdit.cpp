@@ -106,12 +106,9 @@ bool PendRecs::saveRecordChanges() {
     while (phoneLabel_->text() == kAskPhone)
         enterPhoneNumber();
     const AddressRecord changed = recordFromBoxes(userBox_->currentText());
-    bool ok = listPos_ >= 1 && listPos_ <= listCount_;
-    if (ok) {
-        // Only a record that is still in the file is rewritten; never append here.
-        const qint64 n = userList_[std::size_t(listPos_ - 1)];
-        ok = n <= phoneFile_.count() && phoneFile_.write(n, changed.toBytes());
-    }
+    // Only a record that is still in the file is rewritten; never append here.
+    const qint64 n = list_.recordAt(list_.position());
+    const bool ok = n > 0 && n <= phoneFile_.count() && phoneFile_.write(n, changed.toBytes());
     if (!ok) {
         d.message(QStringLiteral("The most recent change record failed"));
         return false;
@@ -157,7 +154,7 @@ void PendRecs::deleteRecord() {
         d.message(QStringLiteral("Not viewing a record or adding so delete is cancelled"));
         return;
     }
-    if (listCount_ == 0) {
+    if (list_.size() == 0) {
         d.message(QStringLiteral("No Address/Phone Records yet, so no Delete!"),
                   QStringLiteral("No Memos"));
         return;
@@ -172,9 +169,9 @@ void PendRecs::deleteRecord() {
                   QStringLiteral("Not Your Address/Phone Record, Delete Anyway?"),
                   Buttons::OkCancel) != Answer::Ok)
         return;
-    if (listPos_ < 1 || listPos_ > listCount_) return;
-    const qint64 n = userList_[std::size_t(listPos_ - 1)];
-    const bool ok = phoneFile_.deleteRecord(n, QStringLiteral("phone.tem"));
+    if (!list_.onRecord()) return;
+    // The list follows the delete without reading the file again.
+    const bool ok = list_.deleteCurrent(QStringLiteral("phone.tem"));
     recordCount_ = phoneFile_.count();
     userCount_ = bookFile_.count();
     if (!ok) {
@@ -184,14 +181,6 @@ void PendRecs::deleteRecord() {
                   phoneFile_.errorString());
         return;
     }
-    qint64 newPos = listPos_ > 1 ? listPos_ - 1 : (listCount_ > 0 ? 1 : 0);
-    // The list follows the delete without reading the file again: the record
-    // leaves it and those after it move up one.
-    userList_.erase(userList_.begin() + (listPos_ - 1));
-    for (qint64& m : userList_)
-        if (m > n) --m;
-    listCount_ = static_cast<qint64>(userList_.size());
-    listPos_ = std::min(newPos, listCount_);
     showRecord();
     d.message(QStringLiteral("Address/Phone Record deleted"));
 }

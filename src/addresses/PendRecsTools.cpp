@@ -23,16 +23,19 @@ void PendRecs::sortRecords() {
         return;
     }
     if (recordCount_ < 2) return;
-    QByteArray all;
-    bool ok = phoneFile_.readAll(all);
+    // Only the keys are held; the records are gathered from the file as it is written.
+    std::vector<quint32> order;
+    QString error;
+    bool ok =
+        sortedOrder(phoneFile_, phoneFile_.count(), AddressOrder::RecordsWindow, order, error);
     if (ok) {
-        sortAddresses(all, AddressOrder::RecordsWindow);
-        ok = phoneFile_.replaceAll(all, QStringLiteral("phone.tem"));
+        ok = phoneFile_.rewriteInOrder(order, QStringLiteral("phone.tem"));
+        if (!ok) error = phoneFile_.errorString();
     }
     recordCount_ = phoneFile_.count();
     if (!ok) {
         d.message(QStringLiteral("Sort failed, the Address/Phone Records were not changed.\r\n") +
-                  phoneFile_.errorString());
+                  error);
         return;
     }
     loadUserList();
@@ -51,37 +54,18 @@ void PendRecs::findText() {
                                    QStringLiteral("Enter Text for search"));
     if (answer.isEmpty()) return;
     // The listed records are read in file order a block at a time, not one by one.
-    qint64 counter = 0;
-    std::size_t next = 0;
-    bool stopped = false;
-    const std::size_t listed =
-        std::min(userList_.size(), std::size_t(std::max<qint64>(listCount_, 0)));
-    if (listed > 0)
-        phoneFile_.scan(
-            [&](qint64 n, const char* rec) {
-                while (next < listed && userList_[next] < n)
-                    ++next;
-                if (next >= listed) return false;
-                if (userList_[next] != n) return true;
-                ++next;
-                if (!addressContains(rec, answer)) return true;
-                ++counter;
-                listPos_ = static_cast<qint64>(next);
-                showRecord();
-                const Answer more = d.message(
-                    QStringLiteral("Displayed is Address Record Number ") + text::number(counter) +
-                        QStringLiteral(" containing the Text '") + answer +
-                        QStringLiteral("'\n\r") +
-                        QStringLiteral(
-                            "Would you like to find the next address containing this Text?"),
-                    QStringLiteral("Address found,  Find next?"), Buttons::YesNo);
-                stopped = more != Answer::Yes;
-                return !stopped;
-            },
-            userList_.front(), userList_[listed - 1]);
-    if (stopped) return;
+    const UserRecordList::Found found = list_.findNext(answer, [&](qint64 counter) {
+        showRecord();
+        return d.message(
+                   QStringLiteral("Displayed is Address Record Number ") + text::number(counter) +
+                       QStringLiteral(" containing the Text '") + answer + QStringLiteral("'\n\r") +
+                       QStringLiteral(
+                           "Would you like to find the next address containing this Text?"),
+                   QStringLiteral("Address found,  Find next?"), Buttons::YesNo) == Answer::Yes;
+    });
+    if (found.stopped) return;
     const QString shownText = text::trimBlanks(answer);
-    if (counter == 0)
+    if (found.count == 0)
         d.message(QStringLiteral("No addresses found containing the Text '") + shownText +
                       QLatin1Char('\''),
                   QStringLiteral("No Address Records Found."));

@@ -3,6 +3,7 @@
 
 #include "AddressList.h"
 #include "Dialogs.h"
+#include "IntlPrefix.h"
 #include "PasswordCheck.h"
 #include "Platform.h"
 #include "RecordFile.h"
@@ -55,7 +56,8 @@ void PendRecs::importVCards() {
     vcard::ReadResult cards;
     vcard::Records records;
     QString error;
-    if (!vcard::readFile(path, owner, cards, records, &error)) {
+    if (!vcard::readFile(path, owner, phone::readIntlPrefix(platform().settings), cards, records,
+                         &error)) {
         d.message(error, kImportTitle);
         return;
     }

@@ -3,6 +3,7 @@
 #include "AddressRecord.h"
 #include "AddressText.h"
 #include "Ansi.h"
+#include "IntlPrefix.h"
 #include "TextForms.h"
 
 #include <QFile>
@@ -741,7 +742,8 @@ ReadResult readEach(const char* data, qsizetype size, const Sink& sink) {
 // never all held at once.
 class RecordMaker {
 public:
-    explicit RecordMaker(const QString& owner) : owner_(text::trimBlanks(owner)) {}
+    RecordMaker(const QString& owner, const QString& intlPrefix)
+        : owner_(text::trimBlanks(owner)), intlPrefix_(intlPrefix) {}
 
     void add(const Contact& c) {
         AddressRecord rec;
@@ -749,7 +751,7 @@ public:
         rec.AddrStreet = text::trimBlanks(c.street);
         rec.AddrCity = text::trimBlanks(c.city);
         rec.AddrCountry = text::trimBlanks(c.country);
-        rec.AddrPhone = text::trimBlanks(c.phone);
+        rec.AddrPhone = text::trimBlanks(phone::withIntlPrefix(c.phone, intlPrefix_));
         if (rec.AddrName.isEmpty() && rec.AddrStreet.isEmpty() && rec.AddrCity.isEmpty() &&
             rec.AddrCountry.isEmpty() && rec.AddrPhone.isEmpty()) {
             ++records.empty;
@@ -777,6 +779,7 @@ public:
 private:
     static bool tooLong(const QString& value, int width) { return toAnsi(value).size() > width; }
     QString owner_;
+    QString intlPrefix_;
 };
 
 } // namespace
@@ -789,8 +792,9 @@ ReadResult read(const char* data, qsizetype size) {
     return r;
 }
 
-ReadResult readRecords(const char* data, qsizetype size, const QString& owner, Records& records) {
-    RecordMaker maker(owner);
+ReadResult readRecords(const char* data, qsizetype size, const QString& owner, Records& records,
+                       const QString& intlPrefix) {
+    RecordMaker maker(owner, intlPrefix);
     const ReadResult r = readEach(data, size, [&maker](Contact&& c) { maker.add(c); });
     records = std::move(maker.records);
     return r;
@@ -804,13 +808,16 @@ QString reducePhone(const QString& number) {
     }
     QString out;
     out.reserve(n.size());
+    // The "+" of an international number stays: a record takes the dialing prefix for it.
+    if (n.startsWith(QLatin1Char('+'))) out += QLatin1Char('+');
     for (QChar c : n)
         if (text::isPhoneCharacter(c)) out += c;
     return text::trimBlanks(out);
 }
 
-Records toRecords(const std::vector<Contact>& contacts, const QString& owner) {
-    RecordMaker maker(owner);
+Records toRecords(const std::vector<Contact>& contacts, const QString& owner,
+                  const QString& intlPrefix) {
+    RecordMaker maker(owner, intlPrefix);
     maker.records.bytes.reserve(qsizetype(contacts.size()) * AddressRecord::kLength);
     for (const Contact& c : contacts)
         maker.add(c);
@@ -828,8 +835,8 @@ QByteArray write(const QByteArray& allRecords, const std::vector<qint64>& number
     return out;
 }
 
-bool readFile(const QString& path, const QString& owner, ReadResult& result, Records& records,
-              QString* error) {
+bool readFile(const QString& path, const QString& owner, const QString& intlPrefix,
+              ReadResult& result, Records& records, QString* error) {
     result = ReadResult();
     records = Records();
     const QFileInfo info(path);
@@ -854,7 +861,8 @@ bool readFile(const QString& path, const QString& owner, ReadResult& result, Rec
     if (size == 0) return true;
     // Mapped rather than copied: a large file of photos costs no second copy.
     if (const uchar* mapped = file.map(0, size)) {
-        result = readRecords(reinterpret_cast<const char*>(mapped), size, owner, records);
+        result =
+            readRecords(reinterpret_cast<const char*>(mapped), size, owner, records, intlPrefix);
         file.unmap(const_cast<uchar*>(mapped));
         return true;
     }
@@ -863,7 +871,7 @@ bool readFile(const QString& path, const QString& owner, ReadResult& result, Rec
         *error = QStringLiteral("'%1' could not be read: %2").arg(shown, file.errorString());
         return false;
     }
-    result = readRecords(bytes.constData(), bytes.size(), owner, records);
+    result = readRecords(bytes.constData(), bytes.size(), owner, records, intlPrefix);
     return true;
 }
 

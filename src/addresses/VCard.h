@@ -12,7 +12,8 @@ namespace pendrake::vcard {
 // One contact as a card gives it, decoded to text and not yet cut to a record's widths.
 struct Contact {
     QString name;   // FN, else put together from N, else the organisation
-    QString phone;  // the chosen TEL reduced to what a record accepts; empty when none
+    QString phone;  // the chosen TEL reduced to what a record accepts, with the leading "+"
+                    // of an international number; empty when none
     QString street; // street, then the extended address
     QString city;   // locality, region and postal code on one line
     QString country;
@@ -33,11 +34,13 @@ inline ReadResult read(const QByteArray& data) {
     return read(data.constData(), data.size());
 }
 
-// The digits, blanks, brackets and dashes of a number, blank-trimmed; a "tel:"
-// URI first loses its scheme and parameters.
+// The digits, blanks, brackets and dashes of a number, blank-trimmed, after the
+// leading "+" of an international number; a "tel:" URI first loses its scheme
+// and parameters.
 QString reducePhone(const QString& number);
 
-// Contacts made into records of "Phone.dat" for one owner.
+// Contacts made into records of "Phone.dat" for one owner; a number's leading "+"
+// becomes the international prefix (and is dropped when none is given).
 struct Records {
     QByteArray bytes; // whole records, in card order
     int added = 0;
@@ -45,7 +48,8 @@ struct Records {
     int withoutNumber = 0; // records that ask for a number, as a record being added does
     int empty = 0;         // contacts with nothing to store: left out
 };
-Records toRecords(const std::vector<Contact>& contacts, const QString& owner);
+Records toRecords(const std::vector<Contact>& contacts, const QString& owner,
+                  const QString& intlPrefix = QString());
 
 // The records (numbers from 1 into the concatenated records) as vCard 4.0 in UTF-8,
 // lines folded at 75 octets and ended by CR LF.
@@ -53,12 +57,13 @@ QByteArray write(const QByteArray& allRecords, const std::vector<qint64>& number
 
 // Reads the cards straight into records for the owner (as toRecords makes
 // them) without holding every contact at once; the result has no contacts.
-ReadResult readRecords(const char* data, qsizetype size, const QString& owner, Records& records);
+ReadResult readRecords(const char* data, qsizetype size, const QString& owner, Records& records,
+                       const QString& intlPrefix = QString());
 
 // readRecords on a whole vCard file. False, with the reason in the person's
 // words, when the file cannot be read or is far too large for an address book.
-bool readFile(const QString& path, const QString& owner, ReadResult& result, Records& records,
-              QString* error);
+bool readFile(const QString& path, const QString& owner, const QString& intlPrefix,
+              ReadResult& result, Records& records, QString* error);
 // Writes the cards to the file in one step: it holds either all of them or, on
 // failure, what it held before.
 bool writeFile(const QString& path, const QByteArray& cards, QString* error);

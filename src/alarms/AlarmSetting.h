@@ -22,7 +22,22 @@ struct AlarmSetting {
     friend bool operator==(const AlarmSetting&, const AlarmSetting&) = default;
 };
 
+// A memo whose alarm rang, as its notification keeps it: clicking the notification
+// shows this memo in the memo pad, if it is still in the file.
+struct RungMemo {
+    qint64 record = 0;
+    QString to;    // MemoTo, trimmed
+    QString stamp; // MemoStamp, trimmed: with the recipient, which memo it was
+};
+
 namespace alarms {
+
+// The announcement of a ringing alarm: it names the recipient, never the memo, which
+// may be private.
+inline const QString kAnnouncementTitle = QStringLiteral("Incoming Alarm Memo!");
+inline QString announcementFor(const QString& to) {
+    return QStringLiteral("There is an Alarm Memo for ") + to + QLatin1Char('!');
+}
 
 // The alarm time box read as a time of day: written in the "Medium time" form
 // first, so the seconds go and 07:00:40 AM is 07:00 AM. Empty when it does not
@@ -84,3 +99,4 @@ qint64 nextRinging(const QStringList& keys, qint64 from, qint64 last, const Minu
 } // namespace pendrake
 
 Q_DECLARE_METATYPE(pendrake::AlarmSetting)
+Q_DECLARE_METATYPE(pendrake::RungMemo)

@@ -1,4 +1,5 @@
 #include "PhoneLink.h"
+#include "IntlPrefix.h"
 #include "TextForms.h"
 
 #include "ModemDialer.h"
@@ -6,6 +7,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace pendrake {
 
@@ -27,7 +30,7 @@ bool isPhoneLink(const QString& argument) {
     return false;
 }
 
-PhoneLinkNumber phoneLinkNumber(const QString& link) {
+PhoneLinkNumber phoneLinkNumber(const QString& link, const QString& intlPrefix) {
     QString rest = link;
     for (const QLatin1String& scheme : kSchemes)
         if (rest.startsWith(scheme, Qt::CaseInsensitive)) rest = rest.mid(scheme.size());
@@ -39,17 +42,18 @@ PhoneLinkNumber phoneLinkNumber(const QString& link) {
     if (end >= 0) rest.truncate(end);
     const QString decoded = QUrl::fromPercentEncoding(rest.toUtf8());
 
+    qsizetype start = 0;
+    while (start < decoded.size() && decoded[start].isSpace())
+        ++start;
+    // The modem dials the international prefix for the "+" of a global number.
+    const QString dialed = phone::withIntlPrefix(decoded.mid(start), intlPrefix);
+    // The prefix alone is no number.
+    const bool digits = std::any_of(decoded.begin(), decoded.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
     QString number;
-    bool digits = false;
-    qsizetype i = 0;
-    while (i < decoded.size() && decoded[i].isSpace())
-        ++i;
-    // The "+" of an international number is not dialed: the modem dials the prefix.
-    if (i < decoded.size() && decoded[i] == QLatin1Char('+')) ++i;
-    for (; i < decoded.size(); ++i) {
-        const QChar c = decoded[i];
+    for (const QChar c : dialed) {
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            digits = true;
             number += c;
         } else if (c == QLatin1Char('.') || c == QLatin1Char('/')) {
             // visual separators the dialer does not take

@@ -9,11 +9,12 @@ namespace pendrake {
 bool isPhoneLink(const QString& argument);
 
 // The number of a phone link as the dialer takes it (digits, blanks, brackets,
-// dashes), or why the link has none.
+// dashes; the leading "+" of a global number as the international prefix), or
+// why the link has none.
 struct PhoneLinkNumber {
     QString number;
     QString error; // the message to show; empty when there is a number
 };
-PhoneLinkNumber phoneLinkNumber(const QString& link);
+PhoneLinkNumber phoneLinkNumber(const QString& link, const QString& intlPrefix);
 
 } // namespace pendrake

@@ -22,16 +22,27 @@ constexpr qint64 kMaxMessage = 64 * 1024;
 constexpr int kPeerPatienceMs = 5000;
 const QByteArray kAccepted = QByteArrayLiteral("ok\n");
 
+// Where the socket, and a lock the data directory cannot take, are made.
+QString runtimeDir() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
 // Named by the directory's device and inode, so every path to it (links, bind
-// mounts) meets the same program.
-QString socketPathFor(const QString& dir) {
+// mounts) meets the same program; empty when it cannot be looked at.
+QString runtimePathFor(const QString& dir, const char* suffix) {
     struct stat st {};
     if (::stat(QFile::encodeName(dir).constData(), &st) != 0) return QString();
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty()) return QString();
-    return QDir(runtime).filePath(QStringLiteral("pendrake-%1-%2.socket")
-                                      .arg(quint64(st.st_dev), 0, 16)
-                                      .arg(quint64(st.st_ino), 0, 16));
+    return QDir(runtimeDir())
+        .filePath(QStringLiteral("pendrake-%1-%2.%3")
+                      .arg(quint64(st.st_dev), 0, 16)
+                      .arg(quint64(st.st_ino), 0, 16)
+                      .arg(QLatin1String(suffix)));
+}
+
+QString lockErrorText(QLockFile::LockError e) {
+    return e == QLockFile::PermissionError ? QStringLiteral("permission denied")
+                                           : QStringLiteral("it cannot be written");
 }
 
 // Only this user's own processes may hand anything over.
@@ -46,10 +57,10 @@ bool peerIsThisUser(const QLocalSocket* socket) {
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dir, QObject* parent)
-    : QObject(parent), dir_(QDir(dir).absolutePath()), socketPath_(socketPathFor(dir_)),
-      lock_(QDir(dir_).filePath(kLockName)) {
+    : QObject(parent), dir_(QDir(dir).absolutePath()), socketPath_(runtimePathFor(dir_, "socket")),
+      dirLock_(QDir(dir_).filePath(kLockName)) {
     // The program runs for days: only a dead owner makes a lock stale, never its age.
-    lock_.setStaleLockTime(0);
+    dirLock_.setStaleLockTime(0);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = server_.nextPendingConnection())
@@ -60,17 +71,21 @@ SingleInstance::SingleInstance(const QString& dir, QObject* parent)
 SingleInstance::~SingleInstance() {
     // The socket goes before the lock, so a start in between finds neither half alive.
     server_.close();
-    lock_.unlock();
+    if (held_) held_->unlock();
 }
 
 QString SingleInstance::lockPath() const {
-    return lock_.fileName();
+    return held_ ? held_->fileName() : dirLock_.fileName();
 }
 
-QString SingleInstance::holder() const {
+QString SingleInstance::runtimeLockPath() const {
+    return runtimePathFor(dir_, "lock");
+}
+
+QString SingleInstance::holder(const QLockFile& lock) const {
     qint64 pid = 0;
     QString host, app;
-    if (!lock_.getLockInfo(&pid, &host, &app)) return QStringLiteral("another Pendrake");
+    if (!lock.getLockInfo(&pid, &host, &app)) return QStringLiteral("another Pendrake");
     if (host.isEmpty() || host == QSysInfo::machineHostName())
         return QStringLiteral("Pendrake (process %1)").arg(pid);
     return QStringLiteral("Pendrake (process %1 on %2)").arg(pid).arg(host);
@@ -80,24 +95,34 @@ SingleInstance::Role SingleInstance::start(const QStringList& arguments) {
     why_.clear();
     const QDeadlineTimer deadline(patienceMs_);
     QString lastWhy;
+    QLockFile* lock = &dirLock_;
     for (;;) {
-        if (lock_.tryLock(0)) {
-            listen();
+        if (lock->tryLock(0)) {
+            listenHolding(*lock);
             return Role::First;
         }
-        switch (lock_.error()) {
-        case QLockFile::LockFailedError:
-            break;
-        case QLockFile::PermissionError:
-            why_ = QStringLiteral("no lock file can be made in \"%1\" (permission denied), so a "
-                                  "second Pendrake on it would not be noticed")
-                       .arg(QDir::toNativeSeparators(dir_));
-            return Role::Unguarded;
-        default:
-            why_ = QStringLiteral("no lock file can be made in \"%1\", so a second Pendrake on "
-                                  "it would not be noticed")
-                       .arg(QDir::toNativeSeparators(dir_));
-            return Role::Unguarded;
+        if (lock->error() != QLockFile::LockFailedError) {
+            const QString inDir =
+                QStringLiteral("no lock file can be made in \"%1\" (%2)")
+                    .arg(QDir::toNativeSeparators(dir_), lockErrorText(lock->error()));
+            if (lock == &dirLock_) {
+                const QString path = runtimeLockPath();
+                if (path.isEmpty()) {
+                    why_ = inDir + QStringLiteral(", and the directory cannot be looked at");
+                    return Role::NoLock;
+                }
+                runtimeLock_ = std::make_unique<QLockFile>(path);
+                runtimeLock_->setStaleLockTime(0);
+                lock = runtimeLock_.get();
+                continue;
+            }
+            why_ =
+                QStringLiteral("no lock file can be made in the data directory \"%1\" nor as "
+                               "\"%2\" (%3), so another Pendrake on the same files would not "
+                               "be noticed")
+                    .arg(QDir::toNativeSeparators(dir_), QDir::toNativeSeparators(lock->fileName()),
+                         lockErrorText(lock->error()));
+            return Role::NoLock;
         }
         if (handOver(arguments, &lastWhy)) return Role::HandedOver;
         // The holder may be starting up and not listening yet.
@@ -106,7 +131,7 @@ SingleInstance::Role SingleInstance::start(const QStringList& arguments) {
     }
     why_ = QStringLiteral("%1 is already running on the data directory \"%2\", but it cannot "
                           "be reached: %3")
-               .arg(holder(), QDir::toNativeSeparators(dir_), lastWhy);
+               .arg(holder(*lock), QDir::toNativeSeparators(dir_), lastWhy);
     return Role::Unreachable;
 }
 
@@ -145,6 +170,11 @@ bool SingleInstance::handOver(const QStringList& arguments, QString* why) {
     if (s.readLine(kAccepted.size() + 1) == kAccepted) return true;
     *why = QStringLiteral("it did not answer");
     return false;
+}
+
+void SingleInstance::listenHolding(QLockFile& lock) {
+    held_ = &lock;
+    listen();
 }
 
 void SingleInstance::listen() {

@@ -5,11 +5,16 @@
 #include <QObject>
 #include <QStringList>
 
+#include <memory>
+
 namespace pendrake {
 
 // One running program per data directory. The program that holds the lock file in
 // the directory listens on a local socket in the user's runtime directory; a
-// second start on the same directory hands its arguments over and ends.
+// second start on the same directory hands its arguments over and ends. Where no
+// lock file can be made in the directory (files can be writable in a read-only
+// directory), the lock is taken in the runtime directory under the directory's
+// device and inode, the name the socket has too.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -17,7 +22,7 @@ public:
         First,       // the lock is ours (a stale one from a dead process taken over)
         HandedOver,  // the running program took the arguments
         Unreachable, // the directory is locked, but its program did not answer
-        Unguarded,   // no lock can be taken at all (a read-only directory)
+        NoLock,      // no lock can be made anywhere: the program must not run
     };
 
     inline static const QString kLockName = QStringLiteral(".pendrake.lock");
@@ -30,10 +35,14 @@ public:
     // but is still starting up to patienceMs to listen.
     Role start(const QStringList& arguments);
     void setPatience(int ms) { patienceMs_ = ms; }
-    // Why the role is Unreachable or Unguarded, in one sentence.
+    // Why the role is Unreachable or NoLock, in one sentence.
     QString why() const { return why_; }
 
+    // The lock this program holds, else the one in the data directory.
     QString lockPath() const;
+    // The lock in the runtime directory, for a data directory that takes none;
+    // empty when the directory cannot be looked at.
+    QString runtimeLockPath() const;
     // Empty when the directory cannot be read.
     QString socketPath() const { return socketPath_; }
     bool listening() const { return server_.isListening(); }
@@ -46,11 +55,14 @@ private:
     bool handOver(const QStringList& arguments, QString* why);
     void listen();
     void serve(QLocalSocket* socket);
-    QString holder() const;
+    QString holder(const QLockFile& lock) const;
+    void listenHolding(QLockFile& lock);
 
     QString dir_;
     QString socketPath_;
-    QLockFile lock_;
+    QLockFile dirLock_;
+    std::unique_ptr<QLockFile> runtimeLock_; // made when the directory takes no lock
+    QLockFile* held_ = nullptr;              // the one this program holds
     QLocalServer server_;
     QString why_;
     int patienceMs_ = 3000;

@@ -3,6 +3,7 @@
 #include "ActivationTracker.h"
 #include "DesktopNotifier.h"
 #include "DisplayCheck.h"
+#include "IntlPrefix.h"
 #include "LauncherControls.h"
 #include "PhoneLink.h"
 #include "Platform.h"
@@ -160,7 +161,8 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
                                const std::function<void(const QString&)>& sayError,
                                QString* number) {
     if (options.phoneLink) {
-        const PhoneLinkNumber link = phoneLinkNumber(*options.phoneLink);
+        const PhoneLinkNumber link =
+            phoneLinkNumber(*options.phoneLink, phone::readIntlPrefix(QtSettingsStore()));
         if (!link.error.isEmpty()) {
             sayError(link.error);
             dialogs.message(link.error, kDefaultTitle, Buttons::Ok, Icon::Warning);
@@ -173,12 +175,9 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
         return std::nullopt;
     case SingleInstance::Role::HandedOver:
         return 0;
-    case SingleInstance::Role::Unguarded:
-        // A read-only directory: nothing can be written to it, so two programs on it
-        // cannot harm each other's files.
-        sayError(instance.why());
-        return std::nullopt;
     case SingleInstance::Role::Unreachable:
+    case SingleInstance::Role::NoLock:
+        // Files can be writable in a directory that takes no lock: never unguarded.
         break;
     }
     sayError(instance.why());
@@ -186,11 +185,12 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
     return 1;
 }
 
-void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const QStringList& arguments) {
+void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const SettingsStore& settings,
+                         const QStringList& arguments) {
     const StartOptions o = parseArguments(QStringList{QStringLiteral("pendrake")} + arguments);
     QString number;
     if (o.phoneLink) {
-        const PhoneLinkNumber link = phoneLinkNumber(*o.phoneLink);
+        const PhoneLinkNumber link = phoneLinkNumber(*o.phoneLink, phone::readIntlPrefix(settings));
         if (!link.error.isEmpty()) {
             dialogs.message(link.error, kDefaultTitle, Buttons::Ok, Icon::Warning);
             return;
@@ -281,8 +281,8 @@ int runPendrake(int argc, char** argv) {
     // The dialer takes the number into its number box, ready to Dial.
     if (!number.isEmpty()) registry.open(windows::kPhonelst, number);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &registry,
-                     [&registry, &dialogs](const QStringList& handed) {
-                         takeHandedArguments(registry, dialogs, handed);
+                     [&registry, &dialogs, &settings](const QStringList& handed) {
+                         takeHandedArguments(registry, dialogs, settings, handed);
                      });
     return QApplication::exec();
 }

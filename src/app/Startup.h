@@ -40,6 +40,7 @@ QString userDataDir();
 std::optional<QString> enterDataDir(const QString& dir, bool privateDir = false);
 
 class Dialogs;
+class SettingsStore;
 class SingleInstance;
 class WindowOpener;
 
@@ -52,7 +53,8 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
                                QString* number);
 
 // What the running program does with the arguments a later start handed over.
-void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const QStringList& arguments);
+void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const SettingsStore& settings,
+                         const QStringList& arguments);
 
 // The whole program; main() only calls this.
 int runPendrake(int argc, char** argv);

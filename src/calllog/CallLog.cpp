@@ -42,6 +42,12 @@ bool callsOf(const RecordFile& log, qint64 first, qint64 last, const QString& us
         first, last);
 }
 
+std::function<bool(const char* record)> callerTest(const QString& user) {
+    return [key = FieldKey(text::trimBlanks(user))](const char* record) {
+        return key.matches(record, CallRecord::kUserWidth);
+    };
+}
+
 bool deleteCalls(RecordFile& log, const QString& key, std::vector<qint64>* removed) {
     const FieldKey k(text::trimBlanks(key));
     if (removed) removed->clear();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace pendrake {
@@ -34,6 +35,9 @@ std::vector<CallRecord> callsOf(const QByteArray& records, qint64 limit, const Q
 // the trimmed `user`, read a block at a time. False when the log cannot be read.
 bool callsOf(const RecordFile& log, qint64 first, qint64 last, const QString& user,
              std::vector<qint64>& numbers);
+
+// Whether a record is a call of the trimmed `user`, by the same rule, the key made once.
+std::function<bool(const char* record)> callerTest(const QString& user);
 
 // Removes every call whose trimmed CallTime is `key` (whatever its user), through
 // "Log.new"; afterwards every handle on the log reads the new contents. The

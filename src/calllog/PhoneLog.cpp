@@ -40,10 +40,24 @@ const QString kHelpText =
                    "User Log: This allows a choice of users and their respective phone log "
                    "files.");
 
+UserRecordList::Rules callRules() {
+    return {
+        .fileName = calllog::kLogFile,
+        .recordLength = CallRecord::kLength,
+        .fileWhat = QStringLiteral("The phone log"),
+        .readWhat = QStringLiteral("The phone log"),
+        .tooMany =
+            QStringLiteral("Log.dat holds %1 calls; the phone log lists those among the first %2."),
+        .match = PasswordMatch::FirstRecord,
+        .owns = calllog::callerTest,
+        .contains = {}, // the phone log has no Find
+    };
+}
+
 } // namespace
 
 PhoneLog::PhoneLog(Platform& platform, QWidget* parent)
-    : ModuleWindow(platform, windows::kPhoneLog, parent) {
+    : ModuleWindow(platform, windows::kPhoneLog, parent), list_(platform.dialogs, callRules()) {
     setWindowTitle(kCaption);
     setWindowIcon(themeIcon("x-office-calendar", QStyle::SP_FileDialogListView));
     setInnerSize(6750, 3390);
@@ -126,8 +140,7 @@ void PhoneLog::buildMenus() {
 
 void PhoneLog::load() {
     reload();
-    loadedLog_ = stampOf(calllog::kLogFile);
-    loadedBook_ = stampOf(kBookFile);
+    list_.markLoaded();
 }
 
 void PhoneLog::activated() {
@@ -137,22 +150,19 @@ void PhoneLog::activated() {
 void PhoneLog::firstActivated() {
     // Straight after the load, which ran these same steps: again only if a file
     // changed since, or the window is no longer as the load left it.
-    const bool asLoaded = userBox_->currentText() == kAll && selectedRow_ == logRows_ &&
-                          stampOf(calllog::kLogFile) == loadedLog_ &&
-                          stampOf(kBookFile) == loadedBook_;
+    const bool asLoaded =
+        userBox_->currentText() == kAll && selectedRow_ == logRows_ && !list_.isStale();
     if (!asLoaded) reload();
 }
 
 void PhoneLog::openFiles() {
-    openRecords(logFile_, calllog::kLogFile, CallRecord::kLength, QStringLiteral("The phone log"));
-    openRecords(bookFile_, kBookFile, UserRecord::kLength, QStringLiteral("The users file"));
+    list_.open();
     logCount_ = logFile_.count();
     userCount_ = bookFile_.count();
 }
 
 void PhoneLog::closeFiles() {
-    logFile_.close();
-    bookFile_.close();
+    list_.close();
 }
 
 void PhoneLog::reload() {
@@ -194,13 +204,7 @@ void PhoneLog::chooseUser() {
         return;
     }
     // Without the users file nobody can tell whether the user has a password: stay with "All".
-    if (!bookFile_.isOpen()) {
-        userBox_->setEditText(kAll);
-        fillLog();
-        return;
-    }
-    const Access access = checkPassword(platform().dialogs, bookFile_, u, passwordPromptFor(u),
-                                        PasswordMatch::FirstRecord);
+    const Access access = list_.check(u, passwordPromptFor(u));
     if (access == Access::Refused) userBox_->setEditText(kAll);
     fillLog();
 }
@@ -210,32 +214,12 @@ void PhoneLog::fillLog() {
     logGrid_->addItem(QString()); // the empty row entries are inserted before
     logRows_ = 0;
     if (logCount_ == 0) return;
-    const QString user = userBox_->currentText();
-    const qint64 limit = std::min(logCount_, RecordFile::kListLimit);
-    const FileStamp stamp = stampOf(calllog::kLogFile);
     // Unchanged since the same list was made: it holds as it is.
-    if (!listed_.standsFor(stamp, user, limit)) {
-        listed_.limit = -1;
-        if (!calllog::callsOf(logFile_, 1, limit, user, listed_.numbers)) {
-            listed_.numbers.clear();
-            platform().dialogs.message(QStringLiteral("The phone log could not be read: ") +
-                                       logFile_.errorString());
-            return;
-        }
-        listed_.made(stamp, user, limit);
-    }
-    if (logCount_ > limit && !toldTooMany_) {
-        toldTooMany_ = true;
-        platform().dialogs.message(
-            QStringLiteral("Log.dat holds %1 calls; the phone log lists those among the first %2.")
-                .arg(logCount_)
-                .arg(limit));
-    }
-    showListed();
+    if (list_.list(userBox_->currentText(), logCount_)) showListed();
 }
 
 void PhoneLog::showListed() {
-    logRows_ = static_cast<int>(listed_.numbers.size());
+    logRows_ = static_cast<int>(list_.size());
     logGrid_->setRowSource(logRows_, [this](int index, int col) { return callCell(index, col); },
                            {QString()});
     if (logRows_ == 0) return;
@@ -246,14 +230,12 @@ void PhoneLog::showListed() {
 }
 
 QString PhoneLog::callCell(int index, int col) const {
-    if (index < 0 || index >= static_cast<int>(listed_.numbers.size())) return {};
+    const qint64 n = list_.recordAt(index + 1);
+    if (n == 0) return {};
     if (col == 0) return QString::number(index + 1);
     QByteArray bytes;
     // A call changed since the list was made shows empty, not someone else's call.
-    if (!logFile_.read(listed_.numbers[std::size_t(index)], bytes) ||
-        !calllog::FieldKey(text::trimBlanks(listed_.user))
-             .matches(bytes.constData(), CallRecord::kUserWidth))
-        return {};
+    if (!logFile_.read(n, bytes) || !list_.owns(bytes.constData())) return {};
     return calllog::gridCells(index + 1, CallRecord::fromBytes(bytes.constData())).value(col);
 }
 
@@ -320,10 +302,8 @@ void PhoneLog::deleteCall() {
     logGrid_->setCol(kCols - 1);
     const QString key = text::trimBlanks(logGrid_->text());
     std::vector<qint64> removed;
-    const qint64 listedUpTo = listed_.limit;
     const bool deleted = calllog::deleteCalls(logFile_, key, &removed);
-    bookFile_.close();
-    logFile_.close();
+    closeFiles();
     openFiles();
     // A delete that could not be written is reported like the other failed steps;
     // Log.dat is then as it was.
@@ -331,36 +311,13 @@ void PhoneLog::deleteCall() {
         d.message(noneSelected, noneTitle);
         return;
     }
-    // The list follows the delete without reading the log again: the calls that
-    // went leave it, the others move up by the number removed before them, and
-    // only calls logged since the list was made are looked for.
-    if (listedUpTo < 0 || listed_.user != userBox_->currentText()) {
-        listed_.stamp = {};
+    // The list follows the delete without reading the log again.
+    if (list_.listing().limit < 0 || list_.listing().user != userBox_->currentText()) {
+        list_.clear();
         fillLog();
         return;
     }
-    std::vector<qint64> kept;
-    kept.reserve(listed_.numbers.size());
-    std::size_t below = 0;
-    for (qint64 n : listed_.numbers) {
-        while (below < removed.size() && removed[below] < n)
-            ++below;
-        if (below < removed.size() && removed[below] == n) continue;
-        kept.push_back(n - static_cast<qint64>(below));
-    }
-    const qint64 removedListed =
-        std::lower_bound(removed.begin(), removed.end(), listedUpTo + 1) - removed.begin();
-    const qint64 limit = std::min(logCount_, RecordFile::kListLimit);
-    std::vector<qint64> since;
-    if (!calllog::callsOf(logFile_, listedUpTo - removedListed + 1, limit, listed_.user, since)) {
-        listed_.stamp = {};
-        fillLog();
-        return;
-    }
-    kept.insert(kept.end(), since.begin(), since.end());
-    listed_.numbers = std::move(kept);
-    listed_.limit = limit;
-    listed_.stamp = stampOf(calllog::kLogFile);
+    list_.followRemoval(removed);
     logGrid_->removeAllItems();
     showListed();
 }

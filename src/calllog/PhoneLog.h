@@ -1,8 +1,9 @@
 #pragma once
 
 #include "ModuleWindow.h"
-#include "PasswordCheck.h"
 #include "RecordFile.h"
+#include "UserBoxList.h"
+#include "UserRecordList.h"
 
 #include <QStringList>
 
@@ -71,15 +72,14 @@ private:
     QComboBox* userBox_;         // Combo1: whose calls are listed
     Grid* logGrid_;              // Grid1: the calls
 
-    RecordFile logFile_;
-    RecordFile bookFile_;
+    // The grid's entries as record numbers, and the files they come from.
+    UserRecordList list_;
+    RecordFile& logFile_ = list_.records();
+    RecordFile& bookFile_ = list_.users();
     qint64 logCount_ = 0, userCount_ = 0; // counted at loading
     int logRows_ = 0;                     // entries in the grid
     int selectedRow_ = 0;                 // grid row of the selected entry
-    FileStamp loadedLog_, loadedBook_;
-    UserBoxList userBoxList_; // what the user box lists
-    RecordListing listed_;    // the grid's entries as record numbers
-    bool toldTooMany_ = false;
+    UserBoxList userBoxList_;             // what the user box lists
 };
 
 } // namespace pendrake

@@ -8,34 +8,31 @@
 #include "SettingsStore.h"
 #include "TextForms.h"
 
-#include <QEventLoop>
+#include <QPointer>
 
-#include <algorithm>
 #include <cmath>
 
 namespace pendrake {
 
 namespace {
 const QByteArray kHangUpCommand = QByteArrayLiteral("ATH0\r");
+const QString kPortNotAvailable =
+    QStringLiteral("COMM Port is not available. Change the Communications Port to another port.");
 } // namespace
-
-struct ModemDialer::Wait {
-    QEventLoop loop;
-    bool woken = false;
-    bool stop = false;
-};
 
 ModemDialer::ModemDialer(SerialPort& serial, Dialogs& dialogs, Clock& clock, Beeper& beeper,
                          SettingsStore& settings, QObject* parent)
     : QObject(parent), serial_(serial), dialogs_(dialogs), clock_(clock), beeper_(beeper),
       settings_(settings) {
-    connect(&serial_, &SerialPort::readyRead, this, &ModemDialer::wake);
-    connect(&serial_, &SerialPort::lineLost, this, &ModemDialer::wake);
+    // Queued: the replies are taken, and a dial ends, from the event loop itself, never
+    // inside the port's own signal.
+    connect(&serial_, &SerialPort::readyRead, this, &ModemDialer::takeReplies,
+            Qt::QueuedConnection);
+    connect(&serial_, &SerialPort::lineLost, this, &ModemDialer::lineGone, Qt::QueuedConnection);
 }
 
 ModemDialer::~ModemDialer() {
-    hangUp();
-    *alive_ = false;
+    hangUpLine();
 }
 
 QByteArray ModemDialer::dialCommand(const QString& toneOrPulse, const QString& number) {
@@ -53,64 +50,49 @@ void ModemDialer::beginDial() {
         serial_.setPortNumber(port, nullptr); // a refused number leaves the old one
     dialPending_ = true;
     dialStart_ = clock_.now();
-    cancelRequested_ = false;
 }
 
-namespace {
-void portNotAvailable(Dialogs& dialogs) {
-    dialogs.message(QStringLiteral("COMM Port is not available. Change the Communications "
-                                   "Port to another port."));
-}
-} // namespace
-
-ModemDialer::Outcome ModemDialer::dialModem(const QString& number, const Confirmed& confirmed) {
+bool ModemDialer::dialModem(const QString& number, const Confirmed& confirmed) {
     const QByteArray command = dialCommand(toneOrPulse_, number);
     if (!serial_.open(nullptr)) {
-        portNotAvailable(dialogs_);
-        return Outcome::Unavailable;
+        dialogs_.message(kPortNotAvailable);
+        return false;
     }
     serial_.discardInput(); // a reply left from before this dial must not confirm it
     serial_.write(command);
-
+    confirmed_ = confirmed;
     response_.clear();
-    Outcome outcome = Outcome::Ended;
-    Wait wait;
-    waits_.push_back(&wait);
-    const std::shared_ptr<bool> alive = alive_;
-    for (;;) {
-        if (serial_.bytesWaiting() > 0) {
-            response_ += QString::fromLatin1(serial_.readAll());
-            if (response_.contains(QLatin1String("OK"))) {
-                beeper_.beep();
-                if (confirmed.startCallTimer) confirmed.startCallTimer();
-                dialogs_.message(QStringLiteral("Please pick up the phone and Click OK"));
-                if (!*alive) return Outcome::Ended; // the window went while the box was open
-                if (confirmed.logCall) confirmed.logCall();
-                hangUpLine();
-                outcome = Outcome::Confirmed;
-                break;
-            }
-        }
-        if (wait.stop || cancelRequested_) {
-            cancelRequested_ = false;
-            break;
-        }
-        // Closed under the wait by nothing but the line going away: there is no modem
-        // left to answer or to hang up.
-        if (!serial_.isOpen()) {
-            outcome = Outcome::Unavailable;
-            break;
-        }
-        // Sleeps until the line, the tick or HangUp wakes it.
-        wait.woken = false;
-        wait.loop.exec();
-        if (!*alive) return Outcome::Ended; // hung up by the destructor
-        if (!wait.woken) break; // every event loop was told to quit: the program is ending
-    }
-    waits_.erase(std::find(waits_.begin(), waits_.end(), &wait));
+    state_ = State::WaitingForOk;
+    // What came during the write (the echo, a quick "OK") is taken like any later reply.
+    QMetaObject::invokeMethod(this, &ModemDialer::takeReplies, Qt::QueuedConnection);
+    return true;
+}
+
+void ModemDialer::takeReplies() {
+    if (state_ != State::WaitingForOk || serial_.bytesWaiting() <= 0) return;
+    response_ += QString::fromLatin1(serial_.readAll());
+    if (response_.contains(QLatin1String("OK"))) confirm();
+}
+
+void ModemDialer::confirm() {
+    state_ = State::Confirmed;
+    beeper_.beep();
+    if (confirmed_.startCallTimer) confirmed_.startCallTimer();
+    if (!tell(QStringLiteral("Please pick up the phone and Click OK")))
+        return; // the window went while the box was open, hanging up as it went
+    // Logged when the box closes, even when HangUp or the time-out came meanwhile.
+    if (confirmed_.logCall) confirmed_.logCall();
     hangUpLine();
-    if (outcome == Outcome::Unavailable) portNotAvailable(dialogs_);
-    return outcome;
+    state_ = State::Done;
+    emit ended(state_);
+}
+
+void ModemDialer::lineGone() {
+    // Open again means the loss was of an earlier opening; the wait is on a new line.
+    if (state_ != State::WaitingForOk || serial_.isOpen()) return;
+    // Nothing to hang up: the port has been closed with the line.
+    state_ = State::LineLost;
+    if (tell(kPortNotAvailable)) emit ended(state_);
 }
 
 void ModemDialer::hangUpLine() {
@@ -120,32 +102,28 @@ void ModemDialer::hangUpLine() {
     dialPending_ = false;
 }
 
-void ModemDialer::hangUp() {
-    cancelRequested_ = true;
-    // Every wait under way ends, so a dial cannot be left waiting under another one.
-    for (Wait* w : waits_)
-        w->stop = true;
+void ModemDialer::endWait(State how) {
     hangUpLine();
-    wake();
+    if (state_ != State::WaitingForOk) return;
+    state_ = how;
+    emit ended(state_);
 }
 
-bool ModemDialer::waiting() const {
-    // A wait told to stop is over for the window, even while a box of its own (the
-    // pick-up message) keeps it from returning.
-    return std::any_of(waits_.begin(), waits_.end(), [](const Wait* w) { return !w->stop; });
+void ModemDialer::hangUp() {
+    endWait(State::Cancelled);
 }
 
-bool ModemDialer::timeoutDue() {
+bool ModemDialer::timeOut() {
     if (!dialPending_ || dialStart_.secsTo(clock_.now()) < kDialTimeoutSecs) return false;
     dialPending_ = false;
+    endWait(State::TimedOut);
     return true;
 }
 
-void ModemDialer::wake() {
-    for (Wait* w : waits_) {
-        w->woken = true;
-        w->loop.quit();
-    }
+bool ModemDialer::tell(const QString& text) {
+    const QPointer<ModemDialer> self(this);
+    dialogs_.message(text);
+    return !self.isNull();
 }
 
 bool ModemDialer::chooseMethod(const QString& method) {

@@ -37,10 +37,24 @@ const QString& kBookFile = UserRecord::kFileName;
 const QString& kPhoneFile = AddressRecord::kFileName;
 const QString& kAll = UserRecord::kAll;
 
+UserRecordList::Rules entryRules() {
+    return {
+        .fileName = kPhoneFile,
+        .recordLength = AddressRecord::kLength,
+        .fileWhat = QStringLiteral("The address/phone records"),
+        .readWhat = QStringLiteral("The phone records"),
+        .tooMany = QStringLiteral(
+            "Phone.dat holds %1 records; the dialer lists those among the first %2."),
+        .match = PasswordMatch::FirstWithPassword,
+        .owns = ownerTest,
+        .contains = {}, // the dialer has no Find
+    };
+}
+
 } // namespace
 
 Phonelst::Phonelst(Platform& platform, QWidget* parent)
-    : ModuleWindow(platform, windows::kPhonelst, parent),
+    : ModuleWindow(platform, windows::kPhonelst, parent), list_(platform.dialogs, entryRules()),
       modem_(platform.serial, platform.dialogs, platform.clock, platform.beeper,
              platform.settings) {
     setWindowTitle(CallTimer::kCaption);
@@ -48,6 +62,7 @@ Phonelst::Phonelst(Platform& platform, QWidget* parent)
     move(twipsToPixels(1530), twipsToPixels(1410));
     buildControls();
     buildMenus();
+    connect(&modem_, &ModemDialer::ended, this, &Phonelst::finishDial);
 
     tickTimer_ = named(new QTimer(this), "Timer1");
     tickTimer_->setInterval(1000);
@@ -56,7 +71,6 @@ Phonelst::Phonelst(Platform& platform, QWidget* parent)
 }
 
 Phonelst::~Phonelst() {
-    modem_.hangUp();
     closeFiles();
 }
 
@@ -206,6 +220,7 @@ void Phonelst::buildMenus() {
     QMenu* configureMenu = addMenu("con", QStringLiteral("&Configure"));
     addMenuItem(configureMenu, "ccp", QStringLiteral("Change Comm &Port Setting"),
                 &Phonelst::changePort);
+    addMenuItem(configureMenu, "cip", tr("&International Prefix..."), &Phonelst::changePrefix);
     QMenu* methodMenu =
         named(configureMenu->addMenu(QStringLiteral("Tone/Pulse Phone Line")), "torp");
     toneOption_ = addMenuItem(methodMenu, "tone", QStringLiteral("Tone"), &Phonelst::chooseTone);
@@ -235,8 +250,7 @@ void Phonelst::openWindow(const QString& name) {
 
 void Phonelst::load() {
     reload();
-    loadedBook_ = stampOf(kBookFile);
-    loadedPhone_ = stampOf(kPhoneFile);
+    list_.markLoaded();
     // A number handed over before the load stands over the last entry's.
     if (!numberToKeep_.isNull()) numberBox_->setText(numberToKeep_);
 }
@@ -252,8 +266,8 @@ void Phonelst::activated() {
 void Phonelst::firstActivated() {
     // Straight after the load, which ran these same steps: again only if a file
     // changed since, or the window is no longer as the load left it.
-    const bool asLoaded = userBox_->currentText() == kAll && selectedRow_ == gridRows_ &&
-                          stampOf(kBookFile) == loadedBook_ && stampOf(kPhoneFile) == loadedPhone_;
+    const bool asLoaded =
+        userBox_->currentText() == kAll && selectedRow_ == gridRows_ && !list_.isStale();
     if (!asLoaded) {
         activated();
         return;
@@ -269,15 +283,12 @@ void Phonelst::take(const QVariant& value) {
 }
 
 void Phonelst::closeFiles() {
-    bookFile_.close();
-    phoneFile_.close();
+    list_.close();
 }
 
 void Phonelst::openFiles() {
-    openRecords(bookFile_, kBookFile, UserRecord::kLength, QStringLiteral("The users file"));
+    list_.open();
     userCount_ = bookFile_.count();
-    openRecords(phoneFile_, kPhoneFile, AddressRecord::kLength,
-                QStringLiteral("The address/phone records"));
     recordCount_ = phoneFile_.count();
 }
 
@@ -315,8 +326,7 @@ void Phonelst::chooseUser(const QString& text) {
         fillGrid();
         return;
     }
-    const Access access = checkPassword(platform().dialogs, bookFile_, text, kDialerPasswordPrompt,
-                                        PasswordMatch::FirstWithPassword);
+    const Access access = list_.check(text, kDialerPasswordPrompt);
     if (access == Access::Refused) userBox_->setEditText(kAll);
     fillGrid();
 }
@@ -335,34 +345,12 @@ void Phonelst::fillGrid() {
         selectedRow_ = 0;
         return;
     }
-    const QString user = userBox_->currentText();
-    const qint64 limit = std::min(recordCount_, RecordFile::kListLimit);
-    const FileStamp stamp = stampOf(kPhoneFile);
-    // The file unchanged since the same list was made: it holds as it is.
-    if (!listed_.standsFor(stamp, user, limit)) {
-        listed_.limit = -1;
-        if (!ownedRecords(phoneFile_, user, limit, listed_.numbers)) {
-            // The handles went bad (a file replaced under them): open both again, once.
-            closeFiles();
-            openFiles();
-            if (!ownedRecords(phoneFile_, user, limit, listed_.numbers)) {
-                listed_.numbers.clear();
-                selectedRow_ = 0;
-                platform().dialogs.message(QStringLiteral("The phone records could not be read: ") +
-                                           phoneFile_.errorString());
-                return;
-            }
-        }
-        listed_.made(stamp, user, limit);
+    // An unchanged file gives the same list without being read again.
+    if (!list_.list(userBox_->currentText(), recordCount_)) {
+        selectedRow_ = 0;
+        return;
     }
-    if (recordCount_ > limit && !toldTooMany_) {
-        toldTooMany_ = true;
-        platform().dialogs.message(
-            QStringLiteral("Phone.dat holds %1 records; the dialer lists those among the first %2.")
-                .arg(recordCount_)
-                .arg(limit));
-    }
-    gridRows_ = static_cast<int>(listed_.numbers.size());
+    gridRows_ = static_cast<int>(list_.size());
     recordGrid_->setRowSource(
         gridRows_, [this](int index, int col) { return entryCell(index, col); }, {QString()});
     selectedRow_ = gridRows_;
@@ -372,14 +360,13 @@ void Phonelst::fillGrid() {
 }
 
 QString Phonelst::entryCell(int index, int col) const {
-    if (index < 0 || index >= static_cast<int>(listed_.numbers.size())) return {};
+    const qint64 n = list_.recordAt(index + 1);
+    if (n == 0) return {};
     if (col == 0) return QString::number(index + 1);
     QByteArray bytes;
     // A record changed by another window since the list was made shows empty
     // rather than someone else's entry.
-    if (!phoneFile_.read(listed_.numbers[std::size_t(index)], bytes) ||
-        !ownedBy(bytes.constData(), listed_.user))
-        return {};
+    if (!phoneFile_.read(n, bytes) || !list_.owns(bytes.constData())) return {};
     return dialer::gridCells(index + 1, bytes.constData()).value(col);
 }
 
@@ -421,11 +408,12 @@ void Phonelst::selectRow() {
 }
 
 void Phonelst::closeEvent(QCloseEvent* e) {
-    if (dialDepth_ > 0) {
-        // The window goes once the dial has unwound: its wait runs on this window's stack.
-        modem_.hangUp();
-        closeAfterDial_ = true;
+    if (modem_.waiting()) {
+        // The dial ends first, hung up; the close is then asked again, with no dial
+        // under way.
+        hangUp();
         e->ignore();
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
     closeFiles();

@@ -3,8 +3,9 @@
 #include "CallTimer.h"
 #include "ModemDialer.h"
 #include "ModuleWindow.h"
-#include "PasswordCheck.h"
 #include "RecordFile.h"
+#include "UserBoxList.h"
+#include "UserRecordList.h"
 
 #include <QStringList>
 
@@ -60,6 +61,7 @@ private slots:
     void chooseTone();     // tone
     void choosePulse();    // pulse
     void changePort();     // ccp
+    void changePrefix();   // cip: the international prefix
     void about();          // abt
     // Image1 opens the memo pad; Picture11, Command3 and addchnge the records window;
     // Image4 and VPLog the phone log; Command2 the users book.
@@ -92,8 +94,11 @@ private:
     // A grid cell of entry `index`, read from the file when it is drawn.
     QString entryCell(int index, int col) const;
     void selectWholeRow();
-    // Checks the number in the number box and dials it.
-    void dialNumber();
+    // Checks the number in the number box and dials it; true when the dial waits.
+    bool dialNumber();
+    // The last steps of Dial and DialB once the wait has ended, however it ended: the
+    // number box and the Dial picture as they were before it.
+    void finishDial();
     void logCall();
     // Dial's and HangUp's last step: the Dial picture usable again once no dial waits.
     void enableDial();
@@ -135,21 +140,21 @@ private:
     // The check marks of the dialing method, Tone and Pulse.
     QAction *toneOption_, *pulseOption_;
 
-    RecordFile bookFile_, phoneFile_;
+    // The grid's entries as record numbers, and the files they come from.
+    UserRecordList list_;
+    RecordFile& bookFile_ = list_.users();
+    RecordFile& phoneFile_ = list_.records();
     qint64 userCount_ = 0, recordCount_ = 0;
-    // The files as the load found them.
-    FileStamp loadedBook_, loadedPhone_;
     UserBoxList userBoxList_; // what the user box lists
-    RecordListing listed_;    // the grid's entries as record numbers
-    bool toldTooMany_ = false;
 
     int gridRows_ = 0;
     int selectedRow_ = 0;
 
     ModemDialer modem_;
     CallTimer callTimer_;
-    int dialDepth_ = 0;
-    bool closeAfterDial_ = false;
+    // The number box's text before "Dialing: ", back when the dial ends.
+    QString numberBeforeDial_;
+    // A number handed over (take()) that the reload of the activation due next keeps.
     QString numberToKeep_;
 };
 

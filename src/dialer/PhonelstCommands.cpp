@@ -2,6 +2,7 @@
 // sort, print, help and exit.
 #include "Phonelst.h"
 
+#include "ActivationTracker.h"
 #include "AddressList.h"
 #include "AddressRecord.h"
 #include "CallLogAppend.h"
@@ -10,13 +11,13 @@
 #include "Grid.h"
 #include "HelpBox.h"
 #include "Platform.h"
+#include "PrefixDialog.h"
 #include "TextForms.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -38,16 +39,8 @@ void Phonelst::dial() {
         enableDial();
         return;
     }
-    const QPointer<Phonelst> self(this);
-    ++dialDepth_;
-    dialNumber();
-    if (!self) return; // deleted while the dial waited
-    --dialDepth_;
-    enableDial();
-    if (closeAfterDial_ && dialDepth_ == 0) {
-        closeAfterDial_ = false;
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    }
+    // A dial that waits frees the picture when it ends (finishDial).
+    if (!dialNumber()) enableDial();
 }
 
 void Phonelst::enableDial() {
@@ -55,26 +48,36 @@ void Phonelst::enableDial() {
     if (!modem_.waiting()) dialPicture_->setEnabled(true);
 }
 
-void Phonelst::dialNumber() {
+bool Phonelst::dialNumber() {
     const QString number = text::trimBlanks(numberBox_->text());
     modem_.setNumberToDial(number);
     if (number.isEmpty()) {
         platform().dialogs.message(QStringLiteral("No phone number, try again!"));
-        return;
+        return false;
     }
     if (!text::isPhoneNumber(number)) {
         platform().dialogs.message(QStringLiteral("Not a valid phone number, try again!"));
-        return;
+        return false;
     }
     const QString kept = numberBox_->text();
     numberBox_->setText(QStringLiteral("Dialing: ") + number);
     ModemDialer::Confirmed confirmed;
     confirmed.startCallTimer = [this] { callTimer_.start(platform().clock.now()); };
     confirmed.logCall = [this] { logCall(); };
-    const QPointer<Phonelst> self(this);
-    modem_.dialModem(number, confirmed);
-    if (!self) return;
-    numberBox_->setText(kept);
+    if (!modem_.dialModem(number, confirmed)) {
+        numberBox_->setText(kept);
+        return false;
+    }
+    numberBeforeDial_ = kept;
+    // Other windows hold their activation steps and alarm checks off until it ends.
+    platform().activation.beginWait(this);
+    return true;
+}
+
+void Phonelst::finishDial() {
+    platform().activation.endWait(this);
+    numberBox_->setText(numberBeforeDial_);
+    enableDial();
 }
 
 void Phonelst::logCall() {
@@ -92,8 +95,7 @@ void Phonelst::hangUp() {
 }
 
 void Phonelst::timerTick() {
-    if (modem_.timeoutDue()) hangUp();
-    modem_.wake();
+    if (modem_.timeOut()) hangUp();
     if (const auto t = callTimer_.tick(platform().clock.now(), rateLabel_->text(),
                                        minuteOption_->isChecked())) {
         durationLabel_->setText(t->duration);
@@ -147,6 +149,10 @@ void Phonelst::changePort() {
     modem_.changePort();
 }
 
+void Phonelst::changePrefix() {
+    dialer::changeIntlPrefix(platform().dialogs, platform().settings);
+}
+
 void Phonelst::copyCell() {
     platform().clipboard.clear();
     platform().clipboard.setText(recordGrid_->text());
@@ -158,21 +164,18 @@ void Phonelst::pasteNumber() {
 
 void Phonelst::sortRecords() {
     if (recordCount_ < 2) return;
-    QByteArray all;
+    // Records 1..recordCount are ordered; any added since loading stay behind them.
+    std::vector<quint32> order;
     QString error;
-    bool ok = phoneFile_.readAll(all);
+    bool ok = sortedOrder(phoneFile_, std::min(recordCount_, phoneFile_.count()),
+                          AddressOrder::Dialer, order, error);
     if (ok) {
-        // Records 1..recordCount are ordered; any added since loading stay behind them.
-        const qsizetype head =
-            std::min<qsizetype>(recordCount_ * AddressRecord::kLength, all.size());
-        QByteArray sorted = all.left(head);
-        sortAddresses(sorted, AddressOrder::Dialer);
-        ok = phoneFile_.replaceAll(sorted + all.mid(head), QStringLiteral("phone.tem"));
+        ok = phoneFile_.rewriteInOrder(order, QStringLiteral("phone.tem"));
+        if (!ok) error = phoneFile_.errorString();
     }
     if (!ok) {
         // Not "Sort completed": the file is as it was.
-        platform().dialogs.message(QStringLiteral("The records could not be sorted: ") +
-                                       phoneFile_.errorString(),
+        platform().dialogs.message(QStringLiteral("The records could not be sorted: ") + error,
                                    QStringLiteral("Sort Failed"));
         return;
     }

@@ -38,20 +38,25 @@ qsizetype storedLength(const QString& boxText) {
     return toStoredText(boxText).size();
 }
 
-std::vector<std::int32_t> listFor(const RecordFile& file, qint64 count, const QString& name) {
-    std::vector<std::int32_t> list;
+std::function<bool(const char* record)> recipientTest(const QString& name) {
     const QString u = text::trimBlanks(name);
-    const QByteArray all = toAnsi(kAll);
     const QByteArray own = toAnsi(u);
     // A name with characters Windows-1252 lacks is in no stored field.
     const bool ownPossible = u != kAll && fromAnsi(own) == u;
+    return [all = toAnsi(kAll), own, ownPossible](const char* r) {
+        const char* to = r + MemoRecord::kToOffset;
+        return field::holds(to, MemoRecord::kToWidth, all) ||
+               (ownPossible && field::holds(to, MemoRecord::kToWidth, own));
+    };
+}
+
+std::vector<qint64> listFor(const RecordFile& file, qint64 count, const QString& name) {
+    std::vector<qint64> list;
     if (count < 1) return list;
+    const auto listed = recipientTest(name);
     file.scan(
         [&](qint64 n, const char* r) {
-            const char* to = r + MemoRecord::kToOffset;
-            if (field::holds(to, MemoRecord::kToWidth, all) ||
-                (ownPossible && field::holds(to, MemoRecord::kToWidth, own)))
-                list.push_back(std::int32_t(n));
+            if (listed(r)) list.push_back(n);
             return true;
         },
         1, count);
@@ -85,25 +90,40 @@ QString alarmKey(const MemoRecord& memo) {
 }
 
 void AlarmKeys::build(const RecordFile& file, qint64 count) {
-    keys_.assign(std::size_t(std::max<qint64>(0, count)) + 1, QString());
-    if (count < 1) return;
+    clear();
+    count_ = std::clamp<qint64>(count, 0, RecordFile::kListLimit);
+    if (count_ < 1) return;
     file.scan(
         [&](qint64 n, const char* r) {
-            keys_[std::size_t(n)] = alarmKey(r);
+            QString key = alarmKey(r);
+            if (!key.isEmpty()) entries_.push_back({n, std::move(key)});
             return true;
         },
-        1, count);
+        1, count_);
+}
+
+std::vector<AlarmKeys::Entry>::const_iterator AlarmKeys::lowerBound(qint64 n) const {
+    return std::lower_bound(entries_.begin(), entries_.end(), n,
+                            [](const Entry& e, qint64 record) { return e.record < record; });
 }
 
 void AlarmKeys::set(qint64 n, const QString& key) {
-    if (n < 0) return;
-    if (std::size_t(n) >= keys_.size()) keys_.resize(std::size_t(n) + 1);
-    keys_[std::size_t(n)] = key;
+    if (n < 1) return;
+    count_ = std::max(count_, n);
+    const auto at = entries_.begin() + (lowerBound(n) - entries_.cbegin());
+    const bool there = at != entries_.end() && at->record == n;
+    if (key.isEmpty()) {
+        if (there) entries_.erase(at);
+    } else if (there) {
+        at->key = key;
+    } else {
+        entries_.insert(at, {n, key});
+    }
 }
 
 QString AlarmKeys::at(qint64 n) const {
-    if (n < 0 || std::size_t(n) >= keys_.size()) return {};
-    return keys_[std::size_t(n)];
+    const auto it = lowerBound(n);
+    return it != entries_.end() && it->record == n ? it->key : QString();
 }
 
 QString positionLine(qint64 position, qint64 count, const QString& recipientBox, bool toAll) {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace pendrake {
@@ -29,7 +29,9 @@ inline constexpr qsizetype kBoxLimit = 1000;
 
 // Record numbers of the memos listed for a name, in file order: those to "All", and
 // unless the trimmed name is "All", those whose trimmed MemoTo is the trimmed name.
-std::vector<std::int32_t> listFor(const RecordFile& file, qint64 count, const QString& name);
+std::vector<qint64> listFor(const RecordFile& file, qint64 count, const QString& name);
+// Whether one record is listed for the name, by the same rule, the name's bytes made once.
+std::function<bool(const char* record)> recipientTest(const QString& name);
 
 // Whether the trimmed search text is in MemoTo, MemoFrom, MemoStamp or MemoText of a
 // stored record (each field at its full width), ignoring letter case.
@@ -39,21 +41,40 @@ bool contains(const char* record, const QString& searchText);
 QString alarmKey(const char* record);
 QString alarmKey(const MemoRecord& memo);
 
-// One entry per record of the file, entry n for record n; entry 0 holds nothing.
+// The alarm key of each record of the file, record n's at n; only memos with an
+// alarm take room (a file of millions of memos without alarms costs nothing here).
 class AlarmKeys {
 public:
-    // Sized to count + 1 and filled from records 1..count, in one pass.
+    struct Entry {
+        qint64 record;
+        QString key;
+    };
+    // Records 1..count, at most the lists' limit of records, in one pass.
     void build(const RecordFile& file, qint64 count);
-    void append(const QString& key) { keys_.push_back(key); }
+    void append(const QString& key) { set(count_ + 1, key); }
     void set(qint64 n, const QString& key);
-    // Empty for an entry that does not exist.
+    // Empty for a record without an alarm or beyond the keys.
     QString at(qint64 n) const;
-    // Entries 1..count (entry 0 not counted).
-    qint64 count() const { return keys_.empty() ? 0 : qint64(keys_.size()) - 1; }
-    void clear() { keys_.clear(); }
+    // The records the keys stand for (1..count).
+    qint64 count() const { return count_; }
+    void clear() {
+        entries_.clear();
+        count_ = 0;
+    }
+    // The memos with an alarm, in record order.
+    const std::vector<Entry>& entries() const { return entries_; }
+    // The first record from `from` to `last` whose key `rings`, or 0.
+    template <class Rings> qint64 firstRinging(qint64 from, qint64 last, const Rings& rings) const {
+        for (auto it = lowerBound(from); it != entries_.end() && it->record <= last; ++it)
+            if (rings(it->key)) return it->record;
+        return 0;
+    }
 
 private:
-    std::vector<QString> keys_;
+    std::vector<Entry>::const_iterator lowerBound(qint64 n) const;
+
+    std::vector<Entry> entries_;
+    qint64 count_ = 0;
 };
 
 // "Memo No. ", the position, " 0f ", the count, " For " and the recipient box's text;

@@ -32,10 +32,24 @@ const QString kAlarmNotSet = QStringLiteral("Alarm Not Set");
 const QString kInputText = QStringLiteral("Click 'Make New Memo' to leave a memo.\r\n"
                                           "Click 'View Memos' to view existing memos.");
 
+UserRecordList::Rules memoRules() {
+    return {
+        .fileName = memos::kMemoFile,
+        .recordLength = MemoRecord::kLength,
+        .fileWhat = QStringLiteral("The memo file"),
+        .readWhat = QStringLiteral("The memo file"),
+        .tooMany = QStringLiteral(
+            "Memos.dat holds %1 memos; the memo pad lists those among the first %2."),
+        .match = PasswordMatch::FirstRecord,
+        .owns = memos::recipientTest,
+        .contains = memos::contains,
+    };
+}
+
 } // namespace
 
 NotePad::NotePad(Platform& platform, QWidget* parent)
-    : ModuleWindow(platform, windows::kNotePad, parent) {
+    : ModuleWindow(platform, windows::kNotePad, parent), list_(platform.dialogs, memoRules()) {
     setWindowTitle(QStringLiteral("MemoPad"));
     setWindowIcon(themeIcon("accessories-text-editor", QStyle::SP_FileDialogDetailedView));
     buildControls();
@@ -210,38 +224,36 @@ void NotePad::activated() {
     // box goes back to "All".
     if (making()) makeMemo();
     closeFiles();
-    {
-        const QSignalBlocker block(recipientBox_);
-        recipientBox_->clear();
-    }
     loadSteps();
 }
 
 void NotePad::closeFiles() {
-    memoFile_.close();
-    userFile_.close();
+    list_.close();
+}
+
+void NotePad::refreshAlarmKeys() {
+    const FileStamp now = stampOf(memos::kMemoFile);
+    const qint64 keys = std::min(memoCount_, RecordFile::kListLimit);
+    if (now.size >= 0 && now == keysFrom_ && alarmKeys_.count() == keys) return;
+    keysFrom_ = now;
+    alarmKeys_.build(memoFile_, keys);
 }
 
 void NotePad::loadSteps() {
     // A step that fails is told and passed over; the window still opens.
-    viewPos_ = 0;
+    list_.clear();
     newMemos_ = 0;
-    viewCount_ = 0;
     addrec_ = 0;
-    openRecords(userFile_, UserRecord::kFileName, UserRecord::kLength,
-                QStringLiteral("The users file"));
+    list_.open();
     userCount_ = userFile_.count();
-    // Every user, however many: this box tells of no limit.
-    const QByteArray names = storedUserNames(userFile_, userCount_);
-    openRecords(memoFile_, memos::kMemoFile, MemoRecord::kLength, QStringLiteral("The memo file"));
     memoCount_ = memoFile_.count();
-    alarmKeys_.build(memoFile_, memoCount_);
+    // Both made again only when their file changed since.
+    refreshAlarmKeys();
+    userBoxList_.fill(*recipientBox_, userFile_, platform().dialogs);
     {
-        // Filling the list and putting "All" back is no choice of the person's; the
-        // Input mode entered next lists nothing.
+        // Putting "All" back is no choice of the person's; the Input mode entered
+        // next lists nothing.
         const QSignalBlocker block(recipientBox_);
-        recipientBox_->clear();
-        recipientBox_->addItems(userBoxItems(names, UserOrder::Sorted));
         recipientBox_->setEditText(memos::kAll);
     }
     stopViewing();
@@ -266,9 +278,7 @@ void NotePad::startViewing() {
 void NotePad::stopViewing() {
     viewButton_->setText(kViewMemos);
     recipientBox_->setEditText(memos::kAll);
-    viewList_.clear();
-    viewCount_ = 0;
-    viewPos_ = 0;
+    list_.clear();
     addrec_ = 0;
     setBar(0, 0, 0);
     positionLabel_->setText(QStringLiteral("Add Memo Mode"));
@@ -344,8 +354,7 @@ void NotePad::selectUser() {
         fillViewList();
         return;
     }
-    const Access access = checkPassword(platform().dialogs, userFile_, chosen,
-                                        passwordPromptFor(chosen), PasswordMatch::FirstRecord);
+    const Access access = list_.check(chosen, passwordPromptFor(chosen));
     if (access == Access::Refused) {
         recipientBox_->setEditText(memos::kAll); // lists the memos to "All"
         return;
@@ -355,26 +364,19 @@ void NotePad::selectUser() {
 
 void NotePad::fillViewList() {
     if (making()) return;
-    viewList_.clear();
-    viewCount_ = 0;
-    viewPos_ = 0;
-    if (memoCount_ == 0) {
-        showMemo();
-        return;
-    }
-    viewList_ = memos::listFor(memoFile_, memoCount_, recipientBox_->currentText());
-    viewCount_ = qint64(viewList_.size());
-    viewPos_ = viewCount_;
+    if (memoCount_ == 0)
+        list_.clear();
+    else
+        list_.list(recipientBox_->currentText(), memoCount_); // on show: the last listed
     showMemo();
 }
 
 void NotePad::showMemo() {
     if (making()) return;
-    if (viewCount_ > 0 && viewPos_ >= 1 && viewPos_ <= viewCount_) {
+    if (list_.onRecord()) {
         QByteArray bytes;
         // A record gone since the list was made shows as an empty memo.
-        if (!memoFile_.read(viewList_[std::size_t(viewPos_ - 1)], bytes))
-            bytes = QByteArray(MemoRecord::kLength, ' ');
+        if (!list_.readCurrent(bytes)) bytes = QByteArray(MemoRecord::kLength, ' ');
         memo_ = MemoRecord::fromBytes(bytes);
         setMemoText(text::trimBlanks(memo_.MemoText));
         fromBox_->setText(text::trimBlanks(memo_.MemoFrom));
@@ -393,11 +395,12 @@ void NotePad::showMemo() {
 
 void NotePad::showMemoPosition() {
     if (!viewing()) return;
-    if (viewCount_ > 0) {
-        setBar(1, int(viewPos_), int(viewCount_));
+    if (list_.size() > 0) {
+        setBar(1, int(list_.position()), int(list_.size()));
         const QString box = recipientBox_->currentText();
-        positionLabel_->setText(memos::positionLine(
-            viewPos_, viewCount_, box, text::trimBlanks(memo_.MemoTo) != text::trimBlanks(box)));
+        positionLabel_->setText(
+            memos::positionLine(list_.position(), list_.size(), box,
+                                text::trimBlanks(memo_.MemoTo) != text::trimBlanks(box)));
         return;
     }
     setBar(0, 0, 0);
@@ -408,8 +411,8 @@ void NotePad::showMemoPosition() {
 }
 
 void NotePad::scrollMemos(int value) {
-    if (value == viewPos_ || value < 1 || value > viewCount_) return;
-    viewPos_ = value;
+    if (value == list_.position() || value < 1 || value > list_.size()) return;
+    list_.setPosition(value);
     showMemo();
 }
 

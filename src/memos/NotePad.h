@@ -1,14 +1,14 @@
 #pragma once
 
+#include "AlarmMinutes.h"
 #include "MemoLogic.h"
 #include "MemoRecord.h"
 #include "ModuleWindow.h"
 #include "RecordFile.h"
+#include "UserBoxList.h"
+#include "UserRecordList.h"
 
 #include <QString>
-
-#include <cstdint>
-#include <vector>
 
 class QAction;
 class QComboBox;
@@ -36,6 +36,9 @@ public:
     void activated() override; // Reload
     // The load has just run: nothing of it to do again (nor a failure to tell twice).
     void firstActivated() override {}
+    // The program's record of the minutes checked, so the alarm check goes on where the
+    // check without the window left off (and back).
+    void shareAlarmMinutes(alarms::DueMinutes& minutes) { minutes_ = &minutes; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -68,6 +71,8 @@ private:
     void buildAlarms();
     void loadSteps();
     void closeFiles();
+    // The alarm keys built again, when "Memos.dat" is not the file they were built from.
+    void refreshAlarmKeys();
 
     // Operations several commands share.
     void stopViewing();
@@ -76,7 +81,8 @@ private:
     void showMemo();
     void showMemoPosition();
     void saveMemoChanges();
-    // The alarm check: rings, in file order, every memo whose alarm minute is now.
+    // The alarm check: rings, in file order, every memo whose alarm minute has come
+    // since the last check, and those of the minutes that pass while it runs.
     void checkAlarms();
     // Rings memo i; false when a step of it failed.
     bool ringAlarm(qint64 i);
@@ -117,18 +123,17 @@ private:
         *pasteAction_, *makeAction_, *deleteAction_, *findAction_, *viewAction_, *aboutAction_,
         *basicHelpAction_;
 
-    // The window's own handles and what it keeps beside them.
-    RecordFile memoFile_;
+    // The memos listed for the chosen name, the one on show and the files they come from.
+    UserRecordList list_;
+    RecordFile& memoFile_ = list_.records();
+    RecordFile& userFile_ = list_.users();
     qint64 memoCount_ = 0;
     memos::AlarmKeys alarmKeys_; // entry n for record n of "Memos.dat"
-    RecordFile userFile_;
+    FileStamp keysFrom_;         // "Memos.dat" as alarmKeys_ were built from it
     qint64 userCount_ = 0;
+    UserBoxList userBoxList_{UserOrder::Sorted}; // what the recipient box lists
     // The memo on show (or last read), whole.
     MemoRecord memo_;
-    // Record numbers of the memos listed for the chosen name, in file order.
-    std::vector<std::int32_t> viewList_;
-    qint64 viewCount_ = 0;
-    qint64 viewPos_ = 0; // 1..viewCount_, 0 when none
     // The alarm of the memo being made or shown (both empty: none), which the alarm
     // dialog is handed and hands back.
     QString altime_;
@@ -138,6 +143,8 @@ private:
     // Memos begun since the window was loaded or Viewing last started.
     int newMemos_ = 0;
     bool checkingAlarms_ = false;
+    alarms::DueMinutes ownMinutes_;
+    alarms::DueMinutes* minutes_ = &ownMinutes_;
 };
 
 } // namespace pendrake

@@ -65,7 +65,8 @@ void NotePad::setAlarm() {
 
 void NotePad::alarmTimerTick() {
     // Between commands only: under a box, a modal window or a wait of another
-    // command the check looks again shortly, with the keys of that moment.
+    // command the check looks again shortly, and then rings the minutes it owes.
+    minutes_->fellDue(platform().clock.now());
     if (checkingAlarms_ || !platform().activation.betweenCommands()) {
         alarmRetry_->start();
         return;
@@ -76,17 +77,22 @@ void NotePad::alarmTimerTick() {
 
 void NotePad::checkAlarms() {
     checkingAlarms_ = true;
-    const qint64 last = memoCount_;
-    for (qint64 i = 1; i <= last; ++i) {
-        // Taken anew after each ringing memo: showing one can take long.
-        i = alarms::nextRinging(alarmKeys_, i, last, alarms::keysAt(platform().clock.now()));
-        if (i == 0) break;
-        if (!ringAlarm(i)) {
-            platform().dialogs.message(QStringLiteral("There is an invalid alarm in memo number ") +
-                                           QString::number(i) +
-                                           QStringLiteral(" fix as soon as possible!"),
-                                       QStringLiteral("Invalid Alarm"));
-            break;
+    // Showing a memo can take long: the minutes that pass meanwhile are checked next.
+    for (bool more = true; more; more = more && minutes_->behind(platform().clock.now())) {
+        const alarms::MinuteSpan span = minutes_->take(platform().clock.now());
+        const auto rings = [&span](const QString& key) { return span.rings(key); };
+        const qint64 last = memoCount_;
+        for (qint64 i = 1; i <= last && !span.isEmpty(); ++i) {
+            i = alarmKeys_.firstRinging(i, last, rings);
+            if (i == 0) break;
+            if (!ringAlarm(i)) {
+                platform().dialogs.message(
+                    QStringLiteral("There is an invalid alarm in memo number ") +
+                        QString::number(i) + QStringLiteral(" fix as soon as possible!"),
+                    QStringLiteral("Invalid Alarm"));
+                more = false;
+                break;
+            }
         }
     }
     checkingAlarms_ = false;
@@ -98,20 +104,23 @@ bool NotePad::ringAlarm(qint64 i) {
     if (!viewing()) startViewing();
     QByteArray bytes;
     if (!memoFile_.read(i, bytes)) return false;
-    const QString to = text::trimBlanks(MemoRecord::fromBytes(bytes).MemoTo);
-    const QString announcement =
-        QStringLiteral("There is an Alarm Memo for ") + to + QLatin1Char('!');
-    const QString title = QStringLiteral("Incoming Alarm Memo!");
+    const MemoRecord rung = MemoRecord::fromBytes(bytes);
+    const QString to = text::trimBlanks(rung.MemoTo);
+    const QString announcement = alarms::announcementFor(to);
+    const QString& title = alarms::kAnnouncementTitle;
     platform().beeper.beep();
-    // Seen from another program too; never the memo itself, which may be private.
-    platform().notifier.notify(title, announcement);
+    // Seen from another program too; clicking it comes back to this memo.
+    const quint32 posted = platform().notifier.post(
+        title, announcement,
+        QVariant::fromValue(RungMemo{i, to, text::trimBlanks(rung.MemoStamp)}));
     if (isVisible() && !isActiveWindow()) {
         if (isMinimized()) showNormal();
         raise();
         activateWindow();
     }
     d.message(announcement, title);
-    recipientBox_->setEditText(to); // asks the recipient's password
+    platform().notifier.withdraw(posted); // answered here
+    recipientBox_->setEditText(to);       // asks the recipient's password
     if (recipientBox_->currentText() != to) {
         d.message(QStringLiteral("Incorrect password, Click OK then enter the correct password "
                                  "when prompted"),
@@ -126,18 +135,14 @@ bool NotePad::ringAlarm(qint64 i) {
         startViewing(); // back to Input mode
         return true;
     }
-    const auto position = [this, i] {
-        const auto at = std::find(viewList_.begin(), viewList_.end(), std::int32_t(i));
-        return at == viewList_.end() ? qint64(0) : qint64(at - viewList_.begin()) + 1;
-    };
     // A list made before the file changed is made anew once.
-    qint64 j = position();
+    qint64 j = list_.positionOf(i);
     if (j == 0) {
         fillViewList();
-        j = position();
+        j = list_.positionOf(i);
     }
     if (j == 0) return false;
-    viewPos_ = j;
+    list_.setPosition(j);
     showMemo();
     d.message(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
               QStringLiteral("Alarm Memo Displayed!"));

@@ -73,11 +73,11 @@ void NotePad::saveMemoChanges() {
     }
     const QString failed = QStringLiteral("The most recent change record failed");
     // Nothing listed for the chosen name: there is no record to write.
-    if (viewCount_ < 1 || viewPos_ < 1 || viewPos_ > viewCount_) {
+    if (!list_.onRecord()) {
         d.message(failed);
         return;
     }
-    const qint64 n = viewList_[std::size_t(viewPos_ - 1)];
+    const qint64 n = list_.recordAt(list_.position());
     MemoRecord changed = memo_; // the recipient stays the memo's own
     changed.MemoFrom = text::trimBlanks(fromBox_->text());
     changed.MemoStamp = text::trimBlanks(stampLabel_->text());
@@ -119,7 +119,7 @@ void NotePad::deleteMemo() {
         d.message(QStringLiteral("No Memos yet, so no Delete!"), QStringLiteral("No Memos"));
         return;
     }
-    if (viewCount_ == 0 || viewPos_ < 1 || viewPos_ > viewCount_) return;
+    if (!list_.onRecord()) return;
     const QString shown = text::trimBlanks(recipientBox_->currentText());
     if (text::trimBlanks(memo_.MemoTo) != shown) {
         if (d.message(QStringLiteral("This memo was left to 'All' users, not '") + shown +
@@ -128,16 +128,19 @@ void NotePad::deleteMemo() {
                       Buttons::OkCancel) != Answer::Ok)
             return;
     }
-    const qint64 n = viewList_[std::size_t(viewPos_ - 1)];
-    const bool deleted = memoFile_.deleteRecord(n, memos::kMemoTemp);
-    if (!memoFile_.isOpen()) memoFile_.open(memos::kMemoFile, MemoRecord::kLength);
+    // The list follows the delete, standing on the memo before the one deleted.
+    const qint64 at = list_.position();
+    const bool deleted = list_.deleteCurrent(memos::kMemoTemp);
+    if (!memoFile_.isOpen())
+        openOrTell(d, memoFile_, memos::kMemoFile, MemoRecord::kLength,
+                   QStringLiteral("The memo file"));
     memoCount_ = memoFile_.count();
-    alarmKeys_.build(memoFile_, memoCount_);
-    if (!deleted)
+    refreshAlarmKeys();
+    if (!deleted) {
         d.message(QStringLiteral("The memo could not be deleted: ") + memoFile_.errorString());
-    const qint64 position = deleted ? (viewPos_ > 1 ? viewPos_ - 1 : 1) : viewPos_;
-    fillViewList();
-    viewPos_ = std::min(position, viewCount_);
+        fillViewList();
+        list_.setPosition(std::min(at, list_.size()));
+    }
     showMemo();
 }
 
@@ -158,36 +161,19 @@ void NotePad::findMemo() {
         text::trimBlanks(d.input(QStringLiteral("Enter Text for which to search."),
                                  QStringLiteral("Enter Text for search")));
     if (search.isEmpty()) return;
-    int found = 0;
-    bool ended = false;
     // The listed memos are in file order: one pass through the file reads them all.
-    const std::vector<std::int32_t> list = viewList_;
-    std::size_t at = 0; // the next position to examine, from 0
-    if (!list.empty())
-        memoFile_.scan(
-            [&](qint64 n, const char* r) {
-                while (at < list.size() && list[at] < n)
-                    ++at; // no longer in the file
-                if (at >= list.size()) return false;
-                if (list[at] != n) return true;
-                const qint64 i = qint64(++at);
-                if (!memos::contains(r, search)) return true;
-                ++found;
-                viewPos_ = i;
-                showMemo();
-                const QString question =
-                    QStringLiteral("Displayed is Memo number ") + text::number(qint64(found)) +
-                    QStringLiteral(" containing the Text '") + search +
-                    QStringLiteral("'\n\rWould you like to find the next memo containing "
-                                   "this Text?");
-                ended = d.message(question, QStringLiteral("Memo found,  Find next?"),
-                                  Buttons::YesNo) == Answer::No;
-                return !ended;
-            },
-            list.front(), list.back());
+    const UserRecordList::Found found = list_.findNext(search, [&](qint64 count) {
+        showMemo();
+        const QString question = QStringLiteral("Displayed is Memo number ") + text::number(count) +
+                                 QStringLiteral(" containing the Text '") + search +
+                                 QStringLiteral("'\n\rWould you like to find the next memo "
+                                                "containing this Text?");
+        return d.message(question, QStringLiteral("Memo found,  Find next?"), Buttons::YesNo) !=
+               Answer::No;
+    });
     // The memo buffer holds the memo on show: showMemo read it last.
-    if (ended) return;
-    if (found == 0)
+    if (found.stopped) return;
+    if (found.count == 0)
         d.message(QStringLiteral("No records found containing the Text '") + search +
                       QLatin1Char('\''),
                   QStringLiteral("No Records Found."));

@@ -52,11 +52,29 @@ void ActivationTracker::schedule(int delayMs) {
         QTimer::singleShot(delayMs, this, run);
 }
 
-// A command is still under way while a message or input box is open, or while
-// events are handled in a loop nested deeper than the main loop and the waits
-// of the open modal windows (a box's loop, a modal window's wait that is just
-// ending, the modem wait).
+void ActivationTracker::beginWait(QObject* owner) {
+    if (!waits_.contains(owner)) waits_.append(owner);
+}
+
+void ActivationTracker::endWait(QObject* owner) {
+    waits_.removeAll(owner);
+    // Steps held off by the wait run now, not at the next retry.
+    if (!waits_.isEmpty() || pending_.isEmpty()) return;
+    schedule(0);
+}
+
+bool ActivationTracker::waitUnderWay() {
+    // An owner that went has ended its wait.
+    waits_.removeIf([](const QPointer<QObject>& w) { return w.isNull(); });
+    return !waits_.isEmpty();
+}
+
+// A command is still under way while a message or input box is open, while a
+// wait without a loop of its own is (the modem wait), or while events are
+// handled in a loop nested deeper than the main loop and the waits of the open
+// modal windows (a box's loop, a modal window's wait that is just ending).
 bool ActivationTracker::commandRunning() {
+    if (waitUnderWay()) return true;
     const QWidget* modal = QApplication::activeModalWidget();
     if (modal && !qobject_cast<const ModuleWindow*>(modal)) return true;
     int modalWindows = 0;
@@ -69,6 +87,7 @@ bool ActivationTracker::commandRunning() {
 
 bool ActivationTracker::betweenCommands() {
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
+    if (waitUnderWay()) return false;
     const int level = QThread::currentThread()->loopLevel();
     if (baseLevel_ < 0 || level < baseLevel_) baseLevel_ = level;
     return level <= baseLevel_;

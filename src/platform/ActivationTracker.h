@@ -29,11 +29,17 @@ public:
     // No command of any window is under way: no box, modal window or popup is open
     // and events are handled by the main loop itself, not a wait nested in it.
     bool betweenCommands();
+    // A command that waits across events without a loop of its own (the dialer's
+    // wait for the modem) is under way, as under a box, from beginWait() until
+    // endWait() or until `owner` goes.
+    void beginWait(QObject* owner);
+    void endWait(QObject* owner);
 
 private:
     void schedule(int delayMs);
     void drain();
     bool commandRunning();
+    bool waitUnderWay();
 
     QPointer<ModuleWindow> last_;
     // Windows asked to the front since the last activation arrived.
@@ -43,6 +49,8 @@ private:
     bool scheduled_ = false;
     // The event-loop depth at which no command is under way (the main loop).
     int baseLevel_ = -1;
+    // The owners of the waits under way (beginWait).
+    QList<QPointer<QObject>> waits_;
 };
 
 } // namespace pendrake

@@ -42,4 +42,14 @@ public:
     }
 };
 
+// The one rule for opening a record file (a RecordFile): a failure is told as
+// "<what> could not be opened: <reason>", and the file then counts no records.
+template <class File>
+bool openOrTell(Dialogs& dialogs, File& file, const QString& name, int recordLength,
+                const QString& what) {
+    if (file.open(name, recordLength)) return true;
+    dialogs.message(what + QStringLiteral(" could not be opened: ") + file.errorString());
+    return false;
+}
+
 } // namespace pendrake

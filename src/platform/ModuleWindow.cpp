@@ -68,9 +68,7 @@ QToolButton* ModuleWindow::toolPicture(const char* name, const QString& word, co
 
 bool ModuleWindow::openRecords(RecordFile& file, const QString& fileName, int recordLength,
                                const QString& what) {
-    if (file.open(fileName, recordLength)) return true;
-    platform_.dialogs.message(what + QStringLiteral(" could not be opened: ") + file.errorString());
-    return false;
+    return openOrTell(platform_.dialogs, file, fileName, recordLength, what);
 }
 
 void ModuleWindow::whiteBackground(QWidget* w) {

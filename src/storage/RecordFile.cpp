@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include <cerrno>
 #include <cstring>
@@ -18,6 +19,17 @@
 namespace pendrake {
 
 namespace {
+
+// The fault point of the tests: every write, truncate, rename, removal and flush
+// of the storage layer is counted, and with a limit set the process ends just
+// before the step of that number. Unset, it is one compare per system call.
+quint64 stepsTaken = 0;
+quint64 stepLimit = 0;
+
+void step() {
+    ++stepsTaken;
+    if (stepLimit != 0 && stepsTaken >= stepLimit) ::_exit(StorageSteps::kExitCode);
+}
 
 QString absoluteName(const QString& name) {
     return QDir::cleanPath(QDir::current().absoluteFilePath(name));
@@ -84,6 +96,7 @@ int openRegular(const QString& path, int flags, mode_t mode, int* err) {
 
 bool writeFully(int fd, const char* data, qint64 size, off_t offset) {
     while (size > 0) {
+        step();
         const ssize_t n = ::pwrite(fd, data, static_cast<size_t>(size), offset);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -121,6 +134,7 @@ void syncDirectoryOf(const QString& path) {
     const int dfd = ::open(native(QFileInfo(path).absolutePath()).constData(),
                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return;
+    step();
     ::fsync(dfd);
     ::close(dfd);
 }
@@ -176,21 +190,121 @@ bool copyBytes(int from, int to, qint64 size, int* err) {
     return true;
 }
 
-// The new contents go to tempName beside the file the target name leads to
-// (replacing any left-over of that name) through fill(), are flushed, and then
-// take the target's place in one rename. A file with other hard links is
-// instead written over in place once the complete temporary file is on disk,
-// and the temporary file goes only after that write is flushed too. On failure
-// the target is untouched (or, in place, the temporary file keeps the new
-// contents) and the error says why.
-bool replaceThroughTemp(const QString& targetPath, const QString& tempName,
-                        const std::function<bool(int fd, int* err)>& fill, QString* error) {
+bool flush(int fd) {
+    step();
+    return ::fsync(fd) == 0;
+}
+
+QString markPathOf(const QString& target) {
+    return target + QStringLiteral(".replace");
+}
+
+// Writes size bytes of `from` over the file at target in place (creating it if
+// it went), cuts it to that size and flushes it.
+bool writeInPlace(int from, qint64 size, const QString& target, int* err) {
+    const int out = ::open(native(target).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (out < 0) {
+        *err = errno;
+        return false;
+    }
+    bool ok = copyBytes(from, out, size, err);
+    if (ok) {
+        step();
+        ok = ::ftruncate(out, static_cast<off_t>(size)) == 0;
+        if (!ok) *err = errno;
+    }
+    if (ok && !flush(out)) {
+        ok = false;
+        *err = errno;
+    }
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        *err = errno;
+    }
+    return ok;
+}
+
+// A ready mark beside the file (its name and ".replace") holds the complete new
+// contents of a replace in place that may not have ended: they are written over
+// the file again, then the mark goes. Without a mark there is nothing to do.
+bool finishReplace(const QString& target, QString* error) {
+    const QString markPath = markPathOf(target);
+    const QByteArray mark = native(markPath);
+    const int in = ::open(mark.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0 && errno == ENOENT) return true;
+    int err = in < 0 ? errno : 0;
+    struct stat st;
+    if (in >= 0 && ::fstat(in, &st) != 0) err = errno;
+    if (in >= 0 && err == 0 && !S_ISREG(st.st_mode)) err = EINVAL;
+    bool ok = err == 0 && writeInPlace(in, st.st_size, target, &err);
+    if (in >= 0) ::close(in);
+    if (ok) {
+        step();
+        ok = ::unlink(mark.constData()) == 0 || errno == ENOENT;
+        if (!ok) err = errno;
+    }
+    if (!ok) {
+        *error = QStringLiteral("Cannot finish writing %1 from %2: %3")
+                     .arg(shortName(target), shortName(markPath), sysError(err));
+        return false;
+    }
+    // A mark that came back after a power cut would undo later writes.
+    syncDirectoryOf(target);
+    return true;
+}
+
+} // namespace
+
+namespace StorageSteps {
+void exitBefore(quint64 n) {
+    stepLimit = n;
+}
+quint64 taken() {
+    return stepsTaken;
+}
+} // namespace StorageSteps
+
+bool finishPendingReplace(const QString& name, QString* error) {
+    QString local;
+    return finishReplace(followLinks(absoluteName(name)), error ? error : &local);
+}
+
+PendingReplace::~PendingReplace() {
+    discard();
+}
+
+PendingReplace::PendingReplace(PendingReplace&& other) noexcept {
+    *this = std::move(other);
+}
+
+PendingReplace& PendingReplace::operator=(PendingReplace&& other) noexcept {
+    if (this != &other) {
+        discard();
+        target_ = std::exchange(other.target_, QString());
+        shownName_ = std::exchange(other.shownName_, QString());
+        tempPath_ = std::exchange(other.tempPath_, QString());
+    }
+    return *this;
+}
+
+void PendingReplace::discard() {
+    if (!tempPath_.isEmpty()) ::unlink(native(tempPath_).constData());
+    tempPath_.clear();
+}
+
+bool PendingReplace::prepare(const QString& targetPath, const QString& tempName,
+                             const std::function<bool(int fd, int* err)>& fill, QString* error) {
+    discard();
     const QString target = followLinks(targetPath);
     const QString tempPath = QFileInfo(target).dir().filePath(tempName);
-    if (QDir::cleanPath(tempPath) == target) {
+    if (!isPlainName(tempName) || QDir::cleanPath(tempPath) == target ||
+        tempPath == markPathOf(target)) {
         *error = QStringLiteral("Invalid temporary file name \"%1\"").arg(tempName);
         return false;
     }
+    // A replace interrupted before must be finished first: the new contents
+    // are made from what the file holds.
+    if (!finishReplace(target, error)) return false;
     struct stat old;
     const bool exists = ::stat(native(target).constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
@@ -208,63 +322,108 @@ bool replaceThroughTemp(const QString& targetPath, const QString& tempName,
     if (exists) keepOwnership(fd, old);
     int err = 0;
     bool ok = fill(fd, &err);
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && !flush(fd)) {
         ok = false;
         err = errno;
     }
-    struct stat written;
-    if (ok && ::fstat(fd, &written) != 0) {
+    if (::close(fd) != 0 && ok) {
         ok = false;
         err = errno;
     }
     if (!ok) {
-        ::close(fd);
         ::unlink(tmp.constData());
         *error = QStringLiteral("Cannot write %1: %2").arg(tempName, sysError(err));
         return false;
     }
-    if (exists && old.st_nlink > 1) {
-        // Renaming would leave the other names on the old contents.
-        const int out = ::open(native(target).constData(), O_WRONLY | O_CLOEXEC);
-        ok = out >= 0;
-        if (!ok) err = errno;
-        if (ok) ok = copyBytes(fd, out, written.st_size, &err);
-        if (ok && ::ftruncate(out, written.st_size) != 0) {
-            ok = false;
-            err = errno;
-        }
-        if (ok && ::fsync(out) != 0) {
-            ok = false;
-            err = errno;
-        }
-        if (out >= 0 && ::close(out) != 0 && ok) {
-            ok = false;
-            err = errno;
-        }
-        ::close(fd);
-        if (!ok) {
-            // The complete new contents stay in the temporary file.
-            *error = QStringLiteral("Cannot write %1: %2 (the new contents are in %3)")
-                         .arg(shortName(targetPath), sysError(err), tempName);
-            return false;
-        }
-        ::unlink(tmp.constData());
-        return true;
-    }
-    if (::close(fd) != 0) {
-        err = errno;
-        ::unlink(tmp.constData());
-        *error = QStringLiteral("Cannot write %1: %2").arg(tempName, sysError(err));
-        return false;
-    }
-    if (::rename(tmp.constData(), native(target).constData()) != 0) {
-        err = errno;
-        ::unlink(tmp.constData());
-        *error = QStringLiteral("Cannot replace %1: %2").arg(shortName(targetPath), sysError(err));
-        return false;
-    }
-    syncDirectoryOf(target);
+    target_ = target;
+    shownName_ = shortName(targetPath);
+    tempPath_ = tempPath;
     return true;
+}
+
+bool PendingReplace::commit(QString* error) {
+    if (tempPath_.isEmpty()) {
+        *error = QStringLiteral("Nothing prepared to replace %1").arg(shownName_);
+        return false;
+    }
+    const QByteArray tmp = native(tempPath_);
+    struct stat st;
+    const bool linked = ::stat(native(target_).constData(), &st) == 0 && st.st_nlink > 1;
+    // Renaming over a file with other names would leave them on the old
+    // contents: it is written in place instead, from a ready mark that a kill
+    // leaves for the next open to finish.
+    const QString to = linked ? markPathOf(target_) : target_;
+    step();
+    if (::rename(tmp.constData(), native(to).constData()) != 0) {
+        const int err = errno;
+        discard();
+        *error = QStringLiteral("Cannot replace %1: %2").arg(shownName_, sysError(err));
+        return false;
+    }
+    tempPath_.clear();
+    syncDirectoryOf(target_);
+    if (linked && !finishReplace(target_, error)) {
+        *error += QStringLiteral(" (it is finished when the file is next opened)");
+        return false;
+    }
+    return true;
+}
+
+bool PendingReplace::prepareCopy(const QString& from, const QString& to, QString* error) {
+    QString local;
+    QString& err = error ? *error : local;
+    err.clear();
+    discard();
+    if (OpenFiles::isOpen(from) || OpenFiles::isOpen(to)) {
+        err = QStringLiteral("%1 is in use").arg(OpenFiles::isOpen(from) ? from : to);
+        return false;
+    }
+    if (!finishPendingReplace(from, &err)) return false;
+    int e = 0;
+    const int in = openRegular(absoluteName(from), O_RDONLY, 0, &e);
+    if (in < 0) {
+        err = QStringLiteral("Cannot open %1: %2").arg(from, sysError(e));
+        return false;
+    }
+    // The copy's own temporary name, never read back.
+    const QString tempName = QFileInfo(to).fileName() + QStringLiteral(".tmp");
+    bool readFailed = false;
+    const bool ok = prepare(
+        absoluteName(to), tempName,
+        [&](int out, int* werr) {
+            // Fixed-size blocks up to the end the source has when read.
+            QByteArray block(static_cast<qsizetype>(kBlock), '\0');
+            for (off_t at = 0;;) {
+                const qint64 got = readFully(in, block.data(), block.size(), at);
+                if (got < 0) {
+                    *werr = errno;
+                    readFailed = true;
+                    return false;
+                }
+                if (got > 0 && !writeFully(out, block.constData(), got, at)) {
+                    *werr = errno;
+                    return false;
+                }
+                if (got < block.size()) return true;
+                at += got;
+            }
+        },
+        &err);
+    ::close(in);
+    if (!ok && readFailed) err = QStringLiteral("Cannot read %1: %2").arg(from, err);
+    return ok;
+}
+
+namespace {
+
+// The new contents go to tempName beside the file the target name leads to
+// through fill(), are flushed, and then take the target's place (see
+// PendingReplace). On failure the target is untouched, or, when the write in
+// place failed, its ready mark keeps the new contents; the error says why.
+bool replaceThroughTemp(const QString& targetPath, const QString& tempName,
+                        const std::function<bool(int fd, int* err)>& fill, QString* error) {
+    PendingReplace replace;
+    return replace.prepare(targetPath, tempName, fill, error) && replace.commit(error);
 }
 
 } // namespace
@@ -286,6 +445,8 @@ bool RecordFile::open(const QString& name, int recordLength) {
         return fail(QStringLiteral("Invalid record length %1 for %2").arg(recordLength).arg(name),
                     0);
     const QString path = absoluteName(name);
+    QString unfinished;
+    if (!finishReplace(followLinks(path), &unfinished)) return fail(unfinished, 0);
     int err = 0;
     const int fd = openRegular(path, O_RDWR | O_CREAT, 0600, &err);
     if (fd < 0) return fail(QStringLiteral("Cannot open %1").arg(name), err);
@@ -419,13 +580,16 @@ bool RecordFile::replaceWith(const std::function<bool(int fd, int* err)>& fill,
     QString error;
     const bool replaced = replaceThroughTemp(path_, tempName, fill, &error);
     wrote(path_);
-    if (!replaced) return fail(error, 0);
+    // A write in place that failed part-way leaves its ready mark: the handles
+    // must not read the torn file, so they reopen, which tries it again.
+    if (!replaced && !QFileInfo::exists(markPathOf(followLinks(path_)))) return fail(error, 0);
     // Every handle on the file, this one too, still holds the old contents.
     bool ok = true;
     const QList<RecordFile*> handles = table().value(path_);
     for (RecordFile* h : handles) {
         if (!h->reopen() && h == this) ok = false;
     }
+    if (!replaced) return fail(error, 0);
     return ok;
 }
 
@@ -467,6 +631,89 @@ bool RecordFile::replaceAll(const QByteArray& records, const QString& tempName) 
             return false;
         },
         tempName);
+}
+
+bool RecordFile::rewriteInOrder(const std::vector<quint32>& order, const QString& tempName,
+                                qint64 bufferBytes) {
+    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
+    if (!checkTempName(tempName)) return false;
+    const qint64 k = static_cast<qint64>(order.size());
+    if (k > count()) return fail(QStringLiteral("%1 changed since it was counted").arg(name_), 0);
+    // Where each record goes; a number out of range or given twice is refused.
+    std::vector<quint32> place(static_cast<std::size_t>(k), 0);
+    for (qint64 i = 0; i < k; ++i) {
+        const quint32 n = order[static_cast<std::size_t>(i)];
+        if (n < 1 || n > k || place[n - 1] != 0)
+            return fail(QStringLiteral("Invalid order of the records of %1").arg(name_), 0);
+        place[n - 1] = static_cast<quint32>(i + 1);
+    }
+    bool changed = false;
+    const bool ok = replaceWith(
+        [&](int out, int* err) {
+            const qint64 perPass = std::max<qint64>(1, bufferBytes / length_);
+            QByteArray buffer(
+                static_cast<qsizetype>(std::min(perPass, std::max<qint64>(k, 1)) * length_),
+                Qt::Uninitialized);
+            for (qint64 lo = 1; lo <= k; lo += perPass) {
+                const qint64 hi = std::min(k, lo + perPass - 1);
+                qint64 gathered = 0;
+                if (!scan(
+                        [&](qint64 n, const char* r) {
+                            const qint64 to = place[static_cast<std::size_t>(n - 1)];
+                            if (to >= lo && to <= hi) {
+                                std::memcpy(buffer.data() + (to - lo) * length_, r,
+                                            static_cast<std::size_t>(length_));
+                                ++gathered;
+                            }
+                            return true;
+                        },
+                        1, k)) {
+                    *err = EIO;
+                    return false;
+                }
+                if (gathered != hi - lo + 1) {
+                    changed = true;
+                    *err = EIO;
+                    return false;
+                }
+                if (!writeFully(out, buffer.constData(), gathered * length_,
+                                static_cast<off_t>((lo - 1) * length_))) {
+                    *err = errno;
+                    return false;
+                }
+            }
+            // The records after them and any partial record's bytes, as they are.
+            struct stat st;
+            if (::fstat(fd_, &st) != 0) {
+                *err = errno;
+                return false;
+            }
+            const qint64 from = k * length_;
+            const qint64 rest = static_cast<qint64>(st.st_size) - from;
+            if (rest <= 0) return true;
+            QByteArray block(static_cast<qsizetype>(std::min(rest, kBlock)), Qt::Uninitialized);
+            for (qint64 at = 0; at < rest;) {
+                const qint64 want = std::min<qint64>(block.size(), rest - at);
+                const qint64 got =
+                    readFully(fd_, block.data(), want, static_cast<off_t>(from + at));
+                if (got < 0) {
+                    *err = errno;
+                    return false;
+                }
+                if (got > 0 &&
+                    !writeFully(out, block.constData(), got, static_cast<off_t>(from + at))) {
+                    *err = errno;
+                    return false;
+                }
+                if (got < want) break; // shrunk meanwhile: what there is
+                at += got;
+            }
+            return true;
+        },
+        tempName);
+    if (!ok && changed)
+        return fail(QStringLiteral("%1 changed while it was being rewritten").arg(name_), 0);
+    return ok;
 }
 
 bool RecordFile::appendAll(const QByteArray& records, const QString& tempName) {
@@ -534,12 +781,16 @@ bool RecordFile::keepOnlyNumbers(const std::function<bool(qint64 n, const char* 
 
 bool RecordFile::reopen() {
     if (path_.isEmpty()) return fail(QStringLiteral("No file to reopen"), 0);
+    QString unfinished;
     int err = 0;
-    const int fd = openRegular(path_, O_RDWR | O_CREAT, 0600, &err);
+    const int fd = finishReplace(followLinks(path_), &unfinished)
+                       ? openRegular(path_, O_RDWR | O_CREAT, 0600, &err)
+                       : -1;
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
     // A handle that cannot follow the new file reads nothing rather than the old
     // contents; it stays in the table, as its window still holds it.
+    if (fd < 0 && !unfinished.isEmpty()) return fail(unfinished, 0);
     if (fd < 0) return fail(QStringLiteral("Cannot open %1 again").arg(name_), err);
     error_.clear();
     return true;
@@ -569,44 +820,9 @@ int handles(const QString& name) {
 bool copyFileReplacing(const QString& from, const QString& to, QString* error) {
     QString local;
     QString& err = error ? *error : local;
-    err.clear();
-    if (OpenFiles::isOpen(from) || OpenFiles::isOpen(to)) {
-        err = QStringLiteral("%1 is in use").arg(OpenFiles::isOpen(from) ? from : to);
-        return false;
-    }
-    int e = 0;
-    const int in = openRegular(absoluteName(from), O_RDONLY, 0, &e);
-    if (in < 0) {
-        err = QStringLiteral("Cannot open %1: %2").arg(from, sysError(e));
-        return false;
-    }
-    // The copy's own temporary name, never read back.
-    const QString tempName = QFileInfo(to).fileName() + QStringLiteral(".tmp");
-    bool readFailed = false;
-    const bool ok = replaceThroughTemp(
-        absoluteName(to), tempName,
-        [&](int out, int* werr) {
-            // Fixed-size blocks up to the end the source has when read.
-            QByteArray block(static_cast<qsizetype>(kBlock), '\0');
-            for (off_t at = 0;;) {
-                const qint64 got = readFully(in, block.data(), block.size(), at);
-                if (got < 0) {
-                    *werr = errno;
-                    readFailed = true;
-                    return false;
-                }
-                if (got > 0 && !writeFully(out, block.constData(), got, at)) {
-                    *werr = errno;
-                    return false;
-                }
-                if (got < block.size()) return true;
-                at += got;
-            }
-        },
-        &err);
-    ::close(in);
+    PendingReplace copy;
+    const bool ok = copy.prepareCopy(from, to, &err) && copy.commit(&err);
     wrote(absoluteName(to));
-    if (!ok && readFailed) err = QStringLiteral("Cannot read %1: %2").arg(from, err);
     return ok;
 }
 

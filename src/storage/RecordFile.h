@@ -51,7 +51,8 @@ public:
     RecordFile& operator=(const RecordFile&) = delete;
     ~RecordFile();
 
-    // Opens (creating it empty, owner-only, if missing) for reading and writing.
+    // Opens (creating it empty, owner-only, if missing) for reading and writing;
+    // a replace a kill interrupted is finished first (see PendingReplace).
     bool open(const QString& name, int recordLength);
     void close();
     bool isOpen() const;
@@ -91,9 +92,18 @@ public:
     // to the temporary file, flushed, then renamed over the data file in one step,
     // after which every open handle on the file reads the new contents. A symbolic link
     // stays a link (the rename happens beside the file it leads to); a file with
-    // other hard links is written over in place once the temporary file is
-    // complete on disk; owner, group and mode are kept where the system allows.
+    // other hard links is written over in place from a ready mark (see
+    // PendingReplace); owner, group and mode are kept where the system allows.
     bool replaceAll(const QByteArray& records, const QString& tempName);
+    // Rewrites the first order.size() records in this order (order[i] is the number
+    // of the record that goes to place i + 1, each of 1..order.size() once), the
+    // records after them and a trailing partial record staying as they are, through
+    // the temporary file as replaceAll does. The records are gathered from the file
+    // in a few sequential passes through a fixed-size buffer, so memory stays
+    // bounded whatever the file's size. Fails when the file no longer holds them.
+    bool rewriteInOrder(const std::vector<quint32>& order, const QString& tempName,
+                        qint64 bufferBytes = kGatherBuffer);
+    static constexpr qint64 kGatherBuffer = qint64(32) << 20;
     // Appends whole records in one step: the file's records, then these, are
     // written to the temporary file and replace the file as replaceAll does, so
     // the file gets all of them or, on failure, stays as it was. A trailing
@@ -132,9 +142,57 @@ inline bool isOpen(const QString& name) {
 }
 } // namespace OpenFiles
 
+// A replace in two steps, so that several files can be made ready before any
+// of them changes. prepare() writes the complete new contents to tempName beside
+// the file the target leads to (symbolic links followed) and flushes them;
+// commit() puts them in place: one rename, or, for a file with other hard links,
+// a rename to the ready mark "<file>.replace" (flushed with its directory), the
+// copy in place, and the mark's removal. Opening the file through the storage
+// layer finishes a mark a kill left, so the file always reads as the old or the
+// new contents. Owner, group and mode are kept where the system allows. A
+// prepared replace that is never committed is thrown away.
+class PendingReplace {
+public:
+    PendingReplace() = default;
+    PendingReplace(PendingReplace&& other) noexcept;
+    PendingReplace& operator=(PendingReplace&& other) noexcept;
+    PendingReplace(const PendingReplace&) = delete;
+    PendingReplace& operator=(const PendingReplace&) = delete;
+    ~PendingReplace();
+
+    // fill() writes the new contents to fd (at offset 0 on); on failure it
+    // sets *err to the errno.
+    bool prepare(const QString& targetPath, const QString& tempName,
+                 const std::function<bool(int fd, int* err)>& fill, QString* error);
+    // The whole of `from`, copied in fixed-size blocks, as the new contents of
+    // `to` (temporary file "<to>.tmp"); refused when either is open in the program.
+    bool prepareCopy(const QString& from, const QString& to, QString* error);
+    bool isPrepared() const { return !tempPath_.isEmpty(); }
+    // On failure the target is as it was, or, when the write in place failed,
+    // its ready mark keeps the new contents for the next open.
+    bool commit(QString* error);
+    void discard();
+
+private:
+    QString target_, shownName_, tempPath_;
+};
+
+// Finishes a replace in place that a kill interrupted (see PendingReplace);
+// true when there was none or it is done now.
+bool finishPendingReplace(const QString& name, QString* error);
+
 // Copies a whole file over another in fixed-size blocks, replacing it as
 // replaceAll does (links, owner and mode kept); refuses when either is open in
 // the program. Used by backup and restore.
 bool copyFileReplacing(const QString& from, const QString& to, QString* error);
+
+// For tests of what a kill leaves: the storage layer counts the writes,
+// truncates, renames, removals and flushes it makes, and with a limit set the
+// process ends (_exit(kExitCode)) just before the step of that number.
+namespace StorageSteps {
+constexpr int kExitCode = 86;
+void exitBefore(quint64 n); // 0: never
+quint64 taken();
+} // namespace StorageSteps
 
 } // namespace pendrake

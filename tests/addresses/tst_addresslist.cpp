@@ -2,6 +2,8 @@
 #include "AddressRecord.h"
 #include "ExchangeSort.h"
 #include "RecordBytes.h"
+#include "RecordFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QRandomGenerator>
@@ -9,6 +11,8 @@
 #include <cstring>
 
 using namespace pendrake;
+using pendrake::test::readFile;
+using pendrake::test::writeFile;
 
 namespace {
 
@@ -128,6 +132,19 @@ private slots:
                     return addressSortKey(a, AddressOrder(order)) <
                            addressSortKey(b, AddressOrder(order));
                 });
+            // The same order from the file, holding only the keys.
+            test::WorkDir dir;
+            writeFile("Phone.dat", all);
+            {
+                RecordFile file;
+                QVERIFY(file.open("Phone.dat", AddressRecord::kLength));
+                std::vector<quint32> numbers;
+                QString error;
+                QVERIFY(sortedOrder(file, n, AddressOrder(order), numbers, error));
+                QVERIFY(file.rewriteInOrder(numbers, "phone.tem"));
+            }
+            QVERIFY2(readFile("Phone.dat") == expected,
+                     qPrintable(QStringLiteral("file, round %1, %2 records").arg(round).arg(n)));
             sortAddresses(all, AddressOrder(order));
             QCOMPARE(all.size(), expected.size());
             QVERIFY2(all == expected,

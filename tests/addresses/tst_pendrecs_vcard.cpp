@@ -151,6 +151,7 @@ private slots:
     void importAppendsForTheUserShown() {
         standardFiles();
         writeFile("cards.vcf", kCards);
+        f->platform->settings.write("Pendrake", "StartUp", "IntlPrefix", "011");
         f->open();
         f->dialogs().expectPassword("Input Password for 'Bob'", "Secret");
         viewAs("Bob");
@@ -171,7 +172,8 @@ private slots:
         QCOMPARE(carl.AddrCity.trimmed(), QString("Leeds LS1 1AA"));
         QCOMPARE(carl.AddrRate.trimmed(), QString("1.5"));
         QCOMPARE(carl.AddrRatePeriod, QString("1"));
-        QCOMPARE(storedRecord(7).AddrPhone.trimmed(), QString("1-555-0302"));
+        // The "+" of the number is dialed as the international prefix.
+        QCOMPARE(storedRecord(7).AddrPhone.trimmed(), QString("0111-555-0302"));
         QVERIFY(!QFile::exists("phone.tem"));
 
         // The list is reloaded, at its new last record; the one without a number asks for it.

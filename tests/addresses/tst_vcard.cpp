@@ -2,6 +2,7 @@
 #include "AddressList.h"
 #include "AddressRecord.h"
 #include "AddressText.h"
+#include "IntlPrefix.h"
 #include "RecordBytes.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -101,7 +102,7 @@ void TestVCard::exporterCards_data() {
         << crlf("BEGIN:VCARD\nVERSION:2.1\n"
                 "N;ENCODING=QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Lef=E8vre;Ren=E9\n"
                 "TEL;WORK;VOICE:+33 1 55 55 01 02\nTEL;PREF;CELL:+33 6 55 55 01 03\nEND:VCARD\n")
-        << QString::fromUtf8("René Lefèvre") << "33 6 55 55 01 03"
+        << QString::fromUtf8("René Lefèvre") << "+33 6 55 55 01 03"
         << ""
         << ""
         << "";
@@ -124,7 +125,7 @@ void TestVCard::exporterCards_data() {
                 "ADR;TYPE=work;LABEL=\"400 Elm St\\nSpringfield\":;Unit B;400 Elm St\\; rear;"
                 "Springfield;IL;62701;USA\nEND:VCARD\n")
         << "Smith, Jones & Co."
-        << "1-555-555-0111"
+        << "+1-555-555-0111"
         << "400 Elm St; rear, Unit B"
         << "Springfield, IL 62701"
         << "USA";
@@ -165,6 +166,11 @@ void TestVCard::exporterCards() {
     QTEST(c.city, "city");
     QTEST(c.country, "country");
     QVERIFY(c.rate.isEmpty());
+    // The record dials the international prefix for the number's "+".
+    const QString stored =
+        AddressRecord::fromBytes(vcard::toRecords({c}, "Ann", "011").bytes).AddrPhone;
+    QFETCH(QString, phone);
+    QCOMPARE(stored.trimmed(), phone.startsWith('+') ? "011" + phone.mid(1) : phone);
 }
 
 void TestVCard::folding_data() {
@@ -307,11 +313,11 @@ void TestVCard::phoneReduction_data() {
     QTest::newRow("as a record keeps it") << "(555) 123-4567"
                                           << "(555) 123-4567";
     QTest::newRow("international") << "+44 20 7946 0958"
-                                   << "44 20 7946 0958";
+                                   << "+44 20 7946 0958";
     QTest::newRow("dots") << "555.123.4567"
                           << "5551234567";
     QTest::newRow("URI with extension") << "tel:+1-555-0100;ext=7"
-                                        << "1-555-0100";
+                                        << "+1-555-0100";
     QTest::newRow("letters") << "1-800-FLOWERS"
                              << "1-800-";
     QTest::newRow("nothing left") << "ask reception"
@@ -322,7 +328,7 @@ void TestVCard::phoneReduction() {
     QFETCH(QString, number);
     const QString reduced = vcard::reducePhone(number);
     QTEST(reduced, "reduced");
-    QVERIFY(text::isPhoneNumber(reduced));
+    QVERIFY(text::isPhoneNumber(phone::withIntlPrefix(reduced, "00")));
 }
 
 void TestVCard::recordsFromContacts() {
@@ -437,25 +443,25 @@ void TestVCard::files() {
     QVERIFY(vcard::writeFile("out.vcf", "BEGIN:VCARD\r\nFN:A\r\nEND:VCARD\r\n", &error));
     vcard::ReadResult r;
     vcard::Records records;
-    QVERIFY(vcard::readFile("out.vcf", "Ann", r, records, &error));
+    QVERIFY(vcard::readFile("out.vcf", "Ann", "00", r, records, &error));
     QCOMPARE(r.cards, 1);
     QCOMPARE(records.added, 1);
     QCOMPARE(record(records.bytes, 1).AddrOwner.trimmed(), QString("Ann"));
     writeFile("empty.vcf", {});
-    QVERIFY(vcard::readFile("empty.vcf", "Ann", r, records, &error));
+    QVERIFY(vcard::readFile("empty.vcf", "Ann", "00", r, records, &error));
     QCOMPARE(r.cards, 0);
     QCOMPARE(records.added, 0);
 
-    QVERIFY(!vcard::readFile("missing.vcf", "Ann", r, records, &error));
+    QVERIFY(!vcard::readFile("missing.vcf", "Ann", "00", r, records, &error));
     QCOMPARE(error, QString("'missing.vcf' is not a file that can be read."));
-    QVERIFY(!vcard::readFile("/dev/zero", "Ann", r, records, &error));
-    QVERIFY(!vcard::readFile(".", "Ann", r, records, &error));
+    QVERIFY(!vcard::readFile("/dev/zero", "Ann", "00", r, records, &error));
+    QVERIFY(!vcard::readFile(".", "Ann", "00", r, records, &error));
     {
         QFile big("big.vcf"); // sparse: no disk is used
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(vcard::kLargestFile + 1));
     }
-    QVERIFY(!vcard::readFile("big.vcf", "Ann", r, records, &error));
+    QVERIFY(!vcard::readFile("big.vcf", "Ann", "00", r, records, &error));
     QCOMPARE(error, QString("'big.vcf' is too large to be a file of vCards (256 MB)."));
 
     QVERIFY(!vcard::writeFile("no/such/folder/out.vcf", "x", &error));

@@ -760,6 +760,7 @@ private slots:
         });
         rescue.start(10000);
         click("Phonelst", "Image5");
+        QTRY_VERIFY_WITH_TIMEOUT(dialer.isNull(), 15000);
         rescue.stop();
         QVERIFY(closedDuringWait);
         QVERIFY(!rescued);

@@ -14,7 +14,9 @@
 #include <QSignalSpy>
 
 #include <csignal>
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 using namespace pendrake;
@@ -22,11 +24,47 @@ using namespace pendrake::test;
 
 namespace {
 
+// Runs the programs a test starts as an ordinary account: root writes into
+// read-only directories. Without root they run as this test does.
+struct Account {
+    bool other = ::geteuid() == 0;
+    uid_t uid = other ? 65534 : ::geteuid(); // nobody
+    gid_t gid = other ? 65534 : ::getegid();
+    // A directory of the account's own (mode 0700), made under `parent`.
+    QString ownDir(const QString& parent, const QString& name, QFile::Permissions mode) const {
+        const QString path = QDir(parent).filePath(name);
+        if (!QDir().mkpath(path) || ::chown(QFile::encodeName(path).constData(), uid, gid) != 0)
+            return QString();
+        QFile::setPermissions(path, mode);
+        return path;
+    }
+    void use(QProcess& p) const {
+        if (!other) return;
+        const uid_t u = uid;
+        const gid_t g = gid;
+        p.setChildProcessModifier([u, g] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(g) != 0 || ::setuid(u) != 0) ::_exit(99);
+        });
+    }
+};
+
 // A program that runs on a data directory until the test ends it.
 class RunningPendrake {
 public:
-    explicit RunningPendrake(const QString& dir) : dir_(dir) {
-        startPendrakeExe(p_, {"--data-dir", dir}, kOffscreen);
+    explicit RunningPendrake(const QString& dir, const Account* as = nullptr,
+                             const QStringList& vars = {})
+        : dir_(dir) {
+        if (as) as->use(p_);
+        startPendrakeExe(p_, {"--data-dir", dir}, kOffscreen + vars);
+    }
+    // Waits until the file exists (a lock elsewhere), the program running.
+    bool holds(const QString& file) {
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired() && p_.state() != QProcess::NotRunning) {
+            if (QFile::exists(file)) return true;
+            QTest::qWait(50);
+        }
+        return false;
     }
     ~RunningPendrake() { kill(); }
     // Waits until it holds the lock and listens.
@@ -151,9 +189,10 @@ private slots:
         registerWindows(*registry, *platform);
         SingleInstance instance(QDir::currentPath());
         QCOMPARE(instance.start({}), SingleInstance::Role::First);
-        connect(
-            &instance, &SingleInstance::argumentsReceived, this,
-            [this](const QStringList& args) { takeHandedArguments(*registry, tp->dialogs, args); });
+        connect(&instance, &SingleInstance::argumentsReceived, this,
+                [this](const QStringList& args) {
+                    takeHandedArguments(*registry, tp->dialogs, tp->settings, args);
+                });
         registry->open("PendMain");
         QWidget* main = registry->find("PendMain");
         QVERIFY(QTest::qWaitForWindowActive(main));
@@ -179,7 +218,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(dialer));
         QCoreApplication::processEvents();
         auto* number = dialer->findChild<QLineEdit*>("Text5");
-        QCOMPARE(number->text(), QString("44 (20) 7946-0018"));
+        // The "+" is dialed as the international prefix.
+        QCOMPARE(number->text(), QString("0044 (20) 7946-0018"));
         QCOMPARE(dialer->findChild<QLineEdit*>("Text1")->text().trimmed(), QString("Ann"));
         // Nothing was dialed.
         QCOMPARE(platform->serial.isOpen(), false);
@@ -261,15 +301,76 @@ private slots:
         QVERIFY(!instance.listening());
     }
 
-    void readOnlyDirectoryRunsUnguarded() {
-        if (::geteuid() == 0) QSKIP("root writes into read-only directories");
-        QDir().mkdir("ro");
-        QFile::setPermissions("ro", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        SingleInstance instance(QDir::current().filePath("ro"));
-        QCOMPARE(instance.start({}), SingleInstance::Role::Unguarded);
-        QVERIFY2(instance.why().contains("permission denied"), qPrintable(instance.why()));
-        QFile::setPermissions("ro", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+    // Files can be writable in a directory that takes no lock file: the lock goes
+    // to the runtime directory, named by the directory, and the second program
+    // still hands over to the first; with no lock anywhere, none runs.
+    void readOnlyDirectoryStillHasOneProgram() {
+        const Account as;
+        QVERIFY(QFile::setPermissions(dir->path(),
+                                      QFile::permissions(dir->path()) | QFileDevice::ExeOther));
+        const QString runtime =
+            as.ownDir(dir->path(), "run",
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString config =
+            as.ownDir(dir->path(), "config",
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString data =
+            as.ownDir(dir->path(), "data",
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!runtime.isEmpty() && !config.isEmpty() && !data.isEmpty());
+        for (const char* name : {"Book.dat", "Phone.dat", "Log.dat", "Memos.dat"}) {
+            writeFile(dataFile(data, name), {});
+            QCOMPARE(::chown(QFile::encodeName(dataFile(data, name)).constData(), as.uid, as.gid),
+                     0);
+        }
+        QVERIFY(QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                QFileDevice::ReadOther | QFileDevice::ExeOther));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(data).constData(), &st), 0);
+        const QString lock = QDir(runtime).filePath(QString("pendrake-%1-%2.lock")
+                                                        .arg(quint64(st.st_dev), 0, 16)
+                                                        .arg(quint64(st.st_ino), 0, 16));
+        const QStringList vars{"XDG_RUNTIME_DIR=" + runtime, "XDG_CONFIG_HOME=" + config,
+                               "HOME=" + config};
+
+        RunningPendrake first(data, &as, vars);
+        QVERIFY2(first.holds(lock), qPrintable(first.err()));
+        QVERIFY(!QFile::exists(dataFile(data, ".pendrake.lock")));
+
+        QProcess p;
+        as.use(p);
+        startPendrakeExe(p, {"--data-dir", data, "--exit-when-shown"}, kOffscreen + vars);
+        const Run second = waitForEnd(p);
+        QCOMPARE(second.status, QProcess::NormalExit);
+        QVERIFY2(second.exitCode == 0, qPrintable(second.err));
+        QCOMPARE(ownLines(second.err), QStringList());
+        QVERIFY(first.running());
+        QVERIFY(QFile::exists(lock));
+        first.kill();
+        for (const QString& left : QDir(runtime).entryList(QDir::Files | QDir::System))
+            QVERIFY(QDir(runtime).remove(left));
+
+        // Nowhere to make a lock: a clear reason (and a box over nothing else).
+        QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QProcess none;
+        as.use(none);
+        startPendrakeExe(none, {"--data-dir", data},
+                         kOffscreen + QStringList{"XDG_RUNTIME_DIR=", "TMPDIR=" + runtime,
+                                                  "XDG_CONFIG_HOME=" + config, "HOME=" + config});
+        QString err;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (err += QString::fromLocal8Bit(none.readAllStandardError()), !ownLines(err).isEmpty()),
+            30000);
+        ::kill(pid_t(none.processId()), SIGKILL);
+        none.waitForFinished();
+        QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner));
+        QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                         QFileDevice::ExeOwner);
+        QCOMPARE(ownLines(err).size(), 1);
+        QVERIFY2(ownLines(err)[0].contains("no lock file can be made in the data directory"),
+                 qPrintable(err));
     }
 
     // Whatever reaches the socket, only a command line in one short line is taken.

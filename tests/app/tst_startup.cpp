@@ -277,9 +277,13 @@ private slots:
         const QString none = "holds no number to dial";
         const QString notDigit = "is not a digit, and the dialer takes only digits, blanks, "
                                  "brackets and dashes";
+        // The "+" of a global number is dialed as the international prefix.
         QTest::newRow("global") << "tel:+1-555-123-4567"
-                                << "1-555-123-4567"
+                                << "001-555-123-4567"
                                 << "";
+        QTest::newRow("global, dots") << "tel:+44.20.7946.0018"
+                                      << "00442079460018"
+                                      << "";
         QTest::newRow("dots dropped") << "tel:555.123.4567"
                                       << "5551234567"
                                       << "";
@@ -287,10 +291,10 @@ private slots:
                                             << "7042"
                                             << "";
         QTest::newRow("percent-encoded") << "tel:%2B44%20(20)%207946-0018"
-                                         << "44 (20) 7946-0018"
+                                         << "0044 (20) 7946-0018"
                                          << "";
         QTest::newRow("callto, any case") << "CallTo://+49 30 1234"
-                                          << "49 30 1234"
+                                          << "0049 30 1234"
                                           << "";
         QTest::newRow("query dropped") << "callto:5551234?call"
                                        << "5551234"
@@ -298,6 +302,8 @@ private slots:
         QTest::newRow("outer blanks") << "tel:%20555%20"
                                       << "555"
                                       << "";
+        QTest::newRow("the plus alone") << "tel:+"
+                                        << "" << none;
         QTest::newRow("empty") << "tel:"
                                << "" << none;
         QTest::newRow("parameters only") << "tel:;isub=1"
@@ -318,11 +324,17 @@ private slots:
         QFETCH(QString, number);
         QFETCH(QString, error);
         QVERIFY(isPhoneLink(link));
-        const PhoneLinkNumber n = phoneLinkNumber(link);
+        const PhoneLinkNumber n = phoneLinkNumber(link, "00");
         QCOMPARE(n.number, number);
         QVERIFY2(error.isEmpty() ? n.error.isEmpty() : n.error.contains(error),
                  qPrintable(n.error));
         if (!error.isEmpty()) QVERIFY(n.error.contains("\"" + link + "\""));
+    }
+    void phoneLinkTakesTheGivenPrefix() {
+        QCOMPARE(phoneLinkNumber("tel:+44.20.7946.0018", "011").number, QString("011442079460018"));
+        QCOMPARE(phoneLinkNumber("callto:%20+1 555 0100", "9 00").number,
+                 QString("9 001 555 0100"));
+        QCOMPARE(phoneLinkNumber("tel:0044-20", "011").number, QString("0044-20"));
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QPair>
 #include <QTimer>
+#include <QToolButton>
 
 namespace dialertest {
 
@@ -66,6 +67,9 @@ struct DialerFixture : pendrake::test::WindowFixture<pendrake::Phonelst> {
         tp->clock.advance(secs);
         tick();
     }
+    // Lets events run until the Dial picture is usable again: a dial that waited for
+    // the modem has ended.
+    void waitForDial() { QTRY_VERIFY_WITH_TIMEOUT(get<QToolButton>("Image5")->isEnabled(), 15000); }
     pendrake::Grid* grid() const { return get<pendrake::Grid>("Grid1"); }
     // Entries in the grid, between its header and the empty row that stays last.
     int entryCount() const { return grid()->rows() - 2; }

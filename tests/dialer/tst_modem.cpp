@@ -28,8 +28,15 @@ class ModemTest : public QObject {
     // The tick's time-out step, as the window runs it.
     void tickAt(int secsAfterStart) {
         tp->clock.set(dialer->dialStart().addSecs(secsAfterStart));
-        if (dialer->timeoutDue()) dialer->hangUp();
-        dialer->wake();
+        if (dialer->timeOut()) dialer->hangUp();
+    }
+    // Dials `number` and lets events run until the dial has ended; how it ended (a
+    // refused dial leaves the state as it was).
+    ModemDialer::State dial(const QString& number) {
+        QSignalSpy ended(dialer.get(), &ModemDialer::ended);
+        dialer->beginDial();
+        if (dialer->dialModem(number, confirmed()) && ended.isEmpty()) ended.wait(15000);
+        return dialer->state();
     }
 
 private slots:
@@ -81,8 +88,7 @@ private slots:
         QSignalSpy lost(serial.get(), &SerialPort::lineLost);
         tp->dialogs.expectMessage(
             "COMM Port is not available. Change the Communications Port to another port.");
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Unavailable);
+        QCOMPARE(dial("5551234"), ModemDialer::State::LineLost);
         QVERIFY(!rescued);
         QCOMPARE(lost.count(), 1);
         QVERIFY(!serial->isOpen());
@@ -132,8 +138,7 @@ private slots:
         dialer->loadMethod();
         modem->answer("ATD", {"\r\nOK\r\n"});
         tp->dialogs.expectMessage("Please pick up the phone and Click OK");
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem(number, confirmed()), ModemDialer::Outcome::Confirmed);
+        QCOMPARE(dial(number), ModemDialer::State::Done);
         QTRY_COMPARE(modem->received(), command + "ATH0\r");
         QCOMPARE(steps, QStringList({"timer", "log"}));
         QCOMPARE(tp->beeper.beeps, 1);
@@ -144,8 +149,7 @@ private slots:
     void okSplitOverTwoReads() {
         modem->answer("ATD", {"O", "K\r\n"}, 150);
         tp->dialogs.expectMessage("Please pick up the phone and Click OK");
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Confirmed);
+        QCOMPARE(dial("5551234"), ModemDialer::State::Done);
         QVERIFY(dialer->response().endsWith("OK\r\n"));
         QCOMPARE(steps, QStringList({"timer", "log"}));
     }
@@ -169,8 +173,7 @@ private slots:
             checked = true;
             tickAt(20);
         });
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QCOMPARE(dial("5551234"), ModemDialer::State::TimedOut);
         QVERIFY(checked);
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QVERIFY(steps.isEmpty());
@@ -180,8 +183,7 @@ private slots:
 
     void hangUpWhileWaiting() {
         modem->afterCommand("ATD", 100, [&] { dialer->hangUp(); });
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QCOMPARE(dial("5551234"), ModemDialer::State::Cancelled);
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QVERIFY(!serial->isOpen());
         QVERIFY(!dialer->dialPending());
@@ -194,16 +196,14 @@ private slots:
         QVERIFY(modem->received().isEmpty());
         modem->answer("ATD", {"OK\r\n"});
         tp->dialogs.expectMessage("Please pick up the phone and Click OK");
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Confirmed);
+        QCOMPARE(dial("5551234"), ModemDialer::State::Done);
     }
 
     void staleOkBeforeTheDialIsDiscarded() {
         modem->send("\r\nOK\r\n"); // left in the line from an earlier exchange
         QTest::qWait(50);
         modem->afterCommand("ATD", 300, [&] { tickAt(20); });
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QCOMPARE(dial("5551234"), ModemDialer::State::TimedOut);
         QVERIFY2(!dialer->response().contains("OK"), qPrintable(dialer->response()));
         QVERIFY(steps.isEmpty());
     }
@@ -211,8 +211,7 @@ private slots:
     void replyWithEchoIsCollectedAsText() {
         modem->answer("ATD", {"\r\nBUSY\r\n", "\r\nOK\r\n"}, 100);
         tp->dialogs.expectMessage("Please pick up the phone and Click OK");
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Confirmed);
+        QCOMPARE(dial("5551234"), ModemDialer::State::Done);
         QCOMPARE(dialer->response(), QString("ATDT5551234;\r\r\nBUSY\r\n\r\nOK\r\n"));
     }
 
@@ -221,7 +220,7 @@ private slots:
         tp->dialogs.expectMessage(
             "COMM Port is not available. Change the Communications Port to another port.");
         dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Unavailable);
+        QVERIFY(!dialer->dialModem("5551234", confirmed()));
         QVERIFY(!serial->isOpen());
         QVERIFY(steps.isEmpty());
         // The refused dial stays pending until its time-out.
@@ -238,12 +237,12 @@ private slots:
             tp->dialogs.expectMessage("COMM Port is not available. Change the Communications "
                                       "Port to another port.");
             dialer->beginDial();
-            QCOMPARE(dialer->dialModem("999", confirmed()), ModemDialer::Outcome::Unavailable);
+            QVERIFY(!dialer->dialModem("999", confirmed()));
             QVERIFY(serial->isOpen()); // the first dial still holds it
+            QVERIFY(dialer->waiting());
             dialer->hangUp();
         });
-        dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QCOMPARE(dial("5551234"), ModemDialer::State::Cancelled);
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
     }
 
@@ -337,8 +336,7 @@ private slots:
             dialer->changePort();
             dialer->hangUp();
         });
-        dialer->beginDial();
-        dialer->dialModem("5551234", confirmed());
+        dial("5551234");
         QCOMPARE(serial->portNumber(), 1);
         QVERIFY(tp->settings.read("Pendrake", "StartUp", "CPort", QString()).isNull());
     }
@@ -378,13 +376,15 @@ private slots:
         QVERIFY(modem->received().isEmpty()); // nothing goes to the modem
     }
 
-    // Keep last: once the program is told to end, no nested event loop runs again.
-    void programEndingEndsTheWait() {
-        modem->afterCommand("ATD", 100, [] { QCoreApplication::exit(0); });
+    // The program's end takes the dialer with its window: a dial waiting is hung up.
+    void dialerGoingEndsTheWait() {
+        modem->afterCommand("ATD", 100, [&] { dialer.reset(); });
         dialer->beginDial();
-        QCOMPARE(dialer->dialModem("5551234", confirmed()), ModemDialer::Outcome::Ended);
+        QVERIFY(dialer->dialModem("5551234", confirmed()));
+        QTRY_VERIFY(!dialer);
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QVERIFY(!serial->isOpen());
+        QVERIFY(steps.isEmpty());
     }
 };
 

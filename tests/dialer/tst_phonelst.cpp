@@ -120,6 +120,7 @@ private slots:
             {"srt", "&Sort Names"},
             {"addchnge", "&Add/Change Addresses/Phone Numbers"},
             {"ccp", "Change Comm &Port Setting"},
+            {"cip", "&International Prefix..."},
             {"tone", "Tone"},
             {"pulse", "Pulse"},
             {"mnudial", "Dial"},
@@ -617,6 +618,43 @@ private slots:
         action("ccp")->trigger();
         QCOMPARE(tp->settings.read("Pendrake", "StartUp", "CPort", QString()), QString("2"));
         QCOMPARE(tp->nullSerial.portNumber(), 2);
+    }
+
+    void changeIntlPrefixFromTheMenu_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a new prefix") << " 011 "
+                                      << "International Prefix Setting Updated"
+                                      << "Prefix Updated"
+                                      << "011";
+        QTest::newRow("not digits") << "+"
+                                    << "Invalid prefix International Prefix not changed"
+                                    << "Bad International Prefix"
+                                    << "";
+        QTest::newRow("cancelled") << ""
+                                   << ""
+                                   << ""
+                                   << "";
+    }
+    void changeIntlPrefixFromTheMenu() {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        open();
+        // The item follows the port's in the Configure menu.
+        const QList<QAction*> configure =
+            qobject_cast<QWidget*>(action("ccp")->parent())->actions();
+        QCOMPARE(configure.indexOf(action("cip")), configure.indexOf(action("ccp")) + 1);
+        tp->dialogs.expectInput("The present international prefix is 00   Enter the digits your "
+                                "telephone line dials before a country code, in place of the "
+                                "\"+\" of an international number (00 in most countries, 011 in "
+                                "North America).",
+                                answer, "Set International Prefix", false, "00");
+        if (!message.isEmpty()) tp->dialogs.expectMessage(message, title);
+        action("cip")->trigger();
+        QTEST(tp->settings.read("Pendrake", "StartUp", "IntlPrefix", QString()), "stored");
     }
 
     void numberChecksBeforeDialing_data() {

@@ -85,6 +85,7 @@ private slots:
         tp->dialogs.expectMessage("Please pick up the phone and Click OK");
         const QDateTime dialed = tp->clock.now();
         get<QToolButton>("Image5")->click();
+        waitForDial();
         QVERIFY(checkedWhileWaiting);
         QTRY_COMPARE(modem->received(), QByteArray("ATDT555-1234;\rATH0\r"));
         QCOMPARE(tp->beeper.beeps, 1);
@@ -110,6 +111,7 @@ private slots:
         tp->dialogs.expectMessage("Please pick up the phone and Click OK");
         const QDateTime dialed = tp->clock.now();
         get<QToolButton>("Image5")->click();
+        waitForDial();
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QVERIFY(!serial->isOpen());
         timerRunsFrom(dialed);
@@ -127,6 +129,7 @@ private slots:
         open();
         get<QLineEdit>("Text5")->setText("5551234");
         get<QToolButton>("Image5")->click();
+        waitForDial();
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QVERIFY(!dialWaits());
         QVERIFY(!serial->isOpen());
@@ -140,6 +143,7 @@ private slots:
         open();
         get<QLineEdit>("Text5")->setText("5551234");
         get<QToolButton>("Image5")->click();
+        waitForDial();
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         timerStopped();
         QCOMPARE(text("Label2"), QString("  0:00:00"));
@@ -180,6 +184,7 @@ private slots:
         }
         get<QLineEdit>("Text5")->setText("5551234");
         image5->click();
+        waitForDial();
         QCOMPARE(enabledAfterHangUp, QList<bool>({false, true}));
         QVERIFY(image5->isEnabled());
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
@@ -210,12 +215,29 @@ private slots:
         image5 = get<QToolButton>("Image5");
         get<QLineEdit>("Text5")->setText("5551234");
         image5->click();
+        waitForDial();
         QCOMPARE(disabledAfter, QList<bool>({true, true}));
         QCOMPARE(kept, QString("999"));
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QVERIFY(image5->isEnabled());
         QCOMPARE(text("Text5"), QString("5551234"));
         QVERIFY(loggedCalls().isEmpty());
+    }
+
+    // Other windows hold their activation steps and the alarm check off while a dial
+    // waits, and no longer once it has ended.
+    void otherWindowsWaitForTheDial() {
+        QList<bool> between;
+        modem->afterCommand("ATD", 100, [&] {
+            between << tp->activation.betweenCommands();
+            get<QToolButton>("Image3")->click();
+            between << tp->activation.betweenCommands();
+        });
+        open();
+        get<QLineEdit>("Text5")->setText("5551234");
+        get<QToolButton>("Image5")->click();
+        waitForDial();
+        QCOMPARE(between, QList<bool>({false, true}));
     }
 
     void closingWhileWaitingHangsUpFirst() {
@@ -228,6 +250,7 @@ private slots:
         });
         get<QLineEdit>("Text5")->setText("5551234");
         get<QToolButton>("Image5")->click();
+        waitForDial();
         QVERIFY(!dialWaits());
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QTRY_VERIFY(!w->isVisible());
@@ -275,7 +298,7 @@ private slots:
         dialogs.window->findChild<QLineEdit*>("Text5")->setText("5551234");
         modem->answer("ATD", {"OK\r\n"});
         dialogs.window->findChild<QToolButton*>("Image5")->click();
-        QVERIFY(dialogs.window.isNull());
+        QTRY_VERIFY(dialogs.window.isNull());
         QCOMPARE(dialogs.shown, QStringList{"Please pick up the phone and Click OK"});
         QTRY_COMPARE(modem->received(), QByteArray("ATDT5551234;\rATH0\r"));
         QVERIFY(!serial->isOpen());

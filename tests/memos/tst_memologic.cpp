@@ -82,7 +82,7 @@ private slots:
         RecordFile f;
         QVERIFY(f.open("Memos.dat", MemoRecord::kLength));
         QCOMPARE(f.count(), 6);
-        using L = std::vector<std::int32_t>;
+        using L = std::vector<qint64>;
         QCOMPARE(memos::listFor(f, f.count(), "All"), (L{1, 6}));
         QCOMPARE(memos::listFor(f, f.count(), "Mary                     "), (L{1, 2, 4, 6}));
         QCOMPARE(memos::listFor(f, f.count(), "Nobody"), (L{1, 6}));

@@ -18,6 +18,23 @@ QDateTime at(int h, int m, int s = 0, QDate day = kXmas) {
 class TestNotePadAlarms : public NotePadTestCase {
     Q_OBJECT
 
+    // The Alarm command in Input mode: `underIt` runs inside its box's own event loop
+    // (as Timer1 would fire there).
+    void underTheAlarmBox(const std::function<void()>& underIt) {
+        dialogs()
+            .expectMessage("Not Entering a Memo or Viewing Memos, thus can not attach an alarm!",
+                           "Alarm not set!")
+            .whileOpen([&] {
+                QEventLoop box;
+                QTimer::singleShot(0, &box, [&] {
+                    underIt();
+                    box.quit();
+                });
+                box.exec();
+            });
+        click("Image7");
+    }
+
 private slots:
     // --- the Alarm command ---
 
@@ -323,26 +340,105 @@ private slots:
         tickAt(at(6, 59, 10)); // nothing yet
         tp->clock.set(at(7, 0, 5));
         int beepsUnderTheBox = -1;
-        dialogs()
-            .expectMessage("Not Entering a Memo or Viewing Memos, thus can not attach an alarm!",
-                           "Alarm not set!")
-            .whileOpen([&] {
-                // Timer1 fires while the box runs its own event loop.
-                QEventLoop box;
-                QTimer::singleShot(0, &box, [&] {
-                    tick("Timer1");
-                    beepsUnderTheBox = tp->beeper.beeps;
-                    box.quit();
-                });
-                box.exec();
-            });
-        click("Image7");
+        underTheAlarmBox([&] {
+            tick("Timer1");
+            beepsUnderTheBox = tp->beeper.beeps;
+        });
         QCOMPARE(beepsUnderTheBox, 0);
         QCOMPARE(tp->beeper.beeps, 0);
         expectRing("All");
         expectShown();
         QTRY_COMPARE(tp->beeper.beeps, 1);
         QCOMPARE(text("Text1"), QString("wake up"));
+    }
+
+    // --- no minute lost ---
+
+    // Every-day alarms at these times, in this file order; each memo's text is its time.
+    void writeTimes(const QStringList& times, const QStringList& dates = {}) {
+        QList<MemoRecord> memos;
+        for (qsizetype i = 0; i < times.size(); ++i)
+            memos << memo("All", "Bob", dates.value(i) + times[i], "3/1/96 9:00:00 AM",
+                          dates.value(i), times[i]);
+        writeMemos(memos);
+    }
+    // The memo texts shown by the alarms that ring from here on, in turn.
+    void expectRings(const QStringList& texts, QStringList* seen) {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            expectRing("All");
+            expectShown();
+            dialogs().whileOpen([this, seen] { *seen << text("Text1"); });
+        }
+    }
+
+    void aBoxHeldOpenOverMinutes_data() {
+        QTest::addColumn<QDateTime>("closed");
+        QTest::addColumn<QStringList>("rung");
+        QTest::addColumn<QStringList>("next"); // rung by the check a minute later
+        QTest::newRow("one minute")
+            << at(7, 1, 4) << QStringList{"07:01 AM", "07:00 AM"} << QStringList{"07:02 AM"};
+        QTest::newRow("two minutes")
+            << at(7, 2, 4) << QStringList{"07:01 AM", "07:00 AM", "07:02 AM"} << QStringList{};
+        QTest::newRow("sixty minutes")
+            << at(8, 0, 4) << QStringList{"08:00 AM", "07:01 AM", "07:00 AM", "07:02 AM"}
+            << QStringList{"08:01 AM"};
+    }
+    void aBoxHeldOpenOverMinutes() {
+        QFETCH(QDateTime, closed);
+        QFETCH(QStringList, rung);
+        QFETCH(QStringList, next);
+        writeTimes({"08:00 AM", "07:01 AM", "06:59 AM", "07:00 AM", "07:02 AM", "08:01 AM"});
+        open();
+        QStringList seen;
+        expectRings({"06:59 AM"}, &seen);
+        tickAt(at(6, 59, 50)); // the check before the box
+        PENDRAKE_VERIFY_DIALOGS(dialogs());
+        click("Command2"); // Stop View: the Alarm command then shows its box
+        seen.clear();
+        // Timer1 falls due under the box; the person answers it much later.
+        underTheAlarmBox([&] {
+            tickAt(at(7, 0, 46));
+            tp->clock.set(closed);
+        });
+        expectRings(rung, &seen);
+        QTRY_COMPARE(tp->beeper.beeps, 1 + int(rung.size()));
+        QCOMPARE(seen, rung);
+        // The next check owes only the minute after the box.
+        seen.clear();
+        expectRings(next, &seen);
+        tickAt(closed.addSecs(60));
+        QCOMPARE(seen, next);
+    }
+
+    void aDayAsleep() {
+        // Every day at 06:00 and 07:00, on the missed day, on the day of waking, later.
+        writeTimes({"07:00 AM", "03:00 PM", "06:00 AM", "07:00 AM", "07:00 AM"},
+                   {"", "12/24/96", "", "12/25/96", "12/26/96"});
+        open();
+        tickAt(at(7, 5));
+        QCOMPARE(tp->beeper.beeps, 0);
+        QStringList seen;
+        expectRings({"07:00 AM", "12/24/9603:00 PM", "06:00 AM", "12/25/9607:00 AM"}, &seen);
+        tickAt(at(7, 5, 30, kXmas.addDays(1)));
+        QCOMPARE(seen,
+                 (QStringList{"07:00 AM", "12/24/9603:00 PM", "06:00 AM", "12/25/9607:00 AM"}));
+    }
+
+    void theClockSetBack() {
+        writeTimes({"07:00 AM", "07:01 AM", "06:55 AM"});
+        open();
+        QStringList seen;
+        expectRings({"07:00 AM"}, &seen);
+        tickAt(at(7, 0, 10));
+        // Back ten minutes: what has rung stays rung, 06:55 included.
+        tickAt(at(6, 50));
+        tickAt(at(6, 55, 30));
+        tickAt(at(7, 0, 40));
+        QCOMPARE(seen, QStringList{"07:00 AM"});
+        expectRings({"07:01 AM"}, &seen);
+        tickAt(at(7, 1, 20));
+        QCOMPARE(seen, (QStringList{"07:00 AM", "07:01 AM"}));
+        QCOMPARE(tp->beeper.beeps, 2);
     }
 };
 

@@ -99,6 +99,8 @@ private slots:
     void reopenedWindowCountsAsFirstShowing();
     void refusedCloseKeepsTheWindowKnown();
     void anotherWindowAskedToTheFrontMakesTheStepsDue();
+    void aWaitWithoutALoopHoldsTheStepsOff_data();
+    void aWaitWithoutALoopHoldsTheStepsOff();
 
 private:
     std::unique_ptr<test::WorkDir> work_;
@@ -301,6 +303,32 @@ void ActivationTest::anotherWindowAskedToTheFrontMakesTheStepsDue() {
     QTRY_COMPARE(a_->activations, 2);
     QCOMPARE(b_->activations, 1);
     QVERIFY(!tracker.stepsDue(a_));
+}
+
+void ActivationTest::aWaitWithoutALoopHoldsTheStepsOff_data() {
+    QTest::addColumn<bool>("ownerGoes"); // the wait ends with its owner, not by endWait()
+    QTest::newRow("ended") << false;
+    QTest::newRow("owner deleted") << true;
+}
+
+// A command waiting across events in the main loop itself (the modem wait) counts as
+// under way: another window's activation steps and the alarm check wait for its end.
+void ActivationTest::aWaitWithoutALoopHoldsTheStepsOff() {
+    QFETCH(bool, ownerGoes);
+    ActivationTracker& tracker = platform_->activation;
+    QVERIFY(bringUp(a_));
+    QTRY_COMPARE(a_->activations, 1);
+    QVERIFY(tracker.betweenCommands());
+    auto* owner = new QObject;
+    tracker.beginWait(owner);
+    QVERIFY(!tracker.betweenCommands());
+    QVERIFY(bringUp(b_));
+    QTest::qWait(100);
+    QCOMPARE(b_->activations, 0);
+    if (!ownerGoes) tracker.endWait(owner);
+    delete owner;
+    QVERIFY(tracker.betweenCommands());
+    QTRY_COMPARE(b_->activations, 1);
 }
 
 PENDRAKE_TEST_MAIN(ActivationTest)

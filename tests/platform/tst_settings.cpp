@@ -1,3 +1,4 @@
+#include "IntlPrefix.h"
 #include "QtServices.h"
 #include "TestMain.h"
 
@@ -18,6 +19,12 @@ private slots:
     void missingGivesDefault();
     void oneFilePerApplication();
     void defaultFolderIsUserConfig();
+    void intlPrefixByCountry_data();
+    void intlPrefixByCountry();
+    void intlPrefixStored_data();
+    void intlPrefixStored();
+    void plusBecomesThePrefix_data();
+    void plusBecomesThePrefix();
 
 private:
     QString readFile(const QString& path) {
@@ -108,6 +115,67 @@ void SettingsTest::defaultFolderIsUserConfig() {
              QFileInfo(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                  .absoluteFilePath());
     QCOMPARE(QFileInfo(store.fileFor("Pendrake")).fileName(), QStringLiteral("Pendrake.ini"));
+}
+
+void SettingsTest::intlPrefixByCountry_data() {
+    QTest::addColumn<QLocale::Territory>("territory");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("United States") << QLocale::UnitedStates << "011";
+    QTest::newRow("Canada") << QLocale::Canada << "011";
+    QTest::newRow("Jamaica") << QLocale::Jamaica << "011";
+    QTest::newRow("Puerto Rico") << QLocale::PuertoRico << "011";
+    QTest::newRow("United Kingdom") << QLocale::UnitedKingdom << "00";
+    QTest::newRow("Germany") << QLocale::Germany << "00";
+    QTest::newRow("Mexico") << QLocale::Mexico << "00";
+    QTest::newRow("no country (C locale)") << QLocale::AnyTerritory << "00";
+}
+
+void SettingsTest::intlPrefixByCountry() {
+    QFETCH(QLocale::Territory, territory);
+    QTEST(phone::defaultIntlPrefix(territory), "prefix");
+}
+
+void SettingsTest::intlPrefixStored_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("read");
+    const QString fallback = phone::defaultIntlPrefix(QLocale::system().territory());
+    QTest::newRow("a prefix") << "011"
+                              << "011";
+    QTest::newRow("blanks trimmed") << " 9 00 "
+                                    << "9 00";
+    QTest::newRow("empty") << "" << fallback;
+    QTest::newRow("no digit") << "--" << fallback;
+    QTest::newRow("a plus") << "+" << fallback;
+    QTest::newRow("letters") << "00x" << fallback;
+}
+
+void SettingsTest::intlPrefixStored() {
+    QFETCH(QString, stored);
+    QtSettingsStore store(work_->path());
+    QCOMPARE(phone::readIntlPrefix(store), phone::defaultIntlPrefix(QLocale::system().territory()));
+    phone::writeIntlPrefix(store, stored);
+    QCOMPARE(store.read("Pendrake", "StartUp", "IntlPrefix", "unset"), stored);
+    QTEST(phone::readIntlPrefix(store), "read");
+}
+
+void SettingsTest::plusBecomesThePrefix_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("dialed");
+    QTest::newRow("international") << "+44 20 7946 0018"
+                                   << "01144 20 7946 0018";
+    QTest::newRow("after blanks") << "  +1-555"
+                                  << "  0111-555";
+    QTest::newRow("national") << "020 7946 0018"
+                              << "020 7946 0018";
+    QTest::newRow("plus inside") << "555+1"
+                                 << "555+1";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void SettingsTest::plusBecomesThePrefix() {
+    QFETCH(QString, number);
+    QTEST(phone::withIntlPrefix(number, "011"), "dialed");
 }
 
 PENDRAKE_TEST_MAIN(SettingsTest)

@@ -77,6 +77,8 @@ private slots:
     void keepOnlyKeepsOrder();
     void appendAllIsOneStep();
     void replaceKeepsFileMode();
+    void rewriteInOrder_data();
+    void rewriteInOrder();
     void replaceKeepsTrailingPartialRecord_data();
     void replaceKeepsTrailingPartialRecord();
     void replaceRefusesBadInput_data();
@@ -388,6 +390,51 @@ void RecordFileTest::appendAllIsOneStep() {
     }
     QCOMPARE(fileBytes("Phone.dat"), recs("abcd") + many);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"Phone.dat"});
+}
+
+void RecordFileTest::rewriteInOrder_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<int>>("order");
+    QTest::addColumn<qint64>("buffer");
+    QTest::addColumn<QByteArray>("expected"); // empty: refused, the file as it was
+    const QByteArray tail("\x01z", 2);
+    QTest::newRow("one pass") << recs("abcde") << QList<int>{5, 3, 1, 4, 2} << qint64(1 << 20)
+                              << recs("ecadb");
+    // A buffer of two records: three passes over the file, the last one short.
+    QTest::newRow("passes") << recs("abcde") << QList<int>{5, 3, 1, 4, 2} << qint64(2 * kLen)
+                            << recs("ecadb");
+    QTest::newRow("buffer smaller than a record")
+        << recs("abc") << QList<int>{3, 2, 1} << qint64(1) << recs("cba");
+    QTest::newRow("later records and partial bytes stay")
+        << recs("cabxy") + tail << QList<int>{2, 3, 1} << qint64(2 * kLen) << recs("abcxy") + tail;
+    QTest::newRow("nothing to order")
+        << recs("ab") + tail << QList<int>{} << qint64(1 << 20) << recs("ab") + tail;
+    QTest::newRow("a number twice")
+        << recs("abc") << QList<int>{1, 1, 2} << qint64(1 << 20) << QByteArray();
+    QTest::newRow("a number out of range")
+        << recs("abc") << QList<int>{1, 4} << qint64(1 << 20) << QByteArray();
+    QTest::newRow("more than the file holds")
+        << recs("ab") << QList<int>{3, 2, 1} << qint64(1 << 20) << QByteArray();
+}
+
+void RecordFileTest::rewriteInOrder() {
+    QFETCH(QByteArray, file);
+    QFETCH(QList<int>, order);
+    QFETCH(qint64, buffer);
+    QFETCH(QByteArray, expected);
+    putFile("Phone.dat", file);
+    RecordFile f, other;
+    QVERIFY(f.open("Phone.dat", kLen));
+    QVERIFY(other.open("Phone.dat", kLen));
+    std::vector<quint32> numbers(order.begin(), order.end());
+    const bool ok = f.rewriteInOrder(numbers, "phone.tem", buffer);
+    QCOMPARE(ok, !expected.isEmpty());
+    QCOMPARE(fileBytes("Phone.dat"), ok ? expected : file);
+    QVERIFY(!QFileInfo::exists("phone.tem"));
+    if (!ok) QVERIFY(!f.errorString().isEmpty());
+    QByteArray first;
+    QVERIFY(other.read(1, first));
+    QCOMPARE(first, (ok ? expected : file).left(kLen));
 }
 
 void RecordFileTest::replaceKeepsFileMode() {

@@ -3,6 +3,7 @@
 #include "RecordFile.h"
 #include "TestMain.h"
 #include "TextForms.h"
+#include "UserBoxList.h"
 #include "UsersFixture.h"
 
 using namespace pendrake;

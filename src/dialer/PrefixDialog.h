@@ -1,0 +1,14 @@
+#pragma once
+
+namespace pendrake {
+
+class Dialogs;
+class SettingsStore;
+
+namespace dialer {
+
+// The international prefix dialog: shows the prefix in force, stores a new one.
+void changeIntlPrefix(Dialogs& dialogs, SettingsStore& settings);
+
+} // namespace dialer
+} // namespace pendrake
