@@ -49,6 +49,449 @@ Dieses Programm ist ein einfach zu bedienender Telefonwähler mit Adress- und No
     </message>
 </context>
 <context>
+    <name>pendrake::Book</name>
+    <message>
+        <source>Users Information Book</source>
+        <translation>Benutzerbuch</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Update  Delete    Sort       Find      Undo  Password          Help    Exit</source>
+        <translation>Ändern  Löschen Sortieren  Suchen  Zurück  Kennwort          Hilfe   Ende</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>City/State/Zip:</source>
+        <translation>PLZ/Ort:</translation>
+    </message>
+    <message>
+        <source>Country/Other:</source>
+        <translation>Land/Sonstiges:</translation>
+    </message>
+    <message>
+        <source>Phone Number:</source>
+        <translation>Telefonnummer:</translation>
+    </message>
+    <message>
+        <source>Click, or press Space, to enter the phone number</source>
+        <translation>Klicken oder Leertaste drücken, um die Telefonnummer einzugeben</translation>
+    </message>
+    <message>
+        <source>Record Number</source>
+        <translation>Datensatznummer</translation>
+    </message>
+    <message>
+        <source>User record</source>
+        <translation>Benutzerdatensatz</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Print Users&apos; Records</source>
+        <translation>Benutzerdaten drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Address</source>
+        <translation>Adresse &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation>Daten&amp;sätze</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Present Record Changes</source>
+        <translation>Änderungen am Datensatz &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Set &amp;Password</source>
+        <translation>&amp;Kennwort festlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>&amp;Kurzhilfe</translation>
+    </message>
+    <message>
+        <source>The users file</source>
+        <translation>Die Benutzerdatei</translation>
+    </message>
+    <message>
+        <source>Make New User</source>
+        <translation>Neuer Benutzer</translation>
+    </message>
+    <message>
+        <source>Finished/Save</source>
+        <translation>Fertig/Speichern</translation>
+    </message>
+    <message>
+        <source>View User Records</source>
+        <translation>Benutzer anzeigen</translation>
+    </message>
+    <message>
+        <source>Stop View</source>
+        <translation>Anzeige beenden</translation>
+    </message>
+    <message>
+        <source>Click here to enter phone number</source>
+        <translation>Hier klicken, um die Telefonnummer einzugeben</translation>
+    </message>
+    <message>
+        <source>Click &apos;Make...&apos; or &apos;View..&apos; to Begin</source>
+        <translation>Zum Beginnen &apos;Neu...&apos; oder &apos;Anzeigen..&apos; klicken</translation>
+    </message>
+    <message>
+        <source>Add User Mode</source>
+        <translation>Benutzer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adding New Record!</source>
+        <translation>Neuer Datensatz wird angelegt!</translation>
+    </message>
+    <message>
+        <source>No Users</source>
+        <translation>Keine Benutzer</translation>
+    </message>
+    <message>
+        <source>No Users!</source>
+        <translation>Keine Benutzer!</translation>
+    </message>
+    <message>
+        <source>The users book is full: it holds at most 32767 users, so no new user can be added</source>
+        <translation>Das Benutzerbuch ist voll: Es fasst höchstens 32767 Benutzer, daher kann kein neuer Benutzer hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present record, it will not be saved</source>
+        <translation>Der aktuelle Datensatz enthält zu wenige Angaben und wird nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The most recent &apos;Add&apos; record failed</source>
+        <translation>Das letzte &apos;Hinzufügen&apos; ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present record, it will not be saved/changed</source>
+        <translation>Der aktuelle Datensatz enthält zu wenige Angaben und wird nicht gespeichert/geändert</translation>
+    </message>
+    <message>
+        <source>The most recent change record failed</source>
+        <translation>Die letzte Änderung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Update cancelled, only possible while Viewing User Records</source>
+        <translation>Ändern abgebrochen, nur beim Anzeigen der Benutzer möglich</translation>
+    </message>
+    <message>
+        <source>User info in this record updated</source>
+        <translation>Benutzerdaten in diesem Datensatz geändert</translation>
+    </message>
+    <message>
+        <source>Enter New Number</source>
+        <translation>Neue Nummer eingeben</translation>
+    </message>
+    <message>
+        <source>No Number!</source>
+        <translation>Keine Nummer!</translation>
+    </message>
+    <message>
+        <source>Not a valid phone number, try again!</source>
+        <translation>Keine gültige Telefonnummer, bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Not adding or viewing records, delete not possible</source>
+        <translation>Es werden keine Datensätze angelegt oder angezeigt, Löschen nicht möglich</translation>
+    </message>
+    <message>
+        <source>No records yet, so no Delete!</source>
+        <translation>Noch keine Datensätze, daher kein Löschen!</translation>
+    </message>
+    <message>
+        <source>No Records</source>
+        <translation>Keine Datensätze</translation>
+    </message>
+    <message>
+        <source>The user could not be deleted: </source>
+        <translation>Der Benutzer konnte nicht gelöscht werden: </translation>
+    </message>
+    <message>
+        <source>User Deleted</source>
+        <translation>Benutzer gelöscht</translation>
+    </message>
+    <message>
+        <source>Sorting only possible while viewing user records</source>
+        <translation>Sortieren ist nur beim Anzeigen der Benutzer möglich</translation>
+    </message>
+    <message>
+        <source>Sorting Cancelled</source>
+        <translation>Sortieren abgebrochen</translation>
+    </message>
+    <message>
+        <source>The users could not be sorted: </source>
+        <translation>Die Benutzer konnten nicht sortiert werden: </translation>
+    </message>
+    <message>
+        <source>Users sorted</source>
+        <translation>Benutzer sortiert</translation>
+    </message>
+    <message>
+        <source>Enter Text for which to search.</source>
+        <translation>Geben Sie den zu suchenden Text ein.</translation>
+    </message>
+    <message>
+        <source>Enter Text for search</source>
+        <translation>Suchtext eingeben</translation>
+    </message>
+    <message>
+        <source>The users could not be read: </source>
+        <translation>Die Benutzer konnten nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>User found,  Find next?</source>
+        <translation>Benutzer gefunden,  weitersuchen?</translation>
+    </message>
+    <message>
+        <source>No users found containing the Text &apos;</source>
+        <translation>Keine Benutzer gefunden mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>No Matching Users Found.</source>
+        <translation>Keine passenden Benutzer gefunden.</translation>
+    </message>
+    <message>
+        <source>No further users found containing the Text &apos;</source>
+        <translation>Keine weiteren Benutzer gefunden mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>No Further Matching Users Found.</source>
+        <translation>Keine weiteren passenden Benutzer gefunden.</translation>
+    </message>
+    <message>
+        <source>Only available while viewing records</source>
+        <translation>Nur beim Anzeigen von Datensätzen möglich</translation>
+    </message>
+    <message>
+        <source>No Undo</source>
+        <translation>Kein Rückgängig</translation>
+    </message>
+    <message>
+        <source>Not viewing or adding a user, so no user for which to set password!</source>
+        <translation>Es wird kein Benutzer angezeigt oder angelegt, daher gibt es keinen Benutzer, für den ein Kennwort festgelegt werden kann!</translation>
+    </message>
+    <message>
+        <source>Password Cancelled</source>
+        <translation>Kennwort abgebrochen</translation>
+    </message>
+    <message>
+        <source>Enter Existing Password</source>
+        <translation>Bisheriges Kennwort eingeben</translation>
+    </message>
+    <message>
+        <source>Incorrect Password, Access Denied</source>
+        <translation>Falsches Kennwort, Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Incorrect Password</source>
+        <translation>Falsches Kennwort</translation>
+    </message>
+    <message>
+        <source>Enter New Password</source>
+        <translation>Neues Kennwort eingeben</translation>
+    </message>
+    <message>
+        <source>ReEnter Password to Verify</source>
+        <translation>Kennwort zur Bestätigung erneut eingeben</translation>
+    </message>
+    <message>
+        <source>Verification Failed, Password not changed!</source>
+        <translation>Bestätigung fehlgeschlagen, Kennwort nicht geändert!</translation>
+    </message>
+    <message>
+        <source>Verification Failed, Password not set!</source>
+        <translation>Bestätigung fehlgeschlagen, Kennwort nicht festgelegt!</translation>
+    </message>
+    <message>
+        <source>The users could not be read for printing: </source>
+        <translation>Die Benutzer konnten zum Drucken nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>Users Information Book Help</source>
+        <translation>Hilfe zum Benutzerbuch</translation>
+    </message>
+    <message>
+        <source>This information is used to supply user names for the Phone Dialer user, Memopad user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd"/>
+Update: Updates info for a saved record.<byte value="xd"/>
+Delete: Removes a user and all associated records.<byte value="xd"/>
+Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd"/>
+Undo: Undoes changes made to the current record.<byte value="xd"/>
+Find: Finds a desired text string within the records.<byte value="xd"/>
+Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd"/>
+File Menu, Print: Prints all user records.<byte value="xd"/>
+<byte value="xd"/>
+The scroll bar at the bottom allows navigation through records.  It works like a cassette deck, forward arrow goes to next record, etc.The information boxes are self explanatory. Enter the appropriate info.</source>
+        <translation>Diese Angaben liefern die Benutzernamen für den Telefonwähler, den Notizblock und das Adressbuch. Beim Drucken von Briefumschlägen wird die hier stehende Adresse als Absender gedruckt.<byte value="xd"/>
+Ändern: Ändert die Angaben eines gespeicherten Datensatzes.<byte value="xd"/>
+Löschen: Entfernt einen Benutzer und alle zugehörigen Datensätze.<byte value="xd"/>
+Sortieren: Ordnet alle Benutzer alphabetisch nach Namen und bei Bedarf nach Adresse.<byte value="xd"/>
+Rückgängig: Macht die Änderungen am aktuellen Datensatz rückgängig.<byte value="xd"/>
+Suchen: Sucht einen Text in den Datensätzen.<byte value="xd"/>
+Kennwort: Hier kann ein Benutzer ein eigenes Kennwort festlegen. Dieses Kennwort ist dann nötig, um in den anderen Modulen des Programms auf seine Datensätze zuzugreifen.<byte value="xd"/>
+Menü Datei, Drucken: Druckt alle Benutzerdatensätze.<byte value="xd"/>
+<byte value="xd"/>
+Mit der Bildlaufleiste unten blättern Sie durch die Datensätze.  Sie funktioniert wie ein Kassettenrekorder: Der Pfeil nach vorn führt zum nächsten Datensatz usw. Die Eingabefelder erklären sich selbst. Geben Sie die passenden Angaben ein.</translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::BookLogic</name>
+    <message>
+        <source>User No. </source>
+        <translation>Benutzer Nr. </translation>
+    </message>
+    <message>
+        <source> 0f </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <source>Displayed is User Record Number </source>
+        <translation>Angezeigt wird Benutzerdatensatz Nummer </translation>
+    </message>
+    <message>
+        <source> containing the Text &apos;</source>
+        <translation> mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>Would you like to find the next user containing this Text?</source>
+        <translation>Möchten Sie den nächsten Benutzer mit diesem Text suchen?</translation>
+    </message>
+    <message>
+        <source>User Records/Pendrake v%1</source>
+        <translation>Benutzerdaten/Pendrake v%1</translation>
+    </message>
+    <message>
+        <source>User Records</source>
+        <translation>Benutzerdaten</translation>
+    </message>
+    <message>
+        <source>User Name: </source>
+        <translation>Benutzername: </translation>
+    </message>
+    <message>
+        <source>Address:   </source>
+        <translation>Adresse:   </translation>
+    </message>
+    <message>
+        <source>Telephone: </source>
+        <translation>Telefon:   </translation>
+    </message>
+    <message>
+        <source>Printed with Pendrake v%1</source>
+        <translation>Gedruckt mit Pendrake v%1</translation>
+    </message>
+    <message>
+        <source>Password not changed!</source>
+        <translation>Kennwort nicht geändert!</translation>
+    </message>
+    <message>
+        <source>Password not set!</source>
+        <translation>Kennwort nicht festgelegt!</translation>
+    </message>
+    <message>
+        <source>Password holds characters that cannot be stored, </source>
+        <translation>Das Kennwort enthält Zeichen, die nicht gespeichert werden können, </translation>
+    </message>
+    <message>
+        <source>Password too long, at most 10 characters, </source>
+        <translation>Kennwort zu lang, höchstens 10 Zeichen, </translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::PasswordCheck</name>
+    <message>
+        <source>Input Password for &apos;</source>
+        <translation>Kennwort eingeben für &apos;</translation>
+    </message>
+    <message>
+        <source>The users file could not be read, so the password cannot be checked: </source>
+        <translation>Die Benutzerdatei konnte nicht gelesen werden, daher kann das Kennwort nicht geprüft werden: </translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Ungültiges Kennwort</translation>
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation>Kennwort eingeben</translation>
+    </message>
+</context>
+<context>
     <name>pendrake::PendMain</name>
     <message>
         <source>Pendrake Main Form Help</source>

@@ -1,21 +1,32 @@
 #pragma once
 
+#include "TrText.h"
 #include "UserRecord.h"
 
 #include <QString>
 
 // Captions the users book's commands set and test; the mode is read from them.
+// Translated where they are used, so a comparison meets the same language.
 namespace pendrake::book {
-inline const QString kMakeNew = QStringLiteral("Make New User");
-inline const QString kFinished = QStringLiteral("Finished/Save");
-inline const QString kView = QStringLiteral("View User Records");
-inline const QString kStopView = QStringLiteral("Stop View");
-inline const QString kPhonePrompt = QStringLiteral("Click here to enter phone number");
-inline const QString kBegin = QStringLiteral("Click 'Make...' or 'View..' to Begin");
-inline const QString kAddMode = QStringLiteral("Add User Mode");
-inline const QString kAdding = QStringLiteral("Adding New Record!");
-inline const QString kNoUsers = QStringLiteral("No Users");
-inline const QString kNoUsersPosition = QStringLiteral("No Users!");
+inline constexpr TrText kMakeNew{"pendrake::Book",
+                                 QT_TRANSLATE_NOOP("pendrake::Book", "Make New User")};
+inline constexpr TrText kFinished{"pendrake::Book",
+                                  QT_TRANSLATE_NOOP("pendrake::Book", "Finished/Save")};
+inline constexpr TrText kView{"pendrake::Book",
+                              QT_TRANSLATE_NOOP("pendrake::Book", "View User Records")};
+inline constexpr TrText kStopView{"pendrake::Book",
+                                  QT_TRANSLATE_NOOP("pendrake::Book", "Stop View")};
+inline constexpr TrText kPhonePrompt{
+    "pendrake::Book", QT_TRANSLATE_NOOP("pendrake::Book", "Click here to enter phone number")};
+inline constexpr TrText kBegin{
+    "pendrake::Book", QT_TRANSLATE_NOOP("pendrake::Book", "Click 'Make...' or 'View..' to Begin")};
+inline constexpr TrText kAddMode{"pendrake::Book",
+                                 QT_TRANSLATE_NOOP("pendrake::Book", "Add User Mode")};
+inline constexpr TrText kAdding{"pendrake::Book",
+                                QT_TRANSLATE_NOOP("pendrake::Book", "Adding New Record!")};
+inline constexpr TrText kNoUsers{"pendrake::Book", QT_TRANSLATE_NOOP("pendrake::Book", "No Users")};
+inline constexpr TrText kNoUsersPosition{"pendrake::Book",
+                                         QT_TRANSLATE_NOOP("pendrake::Book", "No Users!")};
 inline const QString& kBookFile = UserRecord::kFileName;
 inline const QString kBookTemp = QStringLiteral("book.tem");
 } // namespace pendrake::book

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TrText.h"
 #include "UserRecord.h"
 
 #include <QByteArray>
@@ -15,8 +16,8 @@ constexpr qint64 kMaxUsers = 32767;
 // The width of UserPassword: longer passwords are refused when set.
 constexpr int kMaxPasswordLength = UserRecord::kPasswordWidth;
 
-extern const QString kHelpTitle;
-extern const QString kHelpText;
+extern const TrText kHelpTitle;
+extern const TrText kHelpText;
 
 // "User No.  3 0f  12".
 QString positionText(qint64 current, qint64 count);

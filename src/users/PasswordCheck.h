@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TrText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,7 +24,8 @@ enum class Access {
 
 // The prompt the records window, call log and memo pad use.
 QString passwordPromptFor(const QString& name);
-inline const QString kDialerPasswordPrompt = QStringLiteral("Enter Password");
+inline constexpr TrText kDialerPasswordPrompt{
+    "pendrake::PasswordCheck", QT_TRANSLATE_NOOP("pendrake::PasswordCheck", "Enter Password")};
 
 // Whether a typed password opens a stored one: both trimmed of blanks, compared exactly.
 bool passwordMatches(const QString& typed, const QString& stored);
