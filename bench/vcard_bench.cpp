@@ -92,6 +92,45 @@ void BM_ReadCards(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCards)->Unit(benchmark::kMillisecond);
 
+// The cards made to cost: one line continued by 320,000 folded lines that each
+// look like a soft line break (1.6 MB), and one card holding 50 MB of line ends. Peak memory is
+// counted from a reset of the high-water mark, beside the input's size.
+double residentPeakMb(bool reset) {
+    if (reset) {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+    }
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ')[0].toDouble() / 1024;
+    return 0;
+}
+
+QByteArray costlyCard(int which) {
+    if (which == 1)
+        return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Gaps\r\n" + QByteArray(50 << 20, '\n') +
+               "TEL:555\r\nEND:VCARD\r\n";
+    // Each line ends in "=" and the value's colon comes only at the end.
+    QByteArray text = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN;X-A=\r\n";
+    for (int i = 0; i < 320000; ++i)
+        text += " b=\r\n";
+    return text + " :Wide\r\nEND:VCARD\r\n";
+}
+
+void BM_ReadCostlyCard(benchmark::State& state) {
+    const QByteArray text = costlyCard(int(state.range(0)));
+    const double before = residentPeakMb(true);
+    for (auto _ : state) {
+        vcard::Records recs;
+        vcard::readRecords(text.constData(), text.size(), QStringLiteral("Ann"), recs);
+        benchmark::DoNotOptimize(recs.bytes.constData());
+    }
+    state.counters["MB"] = double(text.size()) / 1e6;
+    state.counters["peak_growth_MB"] = residentPeakMb(false) - before;
+}
+BENCHMARK(BM_ReadCostlyCard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_WriteCards(benchmark::State& state) {
     const QByteArray all = records(kRecords, QStringLiteral("All"));
     const std::vector<qint64> numbers = recordsOwnedBy(all, QStringLiteral("All"));

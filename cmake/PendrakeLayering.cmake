@@ -1,15 +1,173 @@
-# pendrake_check_layering(<source folder>)
+# pendrake_layer_headers(<source folder>) and pendrake_check_layering(<source folder>)
 #
-# Fails the configure step when a library breaks the layering. Every library that a
-# folder directly under <source folder> defines is looked at, so a new feature folder
-# is covered as soon as it is added:
+# Every library that a folder directly under <source folder> defines is looked at, so
+# a new feature folder is covered as soon as it is added. A library's kind follows
+# from its name and folder: a core library ends in _core; "platform" and "storage"
+# hold the services; "app" holds the application shell; any other library of a
+# feature folder is a window library.
+#
+# pendrake_layer_headers gives each library an include directory of its own (under
+# the build tree's headers/), holding links to the headers it lists among its
+# sources and nothing else, so a core and the window beside it in one folder do not
+# share one:
+#   - a core library's, storage's and platform's directories are public;
+#   - a window library's is private to it: only its own sources see its headers,
+#     and pendrake_app, which knows every window, passes them on to what links it;
+#     pendrake_window_headers(<target>) gives them to a test or benchmark that links
+#     a window library;
+#   - a library that links pendrake_notify through $<LINK_ONLY:> (pendrake_app) shows
+#     the notifier's header to the files it lists in its PENDRAKE_BUS_SOURCES
+#     property (start-up's), and to no other.
+#
+# pendrake_check_layering fails the configure step when a library breaks the
+# layering:
 #   - a core library (name ending in _core) and the libraries of "storage" reach no
 #     widgets: neither Qt's Widgets nor pendrake_platform, directly or through others;
 #   - storage and platform reach no window library;
-#   - a window library (any other library of a feature folder, "app" aside) reaches
-#     no other window library;
-#   - only the notifier's own library (pendrake_notify) and start-up reach Qt's D-Bus.
+#   - a window library reaches no other window library;
+#   - no source outside "app" includes a header of another library's window, and no
+#     library lists a source folder as an include directory, which would show every
+#     header in it;
+#   - only the notifier's own library (pendrake_notify) and the files named in a
+#     library's PENDRAKE_BUS_SOURCES reach Qt's D-Bus or the notifier, by linking
+#     or by an include.
 # "Reach" follows the link libraries of our own targets, transitively.
+
+# The libraries of the folders under `source_folder`, with `<prefix>_folder_of_<t>` set
+# to the folder each comes from.
+function(_pendrake_libraries source_folder out prefix)
+  get_property(folders DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+  set(libraries "")
+  foreach(dir IN LISTS folders)
+    cmake_path(IS_PREFIX source_folder "${dir}" NORMALIZE inside)
+    if(NOT inside)
+      continue()
+    endif()
+    cmake_path(GET dir FILENAME folder)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(t IN LISTS targets)
+      get_target_property(type ${t} TYPE)
+      if(type MATCHES "LIBRARY$")
+        list(APPEND libraries ${t})
+        set(${prefix}_folder_of_${t} ${folder} PARENT_SCOPE)
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${libraries} PARENT_SCOPE)
+endfunction()
+
+function(_pendrake_is_window target folder out)
+  if(NOT target MATCHES "_core$" AND NOT folder MATCHES "^(platform|storage|app)$")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The target's sources, as absolute paths.
+function(_pendrake_sources target out)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(paths "")
+  foreach(s IN LISTS sources)
+    if(s MATCHES "^\\$<" OR s MATCHES "-NOTFOUND$")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH s BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE path)
+    list(APPEND paths ${path})
+  endforeach()
+  set(${out} ${paths} PARENT_SCOPE)
+endfunction()
+
+# The headers among the target's sources, as absolute paths.
+function(_pendrake_headers target out)
+  _pendrake_sources(${target} sources)
+  list(FILTER sources INCLUDE REGEX "\\.h$")
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(pendrake_layer_headers source_folder)
+  _pendrake_libraries(${source_folder} libraries lib)
+  set(windows "")
+  foreach(t IN LISTS libraries)
+    set(dir ${CMAKE_BINARY_DIR}/headers/${t})
+    file(MAKE_DIRECTORY ${dir})
+    _pendrake_headers(${t} headers)
+    set(links "")
+    foreach(h IN LISTS headers)
+      cmake_path(GET h FILENAME name)
+      list(APPEND links ${dir}/${name})
+      file(CREATE_LINK ${h} ${dir}/${name} SYMBOLIC)
+    endforeach()
+    # A header no longer listed goes from the directory too.
+    file(GLOB present ${dir}/*)
+    foreach(p IN LISTS present)
+      if(NOT p IN_LIST links)
+        file(REMOVE ${p})
+      endif()
+    endforeach()
+    if(NOT links)
+      continue() # a library of generated code (Qt's resources) has none
+    endif()
+    _pendrake_is_window(${t} ${lib_folder_of_${t}} window)
+    if(window)
+      target_include_directories(${t} PRIVATE ${dir})
+      set_property(TARGET ${t} PROPERTY PENDRAKE_WINDOW_HEADERS ${dir})
+      list(APPEND windows ${t})
+    else()
+      target_include_directories(${t} PUBLIC ${dir})
+    endif()
+  endforeach()
+  foreach(t IN LISTS libraries)
+    if(lib_folder_of_${t} STREQUAL "app")
+      _pendrake_reached(${t} reached)
+      foreach(w IN LISTS windows)
+        if(w IN_LIST reached)
+          target_include_directories(${t} PUBLIC ${CMAKE_BINARY_DIR}/headers/${w})
+        endif()
+      endforeach()
+    endif()
+    get_target_property(bus ${t} PENDRAKE_BUS_SOURCES)
+    get_target_property(dir ${t} SOURCE_DIR)
+    foreach(s IN LISTS bus)
+      if(s)
+        cmake_path(ABSOLUTE_PATH s BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE path)
+        set_property(SOURCE ${path} DIRECTORY ${dir} APPEND PROPERTY INCLUDE_DIRECTORIES
+                     ${CMAKE_BINARY_DIR}/headers/pendrake_notify)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# A test or benchmark sees the headers of the window libraries it links.
+function(pendrake_window_headers target)
+  get_target_property(linked ${target} LINK_LIBRARIES)
+  foreach(l IN LISTS linked)
+    if(TARGET ${l})
+      get_target_property(dir ${l} PENDRAKE_WINDOW_HEADERS)
+      if(dir)
+        target_include_directories(${target} PRIVATE ${dir})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# The files a source includes, by file name ("../x/Y.h" gives Y.h).
+function(_pendrake_includes file out)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")
+  set(names "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+      set(inc ${CMAKE_MATCH_1})
+      cmake_path(GET inc FILENAME name)
+      list(APPEND names ${name})
+      if(inc MATCHES "^QtDBus/")
+        list(APPEND names QtDBus)
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
 
 function(_pendrake_reached target out)
   set(seen "")
@@ -42,26 +200,23 @@ function(_pendrake_reached target out)
 endfunction()
 
 function(pendrake_check_layering source_folder)
-  get_property(folders DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+  _pendrake_libraries(${source_folder} libraries lib)
   set(windows "")
-  set(libraries "")
-  foreach(dir IN LISTS folders)
-    cmake_path(IS_PREFIX source_folder "${dir}" NORMALIZE inside)
-    if(NOT inside)
-      continue()
+  foreach(t IN LISTS libraries)
+    set(folder_of_${t} ${lib_folder_of_${t}})
+    _pendrake_is_window(${t} ${folder_of_${t}} window)
+    if(window)
+      list(APPEND windows ${t})
     endif()
-    cmake_path(GET dir FILENAME folder)
-    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(t IN LISTS targets)
-      get_target_property(type ${t} TYPE)
-      if(NOT type MATCHES "LIBRARY$")
-        continue()
-      endif()
-      list(APPEND libraries ${t})
-      set(folder_of_${t} ${folder})
-      if(NOT t MATCHES "_core$" AND NOT folder MATCHES "^(platform|storage|app)$")
-        list(APPEND windows ${t})
-      endif()
+  endforeach()
+
+  # Each window library's headers, by file name.
+  foreach(w IN LISTS windows)
+    _pendrake_headers(${w} headers)
+    set(headers_of_${w} "")
+    foreach(h IN LISTS headers)
+      cmake_path(GET h FILENAME name)
+      list(APPEND headers_of_${w} ${name})
     endforeach()
   endforeach()
 
@@ -69,6 +224,10 @@ function(pendrake_check_layering source_folder)
   foreach(t IN LISTS libraries)
     _pendrake_reached(${t} reached)
     set(folder ${folder_of_${t}})
+    get_target_property(bus_files ${t} PENDRAKE_BUS_SOURCES)
+    if(NOT bus_files)
+      set(bus_files "")
+    endif()
     if(t MATCHES "_core$" OR folder STREQUAL "storage")
       foreach(item IN LISTS reached)
         if(item MATCHES "^Qt6?::Widgets$" OR item STREQUAL "pendrake_platform")
@@ -76,7 +235,7 @@ function(pendrake_check_layering source_folder)
         endif()
       endforeach()
     endif()
-    if(NOT t STREQUAL "pendrake_notify" AND NOT folder STREQUAL "app")
+    if(NOT t STREQUAL "pendrake_notify" AND NOT bus_files)
       foreach(item IN LISTS reached)
         if(item MATCHES "^Qt6?::DBus$" OR item STREQUAL "pendrake_notify")
           list(APPEND faults "${t} reaches the session bus through ${item}")
@@ -90,8 +249,53 @@ function(pendrake_check_layering source_folder)
         endif()
       endforeach()
     endif()
+    foreach(property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
+      get_target_property(dirs ${t} ${property})
+      foreach(d IN LISTS dirs)
+        cmake_path(IS_PREFIX source_folder "${d}" NORMALIZE inside)
+        if(d AND inside)
+          list(APPEND faults "${t} shows every header of ${d}: its own are given by pendrake_layer_headers")
+        endif()
+      endforeach()
+    endforeach()
+
+    # What its sources include.
+    get_target_property(dir ${t} SOURCE_DIR)
+    set(allowed_bus "")
+    foreach(b IN LISTS bus_files)
+      cmake_path(ABSOLUTE_PATH b BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE path)
+      list(APPEND allowed_bus ${path})
+    endforeach()
+    _pendrake_sources(${t} sources)
+    foreach(s IN LISTS sources)
+      if(NOT EXISTS ${s})
+        continue()
+      endif()
+      cmake_path(GET s FILENAME file)
+      _pendrake_includes(${s} included)
+      if(NOT folder STREQUAL "app")
+        foreach(w IN LISTS windows)
+          if(w STREQUAL t)
+            continue()
+          endif()
+          foreach(h IN LISTS headers_of_${w})
+            if(h IN_LIST included)
+              list(APPEND faults "${file} of ${t} includes ${h}, a header of the window library ${w}")
+            endif()
+          endforeach()
+        endforeach()
+      endif()
+      if(NOT t STREQUAL "pendrake_notify" AND NOT s IN_LIST allowed_bus)
+        foreach(i IN LISTS included)
+          if(i MATCHES "^(QtDBus|QDBus.*|DesktopNotifier\\.h)$")
+            list(APPEND faults "${file} of ${t} reaches the session bus through ${i}")
+          endif()
+        endforeach()
+      endif()
+    endforeach()
   endforeach()
   if(faults)
+    list(REMOVE_DUPLICATES faults)
     list(JOIN faults "\n  " text)
     message(FATAL_ERROR "Library layering broken:\n  ${text}")
   endif()

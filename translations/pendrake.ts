@@ -36,6 +36,17 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Pendrake is busy; it will take the link when it is free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendrake is busy; it will come to the front when it is free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pendrake::About</name>
     <message>
         <source>About the Pendrake Program</source>
@@ -615,6 +626,29 @@ Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;
     <name>pendrake::Phonelst</name>
     <message>
         <source>&amp;International Prefix...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::QtSerialPort</name>
+    <message>
+        <source>Add your account to the &apos;dialout&apos; group (then log in again).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is using it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in use by a dial already under way.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

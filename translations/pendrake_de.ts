@@ -36,6 +36,17 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Pendrake is busy; it will take the link when it is free.</source>
+        <translation>Pendrake ist beschäftigt; es übernimmt den Link, sobald es frei ist.</translation>
+    </message>
+    <message>
+        <source>Pendrake is busy; it will come to the front when it is free.</source>
+        <translation>Pendrake ist beschäftigt; es kommt nach vorn, sobald es frei ist.</translation>
+    </message>
+</context>
+<context>
     <name>pendrake::About</name>
     <message>
         <source>About the Pendrake Program</source>
@@ -646,6 +657,29 @@ Anrufliste:  Zeigt die Anrufe, die der &apos;Telefonwähler&apos; gewählt hat.<
     <message>
         <source>&amp;International Prefix...</source>
         <translation>&amp;Auslandsvorwahl...</translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::QtSerialPort</name>
+    <message>
+        <source>Add your account to the &apos;dialout&apos; group (then log in again).</source>
+        <translation>Fügen Sie Ihr Benutzerkonto der Gruppe &apos;dialout&apos; hinzu (und melden Sie sich danach neu an).</translation>
+    </message>
+    <message>
+        <source>Another program is using it.</source>
+        <translation>Ein anderes Programm benutzt ihn.</translation>
+    </message>
+    <message>
+        <source>It is not connected.</source>
+        <translation>Er ist nicht angeschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by a dial already under way.</source>
+        <translation>%1 wird von einem laufenden Wählvorgang benutzt.</translation>
     </message>
 </context>
 </TS>

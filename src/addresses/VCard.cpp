@@ -75,6 +75,8 @@ public:
         p_ = e;
         return true;
     }
+    // Where the next line begins.
+    const char* at() const { return p_; }
 
 private:
     const char* p_;
@@ -154,6 +156,19 @@ Encoding encodingNamed(string_view v, Encoding otherwise) {
     return otherwise;
 }
 
+// A PREF value, 1 (most preferred) to 100, a larger one counting as 100 however
+// many digits it has; 0 when it is not a number.
+int prefValue(string_view v) {
+    constexpr int kLeast = 100;
+    if (v.empty()) return 0;
+    int n = 0;
+    for (char c : v) {
+        if (c < '0' || c > '9') return 0;
+        n = std::min(n * 10 + (c - '0'), kLeast);
+    }
+    return std::max(n, 1);
+}
+
 // The parameters after the name: "KEY=value,value" of 3.0 and 4.0 and the bare
 // values of 2.1 ("TEL;HOME;PREF;QUOTED-PRINTABLE").
 Params parseParams(string_view head) {
@@ -180,26 +195,37 @@ Params parseParams(string_view head) {
             for (string_view t : splitOutsideQuotes(unquote(value), ','))
                 addType(p, t);
         } else if (equalsNoCase(key, "pref")) {
-            const string_view v = unquote(value);
-            int n = 0;
-            bool digits = !v.empty() && v.size() < 4;
-            for (char c : v) {
-                if (c < '0' || c > '9')
-                    digits = false;
-                else
-                    n = n * 10 + (c - '0');
-            }
-            if (digits) p.pref = std::min(p.pref, n);
+            if (const int n = prefValue(unquote(value)); n > 0) p.pref = std::min(p.pref, n);
         }
     }
     return p;
 }
 
-bool isQuotedPrintable(string_view line) {
-    const std::size_t colon = colonAt(line);
-    if (colon == string_view::npos) return false;
-    return parseParams(line.substr(0, colon)).encoding == Encoding::QuotedPrintable;
-}
+// Whether a content line being unfolded is quoted-printable. Its head ends at
+// the first colon outside quotes and does not change once found, so the line is
+// looked at once however many lines continue it.
+class QuotedPrintableCheck {
+public:
+    bool operator()(string_view line) {
+        if (decided_) return quotedPrintable_;
+        for (; scanned_ < line.size(); ++scanned_) {
+            const char c = line[scanned_];
+            if (c == '"') {
+                quoted_ = !quoted_;
+            } else if (c == ':' && !quoted_) {
+                decided_ = true;
+                quotedPrintable_ =
+                    parseParams(line.substr(0, scanned_)).encoding == Encoding::QuotedPrintable;
+                return quotedPrintable_;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::size_t scanned_ = 0;
+    bool quoted_ = false, decided_ = false, quotedPrintable_ = false;
+};
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -481,8 +507,45 @@ private:
     QString nameFromN_, org_;
 };
 
-bool isVersion21(const std::vector<string_view>& lines) {
-    for (string_view l : lines) {
+// A card's lines as the stretches of the file that hold them (an agent's card
+// nested inside is passed over, so it splits a stretch): no index per line, so
+// memory follows the card's size, not its count of lines.
+using Stretches = std::vector<std::pair<const char*, const char*>>;
+
+// The lines of a card's stretches, one after another, with one line of look-ahead.
+class CardLines {
+public:
+    explicit CardLines(const Stretches& stretches) : stretches_(stretches), lines_(nullptr, 0) {
+        fetch();
+    }
+    bool peek(string_view& line) const {
+        line = next_;
+        return have_;
+    }
+    bool next(string_view& line) {
+        if (!peek(line)) return false;
+        fetch();
+        return true;
+    }
+
+private:
+    void fetch() {
+        while (!(have_ = lines_.next(next_)) && at_ < stretches_.size()) {
+            const auto& [from, to] = stretches_[at_++];
+            lines_ = Lines(from, to - from);
+        }
+    }
+    const Stretches& stretches_;
+    std::size_t at_ = 0;
+    Lines lines_;
+    string_view next_;
+    bool have_ = false;
+};
+
+bool isVersion21(const Stretches& stretches) {
+    CardLines lines(stretches);
+    string_view l;
+    while (lines.next(l)) {
         if (l.empty() || isBlank(l.front()) || !startsNoCase(l, "VERSION:")) continue;
         const string_view v = trimBlanks(l.substr(8));
         return v == "2.1" || v == "2.0" || v == "1.0";
@@ -490,26 +553,29 @@ bool isVersion21(const std::vector<string_view>& lines) {
     return false;
 }
 
-Contact readCard(const std::vector<string_view>& lines, Decoder& decoder) {
-    const bool v21 = isVersion21(lines);
+Contact readCard(const Stretches& stretches, Decoder& decoder) {
+    const bool v21 = isVersion21(stretches);
     CardReader card(decoder, v21);
+    CardLines lines(stretches);
     std::string line;
-    for (std::size_t i = 0; i < lines.size();) {
-        const string_view first = lines[i++];
+    string_view first, more;
+    while (lines.next(first)) {
         // Blank lines end 2.1's base64 values; a stray continuation has no property.
         if (first.empty() || isBlank(first.front())) continue;
         line.assign(first);
-        while (i < lines.size()) {
+        QuotedPrintableCheck quotedPrintable;
+        while (lines.peek(more)) {
             // A soft line break first: the next line goes on as it is, blanks too.
-            if (!line.empty() && line.back() == '=' && isQuotedPrintable(line)) {
+            if (!line.empty() && line.back() == '=' && quotedPrintable(line)) {
                 line.pop_back();
-                line.append(lines[i++]);
+                line.append(more);
+                lines.next(more);
                 continue;
             }
-            if (lines[i].empty() || !isBlank(lines[i].front())) break;
+            if (more.empty() || !isBlank(more.front())) break;
             // 2.1 folds before white space and keeps it; 3.0 and 4.0 insert one.
-            const string_view more = lines[i++];
             line.append(v21 ? more : more.substr(1));
+            lines.next(more);
         }
         card.property(line);
     }
@@ -533,34 +599,39 @@ ReadResult readUtf8(const char* data, qsizetype size, const Sink& sink) {
     }
     Decoder decoder;
     Lines lines(data, size);
-    std::vector<string_view> card;
+    Stretches card;
+    const char* from = nullptr; // where the card's current stretch begins
+    string_view last;           // the card's last line so far
     bool inCard = false;
     int nested = 0;
     string_view line;
     while (lines.next(line)) {
         const string_view t = trimEnd(line);
         if (equalsNoCase(t, "BEGIN:VCARD")) {
-            if (inCard && (nested > 0 || (!card.empty() && opensAgentCard(card.back())))) {
-                ++nested;
+            if (inCard && (nested > 0 || (last.data() && opensAgentCard(last)))) {
+                if (nested++ == 0 && from < line.data()) card.emplace_back(from, line.data());
                 continue;
             }
             if (inCard) ++r.incomplete; // begun again before its end
             inCard = true;
             card.clear();
+            from = lines.at();
+            last = string_view();
             ++r.cards;
             continue;
         }
         if (!inCard) continue;
         if (equalsNoCase(t, "END:VCARD")) {
             if (nested > 0) {
-                --nested;
+                if (--nested == 0) from = lines.at();
                 continue;
             }
+            if (from < line.data()) card.emplace_back(from, line.data());
             sink(readCard(card, decoder));
             inCard = false;
             continue;
         }
-        if (nested == 0) card.push_back(line);
+        if (nested == 0) last = line;
     }
     if (inCard) ++r.incomplete;
     return r;
@@ -763,7 +834,7 @@ public:
             tooLong(rec.AddrCountry, AddressRecord::kCountryWidth) ||
             tooLong(rec.AddrPhone, AddressRecord::kPhoneWidth))
             ++records.cut;
-        if (rec.AddrPhone.isEmpty()) {
+        if (!keepsADigit(rec.AddrPhone)) {
             rec.AddrPhone = kEnterPhonePrompt;
             ++records.withoutNumber;
         }
@@ -778,6 +849,12 @@ public:
 
 private:
     static bool tooLong(const QString& value, int width) { return toAnsi(value).size() > width; }
+    // A number cut to its field can be left without a digit ("(" of a long
+    // one): that is no number to dial, so the record asks for one.
+    static bool keepsADigit(const QString& phone) {
+        const QString stored = phone.left(AddressRecord::kPhoneWidth);
+        return std::any_of(stored.begin(), stored.end(), [](QChar c) { return c.isDigit(); });
+    }
     QString owner_;
     QString intlPrefix_;
 };

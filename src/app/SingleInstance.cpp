@@ -124,7 +124,15 @@ SingleInstance::Role SingleInstance::start(const QStringList& arguments) {
                          lockErrorText(lock->error()));
             return Role::NoLock;
         }
-        if (handOver(arguments, &lastWhy)) return Role::HandedOver;
+        switch (handOver(arguments, &lastWhy)) {
+        case Handed::Taken:
+            return Role::HandedOver;
+        case Handed::Waiting:
+            // The arguments are on its socket: sent again, they would be taken twice.
+            return Role::Busy;
+        case Handed::Not:
+            break;
+        }
         // The holder may be starting up and not listening yet.
         if (deadline.hasExpired()) break;
         QThread::msleep(100);
@@ -135,10 +143,10 @@ SingleInstance::Role SingleInstance::start(const QStringList& arguments) {
     return Role::Unreachable;
 }
 
-bool SingleInstance::handOver(const QStringList& arguments, QString* why) {
+SingleInstance::Handed SingleInstance::handOver(const QStringList& arguments, QString* why) {
     if (socketPath_.isEmpty()) {
         *why = QStringLiteral("there is no runtime directory (XDG_RUNTIME_DIR) to meet it in");
-        return false;
+        return Handed::Not;
     }
     QLocalSocket s;
     s.connectToServer(socketPath_);
@@ -157,7 +165,7 @@ bool SingleInstance::handOver(const QStringList& arguments, QString* why) {
         default:
             *why = s.errorString();
         }
-        return false;
+        return Handed::Not;
     }
     const QByteArray message =
         QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n';
@@ -165,11 +173,19 @@ bool SingleInstance::handOver(const QStringList& arguments, QString* why) {
     const QDeadlineTimer deadline(kPeerPatienceMs);
     while (s.bytesToWrite() > 0)
         if (!s.waitForBytesWritten(int(deadline.remainingTime()))) break;
+    if (s.bytesToWrite() > 0 || s.state() != QLocalSocket::ConnectedState) {
+        *why = QStringLiteral("it did not take the arguments");
+        return Handed::Not;
+    }
     while (!s.canReadLine() && s.state() == QLocalSocket::ConnectedState)
         if (!s.waitForReadyRead(int(deadline.remainingTime()))) break;
-    if (s.readLine(kAccepted.size() + 1) == kAccepted) return true;
+    if (s.readLine(kAccepted.size() + 1) == kAccepted) return Handed::Taken;
+    // Still connected after the whole wait: the program is busy (a long import),
+    // and it reads the arguments from its socket when it is free. A program that
+    // closed the connection without an answer refused them.
+    if (s.state() == QLocalSocket::ConnectedState) return Handed::Waiting;
     *why = QStringLiteral("it did not answer");
-    return false;
+    return Handed::Not;
 }
 
 void SingleInstance::listenHolding(QLockFile& lock) {

@@ -21,6 +21,7 @@ public:
     enum class Role {
         First,       // the lock is ours (a stale one from a dead process taken over)
         HandedOver,  // the running program took the arguments
+        Busy,        // they are on its socket, but it has not answered yet
         Unreachable, // the directory is locked, but its program did not answer
         NoLock,      // no lock can be made anywhere: the program must not run
     };
@@ -52,7 +53,8 @@ signals:
     void argumentsReceived(const QStringList& arguments);
 
 private:
-    bool handOver(const QStringList& arguments, QString* why);
+    enum class Handed { Taken, Waiting, Not };
+    Handed handOver(const QStringList& arguments, QString* why);
     void listen();
     void serve(QLocalSocket* socket);
     QString holder(const QLockFile& lock) const;

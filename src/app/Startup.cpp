@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "ActivationTracker.h"
+#include "CloseSignals.h"
 #include "DesktopNotifier.h"
 #include "DisplayCheck.h"
 #include "IntlPrefix.h"
@@ -59,6 +60,15 @@ protected:
 private:
     bool done_ = false;
 };
+
+// A close asked for by a signal ends the program as closing the launcher does:
+// every window goes without its questions.
+void closeAsTheLauncher(WindowRegistry& registry) {
+    if (QWidget* main = registry.find(windows::kPendMain))
+        main->close();
+    else
+        QCoreApplication::exit(0);
+}
 
 } // namespace
 
@@ -156,6 +166,14 @@ std::optional<QString> enterDataDir(const QString& dir, bool privateDir) {
     return std::nullopt;
 }
 
+QString busyText(const StartOptions& options) {
+    return options.phoneLink
+               ? QCoreApplication::translate(
+                     "Startup", "Pendrake is busy; it will take the link when it is free.")
+               : QCoreApplication::translate(
+                     "Startup", "Pendrake is busy; it will come to the front when it is free.");
+}
+
 std::optional<int> settleStart(const StartOptions& options, const QStringList& arguments,
                                SingleInstance& instance, Dialogs& dialogs,
                                const std::function<void(const QString&)>& sayError,
@@ -174,6 +192,10 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
     case SingleInstance::Role::First:
         return std::nullopt;
     case SingleInstance::Role::HandedOver:
+        return 0;
+    case SingleInstance::Role::Busy:
+        // Not a failure: the running program takes them once it is free.
+        sayError(busyText(options));
         return 0;
     case SingleInstance::Role::Unreachable:
     case SingleInstance::Role::NoLock:
@@ -272,6 +294,7 @@ int runPendrake(int argc, char** argv) {
     registerWindows(registry, platform);
     QObject::connect(&registry, &WindowRegistry::programEnded, &app,
                      [] { QCoreApplication::exit(0); });
+    CloseSignals closeSignals([&registry] { closeAsTheLauncher(registry); });
 
     ExitWhenShown exitWhenShown;
     registry.open(windows::kPendMain);

@@ -52,6 +52,10 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
                                const std::function<void(const QString&)>& sayError,
                                QString* number);
 
+// What a second start says when the running program has the arguments but has
+// not answered yet.
+QString busyText(const StartOptions& options);
+
 // What the running program does with the arguments a later start handed over.
 void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const SettingsStore& settings,
                          const QStringList& arguments);

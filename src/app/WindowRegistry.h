@@ -29,7 +29,8 @@ public:
 
     QVariant open(const QString& name, const QVariant& value = QVariant()) override;
     bool has(const QString& name) const override;
-    QWidget* find(const QString& name) const override;
+    // The open window of that name, or nullptr.
+    QWidget* find(const QString& name) const;
     // The names of every window registered, in name order.
     QStringList names() const;
 

@@ -52,10 +52,25 @@ void ModemDialer::beginDial() {
     dialStart_ = clock_.now();
 }
 
+namespace {
+// Below the port dialog's words: what each number stands for now.
+QString portList(const SerialPort& serial) {
+    QString list;
+    for (const SerialPort::Choice& c : serial.choices()) {
+        list += QStringLiteral("\r\n%1: %2").arg(c.number).arg(c.device);
+        if (!c.description.isEmpty()) list += QStringLiteral(" (%1)").arg(c.description);
+    }
+    return list.isEmpty() ? list : QStringLiteral("\r\n") + list;
+}
+} // namespace
+
 bool ModemDialer::dialModem(const QString& number, const Confirmed& confirmed) {
     const QByteArray command = dialCommand(toneOrPulse_, number);
-    if (!serial_.open(nullptr)) {
-        dialogs_.message(kPortNotAvailable);
+    // The port's own line says which device was tried, why it failed and what helps.
+    QString why;
+    if (!serial_.open(&why)) {
+        dialogs_.message(why.isEmpty() ? kPortNotAvailable
+                                       : kPortNotAvailable + QStringLiteral("\r\n") + why);
         return false;
     }
     serial_.discardInput(); // a reply left from before this dial must not confirm it
@@ -148,7 +163,8 @@ void ModemDialer::changePort() {
     const QString answer = dialogs_.input(
         QStringLiteral("The present communication port is ") + p +
             QStringLiteral("   Enter the new/correct port number to which your modem is attached "
-                           "(an integer, usually from 1 to 4)."),
+                           "(an integer, usually from 1 to 4).") +
+            portList(serial_),
         QStringLiteral("Set Comm Port"), p);
     if (answer.isEmpty()) return;
     if (!text::readsAsNumber(answer)) {

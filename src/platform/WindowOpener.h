@@ -3,8 +3,6 @@
 #include <QString>
 #include <QVariant>
 
-class QWidget;
-
 namespace pendrake {
 
 // The program's windows by name, as open() and the registry know them.
@@ -37,8 +35,6 @@ public:
     virtual QVariant open(const QString& name, const QVariant& value = QVariant()) = 0;
     // False for a window this build does not have.
     virtual bool has(const QString& name) const = 0;
-    // The open window of that name, or nullptr.
-    virtual QWidget* find(const QString& name) const = 0;
 };
 
 } // namespace pendrake

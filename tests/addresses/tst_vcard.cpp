@@ -46,6 +46,8 @@ private slots:
     void cardsInOrderAndNested();
     void badInput_data();
     void badInput();
+    void hostileCards_data();
+    void hostileCards();
     void largeFile();
     void phoneReduction_data();
     void phoneReduction();
@@ -278,6 +280,63 @@ void TestVCard::badInput() {
     for (const vcard::Contact& c : r.contacts)
         names << c.name;
     QTEST(names, "names");
+}
+
+// Cards made to cost: many continuation lines, many blank lines, numbers too
+// large for an integer, a number cut to nothing. Each reads to its one record.
+void TestVCard::hostileCards_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("phone"); // as stored, trimmed
+
+    QByteArray softBreaks = "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE:";
+    QByteArray folded = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:";
+    for (int i = 0; i < 320000; ++i) {
+        softBreaks += "a=\r\n";
+        folded += "\r\n b";
+    }
+    QTest::newRow("320,000 soft line breaks") << softBreaks + "\r\nTEL:555 1\r\nEND:VCARD\r\n"
+                                              << QString(320000, 'a') << "555 1";
+    QTest::newRow("320,000 folded lines") << folded + "\r\nTEL:555 2\r\nEND:VCARD\r\n"
+                                          << QString(320000, 'b') << "555 2";
+    QByteArray late = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN;X-A=\r\n";
+    for (int i = 0; i < 320000; ++i)
+        late += " b=\r\n";
+    QTest::newRow("320,000 folded lines ending in = before the colon")
+        << late + " :Wide\r\nTEL:555 9\r\nEND:VCARD\r\n"
+        << "Wide"
+        << "555 9";
+    QTest::newRow("a million blank lines inside a card")
+        << "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Gaps\r\n" + QByteArray(1000000, '\n') +
+               "TEL:555 3\r\nEND:VCARD\r\n"
+        << "Gaps"
+        << "555 3";
+    QTest::newRow("PREF too large for an integer counts as least preferred")
+        << crlf("BEGIN:VCARD\nVERSION:4.0\nFN:Pref\nTEL;PREF=99999999999:555 4\n"
+                "TEL;PREF=99:555 5\nTEL;PREF=999999999999999999999999:555 6\nEND:VCARD\n")
+        << "Pref"
+        << "555 5";
+    QTest::newRow("PREF of 100 and more are equal: the voice number wins")
+        << crlf("BEGIN:VCARD\nVERSION:4.0\nFN:Pref\nTEL;TYPE=cell;PREF=100:555 7\n"
+                "TEL;TYPE=voice;PREF=4294967297:555 8\nEND:VCARD\n")
+        << "Pref"
+        << "555 8";
+    QTest::newRow("a number cut to its field without a digit asks for one")
+        << crlf("BEGIN:VCARD\nVERSION:4.0\nFN:Cut\nTEL:(" + QByteArray(30, ' ') +
+                "555)\nEND:VCARD\n")
+        << "Cut" << kEnterPhonePrompt.left(AddressRecord::kPhoneWidth).trimmed();
+}
+
+void TestVCard::hostileCards() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, phone);
+    QTEST(only(text).name, "name");
+    vcard::Records records;
+    const vcard::ReadResult r = vcard::readRecords(text.constData(), text.size(), "Ann", records);
+    QCOMPARE(r.cards, 1);
+    QCOMPARE(records.added, 1);
+    QCOMPARE(record(records.bytes, 1).AddrPhone.trimmed(), phone);
+    QCOMPARE(records.withoutNumber, isEnterPhonePrompt(phone) ? 1 : 0);
 }
 
 void TestVCard::largeFile() {

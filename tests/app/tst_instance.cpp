@@ -8,6 +8,7 @@
 #include "Version.h"
 #include "Windows.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -141,6 +142,38 @@ private slots:
         QVERIFY2(other.exitCode == 0, qPrintable(other.err));
     }
 
+    // A logout, a closed terminal or Ctrl+C ends the program as closing the
+    // launcher does, windows open or not: its lock and socket go with it.
+    void signalEndsTheProgramAsAClose_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("dialer");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGINT, the dialer open") << int(SIGINT) << true;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+    }
+    void signalEndsTheProgramAsAClose() {
+        QFETCH(int, signal);
+        QFETCH(bool, dialer);
+        const QString data = dir->file("data");
+        QVERIFY(QDir().mkpath(data));
+        QProcess p;
+        QStringList args{"--data-dir", data};
+        if (dialer) args << "tel:555-0100";
+        startPendrakeExe(p, args, kOffscreen);
+        SingleInstance probe(data);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(probe.lockPath()) && QFile::exists(probe.socketPath()), 30000);
+        // The dialer opens both of its files.
+        if (dialer) QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dataFile(data, "Phone.dat")), 30000);
+        QCOMPARE(::kill(pid_t(p.processId()), signal), 0);
+        const Run ended = waitForEnd(p, 30000);
+        QCOMPARE(ended.status, QProcess::NormalExit);
+        QVERIFY2(ended.exitCode == 0, qPrintable(ended.err));
+        QCOMPARE(ownLines(ended.err), QStringList());
+        QVERIFY(!QFile::exists(probe.lockPath()));
+        QVERIFY(!QFile::exists(probe.socketPath()));
+    }
+
     // The program runs for days: an old lock whose owner lives is not stale.
     void oldLockOfALiveProgramHolds() {
         const QString data = dir->file("data");
@@ -259,6 +292,27 @@ private slots:
         QTest::qWait(50); // the activations of the launcher and the dialer, and the reload
         QCOMPARE(number->text(), QString("555-0123"));
         QCOMPARE(registry->created("Phonelst"), 1);
+    }
+
+    // This test process is a running program too busy to answer (its event loop
+    // waits for the second start to end): the second says so and ends well, and
+    // the link is taken once the program is free.
+    void busyProgramTakesTheLinkWhenFree() {
+        SingleInstance instance(QDir::currentPath());
+        QCOMPARE(instance.start({}), SingleInstance::Role::First);
+        QSignalSpy received(&instance, &SingleInstance::argumentsReceived);
+        QElapsedTimer waited;
+        waited.start();
+        const Run second =
+            runPendrakeExe({"--data-dir", QDir::currentPath(), "tel:555-0142"}, kOffscreen);
+        QVERIFY(waited.elapsed() >= 5000);
+        QCOMPARE(second.status, QProcess::NormalExit);
+        QCOMPARE(second.exitCode, 0);
+        QCOMPARE(ownLines(second.err),
+                 QStringList{"pendrake: Pendrake is busy; it will take the link when it is free."});
+        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(received[0][0].toStringList(),
+                 (QStringList{"--data-dir", QDir::currentPath(), "tel:555-0142"}));
     }
 
     void aLinkWithNothingToDialIsRefusedBeforeTheLock() {

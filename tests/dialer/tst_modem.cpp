@@ -6,8 +6,15 @@
 #include "QtSerialPort.h"
 #include "TestMain.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace pendrake;
 using namespace pendrake::test;
@@ -20,7 +27,21 @@ class ModemTest : public QObject {
     std::unique_ptr<QtSerialPort> serial;
     std::unique_ptr<PtyModem> modem;
     std::unique_ptr<ModemDialer> dialer;
-    QStringList steps; // what a confirmed dial did, in order
+    QStringList steps;                         // what a confirmed dial did, in order
+    std::vector<QtSerialPort::Device> devices; // what the system lists beyond the serial ports
+    static constexpr char kUnavailable[] =
+        "COMM Port is not available. Change the Communications Port to another port.";
+
+    // The port dialog's words, then what each number stands for.
+    QString portPrompt(const QStringList& beyond = {}) const {
+        QString prompt = "The present communication port is 1   Enter the new/correct port "
+                         "number to which your modem is attached (an integer, usually from 1 "
+                         "to 4).\r\n\r\n1: " +
+                         modem->slaveName() + "\r\n2: /dev/ttyS1\r\n3: /dev/ttyS2\r\n4: /dev/ttyS3";
+        for (const QString& line : beyond)
+            prompt += "\r\n" + line;
+        return prompt;
+    }
 
     ModemDialer::Confirmed confirmed() {
         return {[this] { steps << "timer"; }, [this] { steps << "log"; }};
@@ -46,10 +67,12 @@ private slots:
         modem = std::make_unique<PtyModem>();
         QVERIFY(modem->isValid());
         tp->settings.write("Pendrake", "Ports", "1", modem->slaveName());
-        serial = std::make_unique<QtSerialPort>(tp->settings);
+        // No USB or Bluetooth devices unless a test gives some.
+        serial = std::make_unique<QtSerialPort>(tp->settings, [this] { return devices; });
         dialer = std::make_unique<ModemDialer>(*serial, tp->dialogs, tp->clock, tp->beeper,
                                                tp->settings);
         steps.clear();
+        devices.clear();
     }
     void cleanup() {
         dialer.reset();
@@ -86,8 +109,7 @@ private slots:
             dialer->hangUp();
         });
         QSignalSpy lost(serial.get(), &SerialPort::lineLost);
-        tp->dialogs.expectMessage(
-            "COMM Port is not available. Change the Communications Port to another port.");
+        tp->dialogs.expectMessage(kUnavailable);
         QCOMPARE(dial("5551234"), ModemDialer::State::LineLost);
         QVERIFY(!rescued);
         QCOMPARE(lost.count(), 1);
@@ -217,8 +239,9 @@ private slots:
 
     void missingPortIsReported() {
         tp->settings.write("Pendrake", "Ports", "1", dir->file("no-such-tty"));
-        tp->dialogs.expectMessage(
-            "COMM Port is not available. Change the Communications Port to another port.");
+        tp->dialogs.expectMessage(QString(kUnavailable) + "\r\n" + dir->file("no-such-tty") +
+                                  " cannot be opened: No such file or directory. It is not "
+                                  "connected.");
         dialer->beginDial();
         QVERIFY(!dialer->dialModem("5551234", confirmed()));
         QVERIFY(!serial->isOpen());
@@ -234,8 +257,8 @@ private slots:
     void portInUseIsReported() {
         // A second dial (from the menu) while one waits finds the port open.
         modem->afterCommand("ATD", 100, [&] {
-            tp->dialogs.expectMessage("COMM Port is not available. Change the Communications "
-                                      "Port to another port.");
+            tp->dialogs.expectMessage(QString(kUnavailable) + "\r\n" + modem->slaveName() +
+                                      " is in use by a dial already under way.");
             dialer->beginDial();
             QVERIFY(!dialer->dialModem("999", confirmed()));
             QVERIFY(serial->isOpen()); // the first dial still holds it
@@ -313,10 +336,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(int, port);
         QFETCH(QString, stored);
-        tp->dialogs.expectInput("The present communication port is 1   Enter the new/correct port "
-                                "number to which your modem is attached (an integer, usually "
-                                "from 1 to 4).",
-                                answer, "Set Comm Port", false, "1");
+        tp->dialogs.expectInput(portPrompt(), answer, "Set Comm Port", false, "1");
         for (const QString& m : messages)
             tp->dialogs.expectMessage(m.section('|', 0, 0), m.section('|', 1, 1));
         dialer->changePort();
@@ -326,10 +346,7 @@ private slots:
 
     void changePortWhileADialHoldsThePort() {
         modem->afterCommand("ATD", 100, [&] {
-            tp->dialogs.expectInput(
-                "The present communication port is 1   Enter the new/correct port number to "
-                "which your modem is attached (an integer, usually from 1 to 4).",
-                "2", "Set Comm Port", false, "1");
+            tp->dialogs.expectInput(portPrompt(), "2", "Set Comm Port", false, "1");
             tp->dialogs.expectMessage(
                 "Port not changed. The port cannot be changed while a dial is under way.",
                 "Bad Port Number");
@@ -339,6 +356,118 @@ private slots:
         dial("5551234");
         QCOMPARE(serial->portNumber(), 1);
         QVERIFY(tp->settings.read("Pendrake", "StartUp", "CPort", QString()).isNull());
+    }
+
+    // Ports 5 and up are the devices the system lists (a USB modem, a phone over
+    // Bluetooth), in the order given; the port dialog says what each number is.
+    void portsBeyondTheSerialPortsAreTheListedDevices() {
+        PtyModem usb, bluetooth;
+        QVERIFY(usb.isValid() && bluetooth.isValid());
+        devices = {{usb.slaveName(), "Acme USB Modem", "usb-Acme_Modem_42-if00"},
+                   {bluetooth.slaveName(), "", ""}};
+        usb.answer("ATD", {"\r\nOK\r\n"});
+        tp->dialogs.expectInput(portPrompt({"5: " + usb.slaveName() + " (Acme USB Modem)",
+                                            "6: " + bluetooth.slaveName()}),
+                                "5", "Set Comm Port", false, "1");
+        tp->dialogs.expectMessage("Comm Port Setting Updated", "Port Updated");
+        dialer->changePort();
+        QCOMPARE(serial->deviceFor(5), usb.slaveName());
+        tp->dialogs.expectMessage("Please pick up the phone and Click OK");
+        QCOMPARE(dial("5551234"), ModemDialer::State::Done);
+        QCOMPARE(usb.commands().value(0), QByteArray("ATDT5551234;"));
+        QVERIFY(modem->commands().isEmpty());
+
+        // A "Ports" setting still names the device.
+        tp->settings.write("Pendrake", "Ports", "6", modem->slaveName());
+        QCOMPARE(serial->deviceFor(6), modem->slaveName());
+        // A number beyond the list is the serial port of its number, which is not there.
+        QCOMPARE(serial->deviceFor(7), QString("/dev/ttyS6"));
+    }
+
+    void listedDevicesKeepTheirStableOrder() {
+        std::vector<QtSerialPort::Device> listed = {{"/dev/rfcomm0", "", ""},
+                                                    {"/dev/ttyUSB0", "", "usb-Zed-if00-port0"},
+                                                    {"/dev/ttyACM1", "", "usb-Acme-if00"},
+                                                    {"/dev/rfcomm1", "", ""},
+                                                    {"/dev/ttyACM0", "", "usb-Beta-if00"}};
+        QtSerialPort::order(listed);
+        QStringList paths;
+        for (const QtSerialPort::Device& d : listed)
+            paths << d.path;
+        QCOMPARE(paths, QStringList({"/dev/ttyACM1", "/dev/ttyACM0", "/dev/ttyUSB0", "/dev/rfcomm0",
+                                     "/dev/rfcomm1"}));
+    }
+
+    // The line that follows the unavailable-port message.
+    void openFailureSaysWhyAndWhatHelps_data() {
+        QTest::addColumn<int>("err");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("permission") << int(EACCES)
+                                    << "/dev/ttyACM0 cannot be opened: Permission denied. Add "
+                                       "your account to the 'dialout' group (then log in again).";
+        QTest::newRow("busy") << int(EBUSY)
+                              << "/dev/ttyACM0 cannot be opened: Device or resource busy. "
+                                 "Another program is using it.";
+        QTest::newRow("missing") << int(ENOENT)
+                                 << "/dev/ttyACM0 cannot be opened: No such file or directory. It "
+                                    "is not connected.";
+        QTest::newRow("unplugged") << int(ENXIO)
+                                   << "/dev/ttyACM0 cannot be opened: No such device or address. "
+                                      "It is not connected.";
+        QTest::newRow("no remedy")
+            << int(EIO) << "/dev/ttyACM0 cannot be opened: Input/output error.";
+    }
+    void openFailureSaysWhyAndWhatHelps() {
+        QFETCH(int, err);
+        QTEST(QtSerialPort::openFailure("/dev/ttyACM0", err), "line");
+    }
+
+    void portHeldByAnotherProgram() {
+        // Another program's port on the same device (as a second Pendrake, or a
+        // modem manager, holds it).
+        QtSerialPort other(tp->settings, [] { return std::vector<QtSerialPort::Device>(); });
+        QVERIFY(other.open(nullptr));
+        QString why;
+        QVERIFY(!serial->open(&why));
+        QCOMPARE(why,
+                 modem->slaveName() +
+                     " cannot be opened: Device or resource busy. Another program is using it.");
+    }
+
+    void portWithoutPermission() {
+        QVERIFY(::chmod(QFile::encodeName(modem->slaveName()).constData(), 0) == 0);
+        QString why;
+        if (::geteuid() != 0) {
+            QVERIFY(!serial->open(&why));
+        } else {
+            // Root opens every device: the open is tried as nobody, in a child.
+            int out[2];
+            QVERIFY(::pipe(out) == 0);
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                ::close(out[0]);
+                QString text = "still root";
+                if (::setgid(65534) == 0 && ::setuid(65534) == 0)
+                    text = serial->open(&text) ? QString("opened") : text;
+                const QByteArray bytes = text.toUtf8();
+                const bool written =
+                    ::write(out[1], bytes.constData(), bytes.size()) == bytes.size();
+                ::_exit(written ? 0 : 1);
+            }
+            ::close(out[1]);
+            QByteArray bytes;
+            char buf[512];
+            for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+                bytes.append(buf, n);
+            ::close(out[0]);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            why = QString::fromUtf8(bytes);
+        }
+        QCOMPARE(why, modem->slaveName() +
+                          " cannot be opened: Permission denied. Add your account to the "
+                          "'dialout' group (then log in again).");
     }
 
     void toneAndPulse_data() {

@@ -205,7 +205,8 @@ private slots:
             disabledAfter << !image5->isEnabled();
             get<QLineEdit>("Text5")->setText("999");
             tp->dialogs.expectMessage(
-                "COMM Port is not available. Change the Communications Port to another port.");
+                "COMM Port is not available. Change the Communications Port to another port.\r\n" +
+                modem->slaveName() + " is in use by a dial already under way.");
             get<QAction>("mnudial")->trigger();
             disabledAfter << !image5->isEnabled();
             kept = text("Text5");

@@ -187,10 +187,11 @@ bool run(Command c) {
         QByteArray all;
         if (!f.readAll(all)) return false;
         if (c == Command::BookSort) return f.replaceAll(sortUsers(all), QStringLiteral("book.tem"));
-        QByteArray reversed;
-        for (qsizetype at = all.size() - kLen; at >= 0; at -= kLen)
-            reversed += all.mid(at, kLen);
-        return f.replaceAll(reversed, "phone.tem");
+        // The records window and the dialer sort through the record numbers.
+        std::vector<quint32> reversed;
+        for (quint32 n = quint32(f.count()); n >= 1; --n)
+            reversed.push_back(n);
+        return f.rewriteInOrder(reversed, "phone.tem");
     }
     default:
         return false;

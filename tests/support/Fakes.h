@@ -86,7 +86,8 @@ public:
     }
     int portNumber() const override { return port_; }
     bool open(QString* error) override {
-        if (error) *error = QStringLiteral("no serial port in this test");
+        // No device, so no reason to tell.
+        if (error) error->clear();
         return false;
     }
     bool isOpen() const override { return false; }
@@ -112,14 +113,12 @@ public:
         return QVariant();
     }
     bool has(const QString& name) const override { return !missing.contains(name); }
-    QWidget* find(const QString& name) const override { return windows.value(name); }
 
     QStringList opened;
     QVariantList values;
     QStringList missing;
     QMap<QString, std::function<void()>> handlers;
     QMap<QString, std::function<QVariant(const QVariant&)>> valueHandlers;
-    QMap<QString, QWidget*> windows;
 };
 
 // Keeps every notification posted, as "title|body".

@@ -1,0 +1,68 @@
+#include "CloseSignals.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace pendrake {
+
+namespace {
+
+constexpr int kCaught[] = {SIGTERM, SIGINT, SIGHUP};
+int selfPipe[2] = {-1, -1};
+
+void restoreDefaults() {
+    for (int sig : kCaught)
+        std::signal(sig, SIG_DFL);
+}
+
+extern "C" void onCloseSignal(int sig) {
+    const int saved = errno;
+    const char c = static_cast<char>(sig);
+    // A full pipe already holds a request to close.
+    [[maybe_unused]] const ssize_t n = ::write(selfPipe[1], &c, 1);
+    errno = saved;
+}
+
+} // namespace
+
+CloseSignals::CloseSignals(std::function<void()> close, QObject* parent)
+    : QObject(parent), close_(std::move(close)) {
+    if (selfPipe[0] >= 0 || ::pipe2(selfPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    struct sigaction sa {};
+    sa.sa_handler = onCloseSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : kCaught) {
+        if (::sigaction(sig, &sa, nullptr) != 0) {
+            restoreDefaults();
+            return;
+        }
+    }
+    notifier_ = new QSocketNotifier(selfPipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &CloseSignals::received);
+}
+
+CloseSignals::~CloseSignals() {
+    if (!notifier_) return;
+    restoreDefaults();
+    delete notifier_;
+    ::close(selfPipe[0]);
+    ::close(selfPipe[1]);
+    selfPipe[0] = selfPipe[1] = -1;
+}
+
+void CloseSignals::received() {
+    char drained[16];
+    while (::read(selfPipe[0], drained, sizeof drained) > 0) {
+    }
+    // The next one is not waited for.
+    restoreDefaults();
+    notifier_->setEnabled(false);
+    if (close_) close_();
+}
+
+} // namespace pendrake

@@ -1,0 +1,3 @@
+// Compiled as the dialer window's sources are: the records window's header is not
+// there, though both windows sit on the same cores.
+#include "PendRecs.h"
