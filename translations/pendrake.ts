@@ -59,6 +59,178 @@ This program is an easy to use phone dialer, address and note database.</source>
     </message>
 </context>
 <context>
+    <name>pendrake::AddressText</name>
+    <message>
+        <source>Address/Phone Records/Pendrake v%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records for: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:      </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed with Pendrake(R) v%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendrake Address Book Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update: Update changes to the presently viewed record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete: Deletes the current address record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort: Alphabetize all records by name &amp; if necessary number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find: Find a specified text string from the &apos;User&apos;s&apos; address records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo: Restore a record to its state gefore changing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope: Starts the envelope printer.  Present record supplies envelope addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit: Quits the Address/Phone records module.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make New Record: Enables users to add records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished/Save: Saves the &apos;New Record&apos;. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Address/Phone Records: Click this to traverse saved records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop View: Stop viewing records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User: Supplied by user info book. Select the one for which to view or leave records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The boxes supplied for info are self explanatory. The info in them supplies information for the other program modules (Phone Dialer, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::Alarm</name>
+    <message>
+        <source>Invalid time setting, try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Alarm Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this form to set an alarm for a memo.<byte value="xd"/>
+<byte value="xd"/>
+OK: Accepts the displayed alarm time and date settings.<byte value="xd"/>
+No Alarm: Remove or set no alarm for the current memo.<byte value="xd"/>
+Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd"/>
+Now: Displays the current date &amp; time for the computer.<byte value="xd"/>
+Alarm Time: Shows the time for the alarm.<byte value="xd"/>
+Alarm Date: Date options for the alarm.<byte value="xd"/>
+Today/Next Occurrence: The alarm memo will appear the next time the &apos;Alarm Time&apos; happens.<byte value="xd"/>
+Everyday: The alarm memo will display every day at the &apos;Alarm Time&apos;.<byte value="xd"/>
+Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       OK   No Alarm   Help       Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today/Next occurrence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other (Specify Below)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm not set yet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid date setting, try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pendrake::Book</name>
     <message>
         <source>Users Information Book</source>
@@ -474,6 +646,93 @@ The scroll bar at the bottom allows navigation through records.  It works like a
     </message>
 </context>
 <context>
+    <name>pendrake::Envelope</name>
+    <message>
+        <source>Print Envelope Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return Address: The return address for the envelope/s. Supplied by the &apos;User&apos; displayed in the Addresses/Phone Records form.<byte value="xd"/>
+Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd"/>
+This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd"/>
+<byte value="xd"/>
+Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd"/>
+Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd"/>
+Print: Prints the envelope/s.<byte value="xd"/>
+Cancel: Exits.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business/Big  (9-12)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal/Small (Under 9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return address line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number to Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mailing Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mailing address line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> envelope/s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make sure envelopes are inserted in printer and then push </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;OK&apos; or push &apos;Cancel&apos; to quit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pendrake::PasswordCheck</name>
     <message>
         <source>Input Password for &apos;</source>
@@ -608,6 +867,441 @@ Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;
     </message>
     <message>
         <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::PendRecs</name>
+    <message>
+        <source>Stop View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Address/Phone Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished/Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Make...&apos; or &apos;View..&apos; to Begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address/phone records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone.dat holds %1 records; the list holds those among the first %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses/Phone Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update  Delete     Sort       Find     Undo     Envelope        Help      Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make New Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change User Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to enter phone number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RatePeriod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address/phone record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print This User&apos;s Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print an Envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import vCards...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expor&amp;t vCards...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Address Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Address/Phone Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding a New Record!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record No. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 0f </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> For </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Records for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present record, it will not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Address/Phone Number Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding New Record!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Phone Number for the previously added record, one will now be requested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most recent &apos;Add&apos; record failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update cancelled, only possible while Viewing Address/Phone Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most recent change record failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to cancel the &apos;Add&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Add?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not undo, no current record!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any changes to the present record are now undone!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not viewing a record or adding so delete is cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Address/Phone Records yet, so no Delete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Memos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this address record?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This record was entered for &apos;All&apos; users, not &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;, delete it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Your Address/Phone Record, Delete Anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Address/Phone Record could not be deleted, nothing was changed.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address/Phone Record deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter New Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Number!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a valid phone number, try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Rate in $ / Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Rate in $ / Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid rate given, try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only sort while viewing records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort failed, the Address/Phone Records were not changed.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only Find while viewing records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Text for which to search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Text for search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displayed is Address Record Number </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> containing the Text &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to find the next address containing this Text?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address found,  Find next?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No addresses found containing the Text &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Address Records Found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No further addresses found containing the Text &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Further Addresses Found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import vCards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export vCards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf *.vcard);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no vCards; nothing was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vCards could not be added; the Address/Phone Records were not changed.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Address/Phone Records could not be read.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Address/Phone Records for &apos;%1&apos;, nothing to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a data file in use by Pendrake; the vCards were not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of &apos;%1&apos; exported to &apos;%2&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -60,6 +60,188 @@ Dieses Programm ist ein einfach zu bedienender Telefonwähler mit Adress- und No
     </message>
 </context>
 <context>
+    <name>pendrake::AddressText</name>
+    <message>
+        <source>Address/Phone Records/Pendrake v%1</source>
+        <translation>Adressen/Telefonnummern/Pendrake v%1</translation>
+    </message>
+    <message>
+        <source>Records for: </source>
+        <translation>Datensätze für: </translation>
+    </message>
+    <message>
+        <source>Name:      </source>
+        <translation>Name:      </translation>
+    </message>
+    <message>
+        <source>Address:   </source>
+        <translation>Adresse:   </translation>
+    </message>
+    <message>
+        <source>Telephone: </source>
+        <translation>Telefon:   </translation>
+    </message>
+    <message>
+        <source>Printed with Pendrake(R) v%1</source>
+        <translation>Gedruckt mit Pendrake(R) v%1</translation>
+    </message>
+    <message>
+        <source>Pendrake Address Book Help</source>
+        <translation>Hilfe zum Pendrake-Adressbuch</translation>
+    </message>
+    <message>
+        <source>Update: Update changes to the presently viewed record.</source>
+        <translation>Ändern: Speichert die Änderungen am angezeigten Datensatz.</translation>
+    </message>
+    <message>
+        <source>Delete: Deletes the current address record.</source>
+        <translation>Löschen: Löscht den aktuellen Adressdatensatz.</translation>
+    </message>
+    <message>
+        <source>Sort: Alphabetize all records by name &amp; if necessary number.</source>
+        <translation>Sortieren: Ordnet alle Datensätze alphabetisch nach Namen und bei Bedarf nach Nummer.</translation>
+    </message>
+    <message>
+        <source>Find: Find a specified text string from the &apos;User&apos;s&apos; address records.</source>
+        <translation>Suchen: Sucht einen Text in den Adressdatensätzen des &apos;Benutzers&apos;.</translation>
+    </message>
+    <message>
+        <source>Undo: Restore a record to its state gefore changing.</source>
+        <translation>Rückgängig: Stellt einen Datensatz so wieder her, wie er vor der Änderung war.</translation>
+    </message>
+    <message>
+        <source>Envelope: Starts the envelope printer.  Present record supplies envelope addresses.</source>
+        <translation>Umschlag: Startet den Umschlagdruck.  Der aktuelle Datensatz liefert die Adressen für den Umschlag.</translation>
+    </message>
+    <message>
+        <source>Exit: Quits the Address/Phone records module.</source>
+        <translation>Beenden: Schließt das Modul Adressen/Telefonnummern.</translation>
+    </message>
+    <message>
+        <source>Make New Record: Enables users to add records.</source>
+        <translation>Neuer Datensatz: Hier können Benutzer Datensätze hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Finished/Save: Saves the &apos;New Record&apos;. </source>
+        <translation>Fertig/Speichern: Speichert den &apos;Neuen Datensatz&apos;. </translation>
+    </message>
+    <message>
+        <source>View Address/Phone Records: Click this to traverse saved records.</source>
+        <translation>Adressen anzeigen: Hiermit blättern Sie durch die gespeicherten Datensätze.</translation>
+    </message>
+    <message>
+        <source>Stop View: Stop viewing records.</source>
+        <translation>Anzeige beenden: Beendet das Anzeigen der Datensätze.</translation>
+    </message>
+    <message>
+        <source>User: Supplied by user info book. Select the one for which to view or leave records.</source>
+        <translation>Benutzer: Stammt aus dem Benutzerbuch. Wählen Sie den Benutzer, dessen Datensätze Sie ansehen oder anlegen möchten.</translation>
+    </message>
+    <message>
+        <source>The boxes supplied for info are self explanatory. The info in them supplies information for the other program modules (Phone Dialer, etc.).</source>
+        <translation>Die Eingabefelder erklären sich selbst. Ihr Inhalt liefert die Angaben für die anderen Module des Programms (Telefonwähler usw.).</translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::Alarm</name>
+    <message>
+        <source>Invalid time setting, try again!</source>
+        <translation>Ungültige Uhrzeit, bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Set Alarm Help</source>
+        <translation>Hilfe zum Wecker</translation>
+    </message>
+    <message>
+        <source>Use this form to set an alarm for a memo.<byte value="xd"/>
+<byte value="xd"/>
+OK: Accepts the displayed alarm time and date settings.<byte value="xd"/>
+No Alarm: Remove or set no alarm for the current memo.<byte value="xd"/>
+Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd"/>
+Now: Displays the current date &amp; time for the computer.<byte value="xd"/>
+Alarm Time: Shows the time for the alarm.<byte value="xd"/>
+Alarm Date: Date options for the alarm.<byte value="xd"/>
+Today/Next Occurrence: The alarm memo will appear the next time the &apos;Alarm Time&apos; happens.<byte value="xd"/>
+Everyday: The alarm memo will display every day at the &apos;Alarm Time&apos;.<byte value="xd"/>
+Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
+        <translation>In diesem Fenster stellen Sie einen Wecker für eine Notiz.<byte value="xd"/>
+<byte value="xd"/>
+OK: Übernimmt die angezeigte Weckzeit und das Weckdatum.<byte value="xd"/>
+Kein Wecker: Entfernt den Wecker der aktuellen Notiz oder stellt keinen.<byte value="xd"/>
+Beenden: Verlässt das Fenster, ohne etwas zu ändern.<byte value="xd"/>
+Jetzt: Zeigt das aktuelle Datum und die Uhrzeit des Computers.<byte value="xd"/>
+Weckzeit: Zeigt die Uhrzeit des Weckers.<byte value="xd"/>
+Weckdatum: Die Möglichkeiten für das Datum des Weckers.<byte value="xd"/>
+Heute/Nächstes Mal: Die Notiz erscheint, wenn die &apos;Weckzeit&apos; das nächste Mal erreicht ist.<byte value="xd"/>
+Täglich: Die Notiz erscheint jeden Tag zur &apos;Weckzeit&apos;.<byte value="xd"/>
+Andere: Geben Sie das gewünschte Datum in das Feld unten ein; vorgegeben ist das heutige Datum.  Verwenden Sie dieselbe Schreibweise.</translation>
+    </message>
+    <message>
+        <source>Set Alarm</source>
+        <translation>Wecker stellen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No Alarm</source>
+        <translation>Kein Wecker</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>       OK   No Alarm   Help       Exit</source>
+        <translation>       OK   Kein Wecker  Hilfe    Ende</translation>
+    </message>
+    <message>
+        <source>Now:</source>
+        <translation>Jetzt:</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Weckzeit</translation>
+    </message>
+    <message>
+        <source>Alarm Date</source>
+        <translation>Weckdatum</translation>
+    </message>
+    <message>
+        <source>Today/Next occurrence</source>
+        <translation>Heute/Nächstes Mal</translation>
+    </message>
+    <message>
+        <source>Everyday</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Other (Specify Below)</source>
+        <translation>Anderes (unten angeben)</translation>
+    </message>
+    <message>
+        <source>Alarm date</source>
+        <translation>Weckdatum</translation>
+    </message>
+    <message>
+        <source>Invalid time!</source>
+        <translation>Ungültige Uhrzeit!</translation>
+    </message>
+    <message>
+        <source>Alarm not set yet!</source>
+        <translation>Wecker noch nicht gestellt!</translation>
+    </message>
+    <message>
+        <source>Invalid date setting, try again!</source>
+        <translation>Ungültiges Datum, bitte erneut versuchen!</translation>
+    </message>
+</context>
+<context>
     <name>pendrake::Book</name>
     <message>
         <source>Users Information Book</source>
@@ -484,6 +666,101 @@ Mit der Bildlaufleiste unten blättern Sie durch die Datensätze.  Sie funktioni
     </message>
 </context>
 <context>
+    <name>pendrake::Envelope</name>
+    <message>
+        <source>Print Envelope Help</source>
+        <translation>Hilfe zum Umschlagdruck</translation>
+    </message>
+    <message>
+        <source>Return Address: The return address for the envelope/s. Supplied by the &apos;User&apos; displayed in the Addresses/Phone Records form.<byte value="xd"/>
+Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd"/>
+This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd"/>
+<byte value="xd"/>
+Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd"/>
+Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd"/>
+Print: Prints the envelope/s.<byte value="xd"/>
+Cancel: Exits.<byte value="xd"/>
+</source>
+        <translation>Absender: Die Absenderadresse für den/die Umschläge. Sie stammt vom &apos;Benutzer&apos;, der im Fenster Adressen/Telefonnummern angezeigt wird.<byte value="xd"/>
+Empfänger: Die Empfängeradresse für den/die Umschläge. Sie stammt vom Datensatz, der im Fenster Adressen/Telefonnummern angezeigt wird.<byte value="xd"/>
+Sie können diese Angaben ändern, indem Sie in die passenden Felder klicken und das Gewünschte eingeben.<byte value="xd"/>
+<byte value="xd"/>
+Umschlagart: Wählen Sie, ob die Umschläge geschäftlich (Größen 9-12) oder privat (kleiner als 9) sind.<byte value="xd"/>
+Anzahl: Mit dem Pfeil erhöhen oder verringern Sie die Zahl der Umschläge.<byte value="xd"/>
+Drucken: Druckt den/die Umschläge.<byte value="xd"/>
+Abbrechen: Schließt das Fenster.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Print Envelope</source>
+        <translation>Umschlag drucken</translation>
+    </message>
+    <message>
+        <source>Envelope Type</source>
+        <translation>Umschlagart</translation>
+    </message>
+    <message>
+        <source>Business/Big  (9-12)</source>
+        <translation>Geschäftlich/Groß  (9-12)</translation>
+    </message>
+    <message>
+        <source>Personal/Small (Under 9)</source>
+        <translation>Privat/Klein (unter 9)</translation>
+    </message>
+    <message>
+        <source>Return Address</source>
+        <translation>Absender</translation>
+    </message>
+    <message>
+        <source>Return address line %1</source>
+        <translation>Absender, Zeile %1</translation>
+    </message>
+    <message>
+        <source>Number to Print</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Mailing Address</source>
+        <translation>Empfänger</translation>
+    </message>
+    <message>
+        <source>Mailing address line %1</source>
+        <translation>Empfänger, Zeile %1</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Printing </source>
+        <translation>Es werden </translation>
+    </message>
+    <message>
+        <source> envelope/s.</source>
+        <translation> Umschläge gedruckt.</translation>
+    </message>
+    <message>
+        <source>Make sure envelopes are inserted in printer and then push </source>
+        <translation>Legen Sie die Umschläge in den Drucker ein und klicken Sie dann auf </translation>
+    </message>
+    <message>
+        <source>&apos;OK&apos; or push &apos;Cancel&apos; to quit.</source>
+        <translation>&apos;OK&apos;, oder auf &apos;Abbrechen&apos;, um aufzuhören.</translation>
+    </message>
+    <message>
+        <source>Print?</source>
+        <translation>Drucken?</translation>
+    </message>
+</context>
+<context>
     <name>pendrake::PasswordCheck</name>
     <message>
         <source>Input Password for &apos;</source>
@@ -639,6 +916,445 @@ Anrufliste:  Zeigt die Anrufe, die der &apos;Telefonwähler&apos; gewählt hat.<
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::PendRecs</name>
+    <message>
+        <source>Stop View</source>
+        <translation>Anzeige beenden</translation>
+    </message>
+    <message>
+        <source>View Address/Phone Records</source>
+        <translation>Adressen anzeigen</translation>
+    </message>
+    <message>
+        <source>Finished/Save</source>
+        <translation>Fertig/Speichern</translation>
+    </message>
+    <message>
+        <source>Click &apos;Make...&apos; or &apos;View..&apos; to Begin</source>
+        <translation>Zum Beginnen &apos;Neu...&apos; oder &apos;Anzeigen..&apos; klicken</translation>
+    </message>
+    <message>
+        <source>The address/phone records</source>
+        <translation>Die Adressdatensätze</translation>
+    </message>
+    <message>
+        <source>Phone.dat holds %1 records; the list holds those among the first %2.</source>
+        <translation>Phone.dat enthält %1 Datensätze; die Liste enthält die unter den ersten %2.</translation>
+    </message>
+    <message>
+        <source>Addresses/Phone Records</source>
+        <translation>Adressen/Telefonnummern</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Update  Delete     Sort       Find     Undo     Envelope        Help      Exit</source>
+        <translation>Ändern  Löschen Sortieren  Suchen  Zurück   Umschlag        Hilfe     Ende</translation>
+    </message>
+    <message>
+        <source>Make New Record</source>
+        <translation>Neuer Datensatz</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Change User Info</source>
+        <translation>Benutzerdaten ändern</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Click here to enter phone number</source>
+        <translation>Hier klicken, um die Telefonnummer einzugeben</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>RatePeriod</source>
+        <translation>Tarifeinheit</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Call rate</source>
+        <translation>Gesprächstarif</translation>
+    </message>
+    <message>
+        <source>Record Number</source>
+        <translation>Datensatznummer</translation>
+    </message>
+    <message>
+        <source>Address/phone record</source>
+        <translation>Adressdatensatz</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Print This User&apos;s Records</source>
+        <translation>Datensätze dieses Benutzers &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Print an Envelope</source>
+        <translation>Einen Umschlag drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Import vCards...</source>
+        <translation>vCards &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t vCards...</source>
+        <translation>vCards expor&amp;tieren...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Address</source>
+        <translation>Adresse &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation>Daten&amp;sätze</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>&amp;Kurzhilfe</translation>
+    </message>
+    <message>
+        <source>Add Address Mode</source>
+        <translation>Adresse hinzufügen</translation>
+    </message>
+    <message>
+        <source>No Address/Phone Records</source>
+        <translation>Keine Adressdatensätze</translation>
+    </message>
+    <message>
+        <source>Adding a New Record!</source>
+        <translation>Neuer Datensatz wird angelegt!</translation>
+    </message>
+    <message>
+        <source>Record No. </source>
+        <translation>Datensatz Nr. </translation>
+    </message>
+    <message>
+        <source> 0f </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <source> For </source>
+        <translation> für </translation>
+    </message>
+    <message>
+        <source>No Records for </source>
+        <translation>Keine Datensätze für </translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present record, it will not be saved</source>
+        <translation>Der aktuelle Datensatz enthält zu wenige Angaben und wird nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Add Address/Phone Number Mode</source>
+        <translation>Adresse/Telefonnummer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adding New Record!</source>
+        <translation>Neuer Datensatz wird angelegt!</translation>
+    </message>
+    <message>
+        <source>No Phone Number for the previously added record, one will now be requested</source>
+        <translation>Der zuletzt hinzugefügte Datensatz hat keine Telefonnummer; sie wird jetzt abgefragt</translation>
+    </message>
+    <message>
+        <source>The most recent &apos;Add&apos; record failed</source>
+        <translation>Das letzte &apos;Hinzufügen&apos; ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Update cancelled, only possible while Viewing Address/Phone Records</source>
+        <translation>Ändern abgebrochen, nur beim Anzeigen der Adressen möglich</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Änderung gespeichert</translation>
+    </message>
+    <message>
+        <source>Record updated</source>
+        <translation>Datensatz geändert</translation>
+    </message>
+    <message>
+        <source>The most recent change record failed</source>
+        <translation>Die letzte Änderung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel the &apos;Add&apos;</source>
+        <translation>Möchten Sie das &apos;Hinzufügen&apos; abbrechen</translation>
+    </message>
+    <message>
+        <source>Undo Add?</source>
+        <translation>Hinzufügen rückgängig machen?</translation>
+    </message>
+    <message>
+        <source>Can not undo, no current record!</source>
+        <translation>Rückgängig nicht möglich, kein aktueller Datensatz!</translation>
+    </message>
+    <message>
+        <source>No Undo</source>
+        <translation>Kein Rückgängig</translation>
+    </message>
+    <message>
+        <source>Any changes to the present record are now undone!</source>
+        <translation>Alle Änderungen am aktuellen Datensatz sind rückgängig gemacht!</translation>
+    </message>
+    <message>
+        <source>Undo successful</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Not viewing a record or adding so delete is cancelled</source>
+        <translation>Es wird kein Datensatz angezeigt oder angelegt, daher ist Löschen abgebrochen</translation>
+    </message>
+    <message>
+        <source>No Address/Phone Records yet, so no Delete!</source>
+        <translation>Noch keine Adressdatensätze, daher kein Löschen!</translation>
+    </message>
+    <message>
+        <source>No Memos</source>
+        <translation>Keine Notizen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this address record?</source>
+        <translation>Wollen Sie diesen Adressdatensatz wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>Löschen?</translation>
+    </message>
+    <message>
+        <source>This record was entered for &apos;All&apos; users, not &apos;</source>
+        <translation>Dieser Datensatz wurde für alle Benutzer (&apos;All&apos;) angelegt, nicht für &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;, delete it anyway?</source>
+        <translation>&apos;, trotzdem löschen?</translation>
+    </message>
+    <message>
+        <source>Not Your Address/Phone Record, Delete Anyway?</source>
+        <translation>Nicht Ihr Adressdatensatz, trotzdem löschen?</translation>
+    </message>
+    <message>
+        <source>The Address/Phone Record could not be deleted, nothing was changed.<byte value="xd"/>
+</source>
+        <translation>Der Adressdatensatz konnte nicht gelöscht werden, es wurde nichts geändert.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Address/Phone Record deleted</source>
+        <translation>Adressdatensatz gelöscht</translation>
+    </message>
+    <message>
+        <source>Enter New Number</source>
+        <translation>Neue Nummer eingeben</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>No Number!</source>
+        <translation>Keine Nummer!</translation>
+    </message>
+    <message>
+        <source>Not a valid phone number, try again!</source>
+        <translation>Keine gültige Telefonnummer, bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Enter Rate in $ / Minute</source>
+        <translation>Tarif in $ / Minute eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Rate in $ / Hour</source>
+        <translation>Tarif in $ / Stunde eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Rate</source>
+        <translation>Tarif eingeben</translation>
+    </message>
+    <message>
+        <source>Invalid rate given, try again!</source>
+        <translation>Ungültiger Tarif, bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Only sort while viewing records</source>
+        <translation>Sortieren nur beim Anzeigen von Datensätzen</translation>
+    </message>
+    <message>
+        <source>Sort failed, the Address/Phone Records were not changed.<byte value="xd"/>
+</source>
+        <translation>Sortieren fehlgeschlagen, die Adressdatensätze wurden nicht geändert.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Sort completed</source>
+        <translation>Sortieren abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Only Find while viewing records</source>
+        <translation>Suchen nur beim Anzeigen von Datensätzen</translation>
+    </message>
+    <message>
+        <source>Enter Text for which to search.</source>
+        <translation>Geben Sie den zu suchenden Text ein.</translation>
+    </message>
+    <message>
+        <source>Enter Text for search</source>
+        <translation>Suchtext eingeben</translation>
+    </message>
+    <message>
+        <source>Displayed is Address Record Number </source>
+        <translation>Angezeigt wird Adressdatensatz Nummer </translation>
+    </message>
+    <message>
+        <source> containing the Text &apos;</source>
+        <translation> mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>Would you like to find the next address containing this Text?</source>
+        <translation>Möchten Sie die nächste Adresse mit diesem Text suchen?</translation>
+    </message>
+    <message>
+        <source>Address found,  Find next?</source>
+        <translation>Adresse gefunden,  weitersuchen?</translation>
+    </message>
+    <message>
+        <source>No addresses found containing the Text &apos;</source>
+        <translation>Keine Adressen gefunden mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>No Address Records Found.</source>
+        <translation>Keine Adressdatensätze gefunden.</translation>
+    </message>
+    <message>
+        <source>No further addresses found containing the Text &apos;</source>
+        <translation>Keine weiteren Adressen gefunden mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>No Further Addresses Found.</source>
+        <translation>Keine weiteren Adressen gefunden.</translation>
+    </message>
+    <message>
+        <source>Import vCards</source>
+        <translation>vCards importieren</translation>
+    </message>
+    <message>
+        <source>Export vCards</source>
+        <translation>vCards exportieren</translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf *.vcard);;All files (*)</source>
+        <translation>vCard-Dateien (*.vcf *.vcard);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no vCards; nothing was added.</source>
+        <translation>&apos;%1&apos; enthält keine vCards; es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The vCards could not be added; the Address/Phone Records were not changed.<byte value="xd"/>
+</source>
+        <translation>Die vCards konnten nicht hinzugefügt werden; die Adressdatensätze wurden nicht geändert.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The Address/Phone Records could not be read.<byte value="xd"/>
+</source>
+        <translation>Die Adressdatensätze konnten nicht gelesen werden.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>No Address/Phone Records for &apos;%1&apos;, nothing to export.</source>
+        <translation>Keine Adressdatensätze für &apos;%1&apos;, nichts zu exportieren.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a data file in use by Pendrake; the vCards were not written.</source>
+        <translation>&apos;%1&apos; ist eine Datendatei, die Pendrake benutzt; die vCards wurden nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source> of &apos;%1&apos; exported to &apos;%2&apos;.</source>
+        <translation> von &apos;%1&apos; nach &apos;%2&apos; exportiert.</translation>
     </message>
 </context>
 <context>

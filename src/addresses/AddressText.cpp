@@ -3,6 +3,7 @@
 #include "AddressList.h"
 #include "AddressRecord.h"
 #include "Field.h"
+#include "TrText.h"
 #include "Version.h"
 
 namespace pendrake {
@@ -12,6 +13,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kIndent = QString(11, QLatin1Char(' '));
 } // namespace
 
+// Stored in a record\'s phone field as the mark that asks for a number: data, so
+// never translated.
 const QString kEnterPhonePrompt = QStringLiteral("Click here to enter phone number");
 
 bool isEnterPhonePrompt(const QString& storedPhone) {
@@ -29,42 +32,66 @@ bool addressContains(const char* record, const QString& text) {
 
 QStringList userRecordsPrintout(const QByteArray& allRecords, const QString& userBoxText) {
     QStringList items;
-    items << kCrLf + kCrLf + QStringLiteral("Address/Phone Records/Pendrake v" PENDRAKE_VERSION);
-    items << kCrLf + kCrLf + QStringLiteral("Records for: ") + userBoxText + kCrLf + kCrLf;
+    items << kCrLf + kCrLf +
+                 QCoreApplication::translate("pendrake::AddressText",
+                                             "Address/Phone Records/Pendrake v%1")
+                     .arg(QLatin1String(kVersion));
+    items << kCrLf + kCrLf + QCoreApplication::translate("pendrake::AddressText", "Records for: ") +
+                 userBoxText + kCrLf + kCrLf;
     for (const qint64 n : ownedRecords(allRecords, userBoxText)) {
         const AddressRecord r =
             AddressRecord::fromBytes(allRecords.constData() + (n - 1) * AddressRecord::kLength);
-        items << QStringLiteral("Name:      ") + r.AddrName
-              << QStringLiteral("Address:   ") + r.AddrStreet << kIndent + r.AddrCity
-              << kIndent + r.AddrCountry
-              << QStringLiteral("Telephone: ") + r.AddrPhone + kCrLf + kCrLf;
+        items << QCoreApplication::translate("pendrake::AddressText", "Name:      ") + r.AddrName
+              << QCoreApplication::translate("pendrake::AddressText", "Address:   ") + r.AddrStreet
+              << kIndent + r.AddrCity << kIndent + r.AddrCountry
+              << QCoreApplication::translate("pendrake::AddressText", "Telephone: ") + r.AddrPhone +
+                     kCrLf + kCrLf;
     }
-    items << QStringLiteral("Printed with Pendrake(R) v" PENDRAKE_VERSION);
+    items << QCoreApplication::translate("pendrake::AddressText", "Printed with Pendrake(R) v%1")
+                 .arg(QLatin1String(kVersion));
     return items;
 }
 
-const QString kAddressHelpTitle = QStringLiteral("Pendrake Address Book Help");
-const QString kAddressHelpText =
-    QStringList{
-        QStringLiteral("Update: Update changes to the presently viewed record."),
-        QStringLiteral("Delete: Deletes the current address record."),
-        QStringLiteral("Sort: Alphabetize all records by name & if necessary number."),
-        QStringLiteral("Find: Find a specified text string from the 'User's' address records."),
-        QStringLiteral("Undo: Restore a record to its state gefore changing."),
-        QStringLiteral("Envelope: Starts the envelope printer.  Present record supplies envelope "
-                       "addresses."),
-        QStringLiteral("Exit: Quits the Address/Phone records module."),
-        QStringLiteral("Make New Record: Enables users to add records."),
-        QStringLiteral("Finished/Save: Saves the 'New Record'. "),
-        QStringLiteral("View Address/Phone Records: Click this to traverse saved records."),
-        QStringLiteral("Stop View: Stop viewing records."),
-        QStringLiteral(
+const TrText kAddressHelpTitle{
+    "pendrake::AddressText",
+    QT_TRANSLATE_NOOP("pendrake::AddressText", "Pendrake Address Book Help")};
+QString addressHelpText() {
+    return QStringList{
+        QCoreApplication::translate("pendrake::AddressText",
+                                    "Update: Update changes to the presently viewed record."),
+        QCoreApplication::translate("pendrake::AddressText",
+                                    "Delete: Deletes the current address record."),
+        QCoreApplication::translate("pendrake::AddressText",
+                                    "Sort: Alphabetize all records by name & if necessary number."),
+        QCoreApplication::translate(
+            "pendrake::AddressText",
+            "Find: Find a specified text string from the 'User's' address records."),
+        QCoreApplication::translate("pendrake::AddressText",
+                                    "Undo: Restore a record to its state gefore changing."),
+        QCoreApplication::translate(
+            "pendrake::AddressText",
+            "Envelope: Starts the envelope printer.  Present record supplies envelope "
+            "addresses."),
+        QCoreApplication::translate("pendrake::AddressText",
+                                    "Exit: Quits the Address/Phone records module."),
+        QCoreApplication::translate("pendrake::AddressText",
+                                    "Make New Record: Enables users to add records."),
+        QCoreApplication::translate("pendrake::AddressText",
+                                    "Finished/Save: Saves the 'New Record'. "),
+        QCoreApplication::translate(
+            "pendrake::AddressText",
+            "View Address/Phone Records: Click this to traverse saved records."),
+        QCoreApplication::translate("pendrake::AddressText", "Stop View: Stop viewing records."),
+        QCoreApplication::translate(
+            "pendrake::AddressText",
             "User: Supplied by user info book. Select the one for which to view or leave "
             "records."),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "pendrake::AddressText",
             "The boxes supplied for info are self explanatory. The info in them supplies "
             "information for the other program modules (Phone Dialer, etc.)."),
     }
         .join(QStringLiteral("\r\n"));
+}
 
 } // namespace pendrake

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TrText.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -25,7 +27,7 @@ bool addressContains(const char* record, const QString& text);
 QStringList userRecordsPrintout(const QByteArray& allRecords, const QString& userBoxText);
 
 // The "Basic Help" box of the records window.
-extern const QString kAddressHelpTitle;
-extern const QString kAddressHelpText;
+extern const TrText kAddressHelpTitle;
+QString addressHelpText();
 
 } // namespace pendrake

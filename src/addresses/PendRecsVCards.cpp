@@ -1,5 +1,6 @@
 // vCard import and export of the records of the user in the user box.
 #include "PendRecs.h"
+#include "TrText.h"
 
 #include "AddressList.h"
 #include "Dialogs.h"
@@ -16,9 +17,13 @@
 namespace pendrake {
 
 namespace {
-const QString kImportTitle = QStringLiteral("Import vCards");
-const QString kExportTitle = QStringLiteral("Export vCards");
-const QString kFilter = QStringLiteral("vCard files (*.vcf *.vcard);;All files (*)");
+const TrText kImportTitle{"pendrake::PendRecs",
+                          QT_TRANSLATE_NOOP("pendrake::PendRecs", "Import vCards")};
+const TrText kExportTitle{"pendrake::PendRecs",
+                          QT_TRANSLATE_NOOP("pendrake::PendRecs", "Export vCards")};
+const TrText kFilter{
+    "pendrake::PendRecs",
+    QT_TRANSLATE_NOOP("pendrake::PendRecs", "vCard files (*.vcf *.vcard);;All files (*)")};
 
 QString plural(qsizetype n, const char* one, const char* many) {
     return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
@@ -62,8 +67,7 @@ void PendRecs::importVCards() {
         return;
     }
     if (cards.cards == 0) {
-        d.message(QStringLiteral("'%1' holds no vCards; nothing was added.").arg(shown),
-                  kImportTitle);
+        d.message(tr("'%1' holds no vCards; nothing was added.").arg(shown), kImportTitle);
         return;
     }
     if (records.added == 0) {
@@ -74,8 +78,8 @@ void PendRecs::importVCards() {
     const bool ok = phoneFile_.appendAll(records.bytes, QStringLiteral("phone.tem"));
     recordCount_ = phoneFile_.count();
     if (!ok) {
-        d.message(QStringLiteral("The vCards could not be added; the Address/Phone Records were "
-                                 "not changed.\r\n") +
+        d.message(tr("The vCards could not be added; the Address/Phone Records were "
+                     "not changed.\r\n") +
                       phoneFile_.errorString(),
                   kImportTitle);
         return;
@@ -90,16 +94,14 @@ void PendRecs::exportVCards() {
     if (!vcardUser(owner)) return;
     QByteArray all;
     if (!phoneFile_.readAll(all)) {
-        d.message(QStringLiteral("The Address/Phone Records could not be read.\r\n") +
-                      phoneFile_.errorString(),
+        d.message(tr("The Address/Phone Records could not be read.\r\n") + phoneFile_.errorString(),
                   kExportTitle);
         return;
     }
     const std::vector<qint64> numbers = recordsOwnedBy(all, owner);
     if (numbers.empty()) {
-        d.message(
-            QStringLiteral("No Address/Phone Records for '%1', nothing to export.").arg(owner),
-            kExportTitle);
+        d.message(tr("No Address/Phone Records for '%1', nothing to export.").arg(owner),
+                  kExportTitle);
         return;
     }
     const QString path = d.saveFileName(kExportTitle, suggestedFileName(owner), kFilter);
@@ -107,8 +109,8 @@ void PendRecs::exportVCards() {
     const QString shown = QFileInfo(path).fileName();
     // A data file in use is never written over with cards.
     if (OpenFiles::isOpen(path)) {
-        d.message(QStringLiteral("'%1' is a data file in use by Pendrake; the vCards were not "
-                                 "written.")
+        d.message(tr("'%1' is a data file in use by Pendrake; the vCards were not "
+                     "written.")
                       .arg(shown),
                   kExportTitle);
         return;
@@ -119,7 +121,7 @@ void PendRecs::exportVCards() {
         return;
     }
     d.message(plural(qsizetype(numbers.size()), "Address/Phone Record", "Address/Phone Records") +
-                  QStringLiteral(" of '%1' exported to '%2'.").arg(owner, shown),
+                  tr(" of '%1' exported to '%2'.").arg(owner, shown),
               kExportTitle);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TrText.h"
+
 #include "AlarmSetting.h"
 #include "ModuleWindow.h"
 
@@ -11,8 +13,8 @@ class QToolButton;
 
 namespace pendrake {
 
-extern const QString kAlarmHelpTitle;
-extern const QString kAlarmHelpText;
+extern const TrText kAlarmHelpTitle;
+extern const TrText kAlarmHelpText;
 
 // The modal "Set Alarm" dialog over the memo window. It is handed the memo's
 // alarm (an AlarmSetting) when it opens and hands back the alarm to keep.

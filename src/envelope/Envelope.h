@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TrText.h"
+
 #include "EnvelopeAddresses.h"
 #include "ModuleWindow.h"
 
@@ -14,8 +16,8 @@ class QScrollBar;
 
 namespace pendrake {
 
-extern const QString kEnvelopeHelpTitle;
-extern const QString kEnvelopeHelpText;
+extern const TrText kEnvelopeHelpTitle;
+extern const TrText kEnvelopeHelpText;
 
 // The modal envelope window, opened by the records window with the EnvelopeAddresses.
 class Envelope : public ModuleWindow {

@@ -634,16 +634,16 @@ private slots:
 
     void helpAndAbout() {
         f->open();
-        f->dialogs().expectMessage(kAddressHelpText, "Pendrake Address Book Help", Buttons::Ok,
+        f->dialogs().expectMessage(addressHelpText(), "Pendrake Address Book Help", Buttons::Ok,
                                    Answer::Ok, Icon::Information);
         f->click("Picture2");
-        QVERIFY(kAddressHelpText.startsWith(
+        QVERIFY(addressHelpText().startsWith(
             "Update: Update changes to the presently viewed record.\r\nDelete: "));
-        QVERIFY(kAddressHelpText.contains("gefore changing.\r\nEnvelope: Starts the envelope "
-                                          "printer.  Present"));
-        QVERIFY(kAddressHelpText.endsWith(
+        QVERIFY(addressHelpText().contains("gefore changing.\r\nEnvelope: Starts the envelope "
+                                           "printer.  Present"));
+        QVERIFY(addressHelpText().endsWith(
             "supplies information for the other program modules (Phone Dialer, etc.)."));
-        QCOMPARE(kAddressHelpText.count("\r\n"), 12);
+        QCOMPARE(addressHelpText().count("\r\n"), 12);
         f->dialogs().expectMessage(aboutText(), aboutTitle(), Buttons::Ok, Answer::Ok,
                                    Icon::Information);
         f->trigger("abtmnu");
