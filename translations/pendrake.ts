@@ -646,6 +646,137 @@ The scroll bar at the bottom allows navigation through records.  It works like a
     </message>
 </context>
 <context>
+    <name>pendrake::CallLog</name>
+    <message>
+        <source>Phone Log/Pendrake v%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>			Phone Log for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed with Pendrake v%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::CallTimer</name>
+    <message>
+        <source>Timer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, Cost:$</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, Phone Dialer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone Dialer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::DialerList</name>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost($)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+		Phone Records/Pendrake v%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>			     All Phone Records for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Name		       Phone Number		 Rate      /Period<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Printed with Pendrake v%1<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dial: Select a number from the grid or enter it in the &apos;Number to Dial&apos; box, push &apos;Dial&apos;, and pick up your phone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the &apos;Dial&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop: Stops the timer and rate calculator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort: Alphabetize all records by name &amp; if necessary number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These boxes are used for the phone log info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone Dialer Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pendrake::Envelope</name>
     <message>
         <source>Print Envelope Help</source>
@@ -729,6 +860,81 @@ Cancel: Exits.<byte value="xd"/>
     </message>
     <message>
         <source>Print?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::ModemDialer</name>
+    <message>
+        <source>COMM Port is not available. Change the Communications Port to another port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please pick up the phone and Click OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program is already set for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Dialing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to set your Modem for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Dialing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The present communication port is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Enter the new/correct port number to which your modem is attached (an integer, usually from 1 to 4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Comm Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid number Port not changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad Port Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no port </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; ports are numbered 1 to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port not changed. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comm Port Setting Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Updated</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1317,9 +1523,407 @@ Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;
     </message>
 </context>
 <context>
+    <name>pendrake::PhoneLog</name>
+    <message>
+        <source>Phone Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The big grid here lists all logged phone calls for the User displayed in the &apos;User Log:&apos; box.  The current record is darkened.<byte value="xd"/>
+<byte value="xd"/>
+To change &apos;User&apos; select the desired one from the drop down list box.<byte value="xd"/>
+Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd"/>
+Print: Prints the log file for the selected user.<byte value="xd"/>
+File Menu: Allows user to print one or all log records.<byte value="xd"/>
+<byte value="xd"/>
+User Log: This allows a choice of users and their respective phone log files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log.dat holds %1 calls; the phone log lists those among the first %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete    Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Help      Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Log:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Phone Log for this User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No records yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No records!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete the selected record?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Log Record Selected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Log Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How Many copies do you want to print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid setting, try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone Log Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pendrake::Phonelst</name>
     <message>
         <source>&amp;International Prefix...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address/phone records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone.dat holds %1 records; the dialer lists those among the first %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HangUp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MemoPad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Dial  HangUp  Start    Stop      Sort       MemoPad      Addresses     PhoneLog    Help       Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses/Phone Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Prefix (Area Code) Phone Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>           Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number to Dial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Expense:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to enter the call rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Phone Records for this User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy from Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sort Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add/Change Addresses/Phone Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Comm &amp;Port Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tone/Pulse Phone Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Dial/HangUp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Phone &amp;Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No number selected or entered in the &apos;Number to Dial&apos; box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Number!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No phone number, try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a valid phone number, try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialing: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would like like to reset the Call Duration &amp; Expense back to 0?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Rate in $ / Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Rate in $ / Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid rate given, try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records could not be sorted: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort Successful</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -666,6 +666,143 @@ Mit der Bildlaufleiste unten blättern Sie durch die Datensätze.  Sie funktioni
     </message>
 </context>
 <context>
+    <name>pendrake::CallLog</name>
+    <message>
+        <source>Phone Log/Pendrake v%1</source>
+        <translation>Anrufliste/Pendrake v%1</translation>
+    </message>
+    <message>
+        <source>			Phone Log for </source>
+        <translation>			Anrufliste für </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Call To</source>
+        <translation>Angerufen</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Printed with Pendrake v%1</source>
+        <translation>Gedruckt mit Pendrake v%1</translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::CallTimer</name>
+    <message>
+        <source>Timer:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>, Cost:$</source>
+        <translation>, Kosten:$</translation>
+    </message>
+    <message>
+        <source>, Phone Dialer</source>
+        <translation>, Telefonwähler</translation>
+    </message>
+    <message>
+        <source>Phone Dialer</source>
+        <translation>Telefonwähler</translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::DialerList</name>
+    <message>
+        <source>Index</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Cost($)</source>
+        <translation>Kosten($)</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+		Phone Records/Pendrake v%1</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+		Telefonnummern/Pendrake v%1</translation>
+    </message>
+    <message>
+        <source>			     All Phone Records for </source>
+        <translation>			     Alle Telefonnummern für </translation>
+    </message>
+    <message>
+        <source>Index Name		       Phone Number		 Rate      /Period<byte value="xd"/>
+</source>
+        <translation>Nr.   Name		       Telefonnummer		 Tarif     /Einheit<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Printed with Pendrake v%1<byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Gedruckt mit Pendrake v%1<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.</source>
+        <translation>Die große Tabelle listet alle gespeicherten Namen und Telefonnummern. Klicken Sie auf einen Eintrag, um ihn auszuwählen. Der aktuelle Eintrag ist dunkel hinterlegt.</translation>
+    </message>
+    <message>
+        <source>Dial: Select a number from the grid or enter it in the &apos;Number to Dial&apos; box, push &apos;Dial&apos;, and pick up your phone.</source>
+        <translation>Wählen: Wählen Sie eine Nummer in der Tabelle oder geben Sie sie in das Feld &apos;Zu wählende Nummer&apos; ein, klicken Sie auf &apos;Wählen&apos; und nehmen Sie den Hörer ab.</translation>
+    </message>
+    <message>
+        <source>Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the &apos;Dial&apos;.</source>
+        <translation>Auflegen: Bricht das Wählen ab, indem das Modem auflegt. Es legt nur das Modem auf, nicht Ihr Telefon. Das ist nur nötig, um das &apos;Wählen&apos; abzubrechen.</translation>
+    </message>
+    <message>
+        <source>Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.</source>
+        <translation>Start: Startet die Zeitmessung und die Kostenberechnung (neu). Beide starten beim Wählen von selbst.</translation>
+    </message>
+    <message>
+        <source>Stop: Stops the timer and rate calculator.</source>
+        <translation>Stopp: Hält die Zeitmessung und die Kostenberechnung an.</translation>
+    </message>
+    <message>
+        <source>Sort: Alphabetize all records by name &amp; if necessary number.</source>
+        <translation>Sortieren: Ordnet alle Datensätze alphabetisch nach Namen und bei Bedarf nach Nummer.</translation>
+    </message>
+    <message>
+        <source>The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.</source>
+        <translation>Die Felder unten können Sie frei ausfüllen, oder sie füllen sich mit dem in der Tabelle gewählten Eintrag.</translation>
+    </message>
+    <message>
+        <source>These boxes are used for the phone log info.</source>
+        <translation>Diese Felder liefern die Angaben für die Anrufliste.</translation>
+    </message>
+    <message>
+        <source>Phone Dialer Help</source>
+        <translation>Hilfe zum Telefonwähler</translation>
+    </message>
+</context>
+<context>
     <name>pendrake::Envelope</name>
     <message>
         <source>Print Envelope Help</source>
@@ -758,6 +895,81 @@ Abbrechen: Schließt das Fenster.<byte value="xd"/>
     <message>
         <source>Print?</source>
         <translation>Drucken?</translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::ModemDialer</name>
+    <message>
+        <source>COMM Port is not available. Change the Communications Port to another port.</source>
+        <translation>Die serielle Schnittstelle ist nicht verfügbar. Wählen Sie eine andere Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>Please pick up the phone and Click OK</source>
+        <translation>Bitte nehmen Sie den Hörer ab und klicken Sie auf OK</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <source>This program is already set for </source>
+        <translation>Das Programm ist bereits eingestellt auf </translation>
+    </message>
+    <message>
+        <source> Dialing!</source>
+        <translation>wahl!</translation>
+    </message>
+    <message>
+        <source>Do you wish to set your Modem for </source>
+        <translation>Möchten Sie Ihr Modem einstellen auf </translation>
+    </message>
+    <message>
+        <source> Dialing?</source>
+        <translation>wahl?</translation>
+    </message>
+    <message>
+        <source>The present communication port is </source>
+        <translation>Die serielle Schnittstelle ist zurzeit </translation>
+    </message>
+    <message>
+        <source>   Enter the new/correct port number to which your modem is attached (an integer, usually from 1 to 4).</source>
+        <translation>   Geben Sie die Nummer der Schnittstelle ein, an der Ihr Modem angeschlossen ist (eine ganze Zahl, meist von 1 bis 4).</translation>
+    </message>
+    <message>
+        <source>Set Comm Port</source>
+        <translation>Schnittstelle festlegen</translation>
+    </message>
+    <message>
+        <source>Invalid number Port not changed</source>
+        <translation>Ungültige Nummer – Schnittstelle nicht geändert</translation>
+    </message>
+    <message>
+        <source>Bad Port Number</source>
+        <translation>Falsche Schnittstellennummer</translation>
+    </message>
+    <message>
+        <source>There is no port </source>
+        <translation>Es gibt keine Schnittstelle </translation>
+    </message>
+    <message>
+        <source>; ports are numbered 1 to </source>
+        <translation>; die Schnittstellen sind nummeriert von 1 bis </translation>
+    </message>
+    <message>
+        <source>Port not changed. </source>
+        <translation>Schnittstelle nicht geändert. </translation>
+    </message>
+    <message>
+        <source>Comm Port Setting Updated</source>
+        <translation>Schnittstelle geändert</translation>
+    </message>
+    <message>
+        <source>Port Updated</source>
+        <translation>Schnittstelle geändert</translation>
     </message>
 </context>
 <context>
@@ -1369,10 +1581,415 @@ Anrufliste:  Zeigt die Anrufe, die der &apos;Telefonwähler&apos; gewählt hat.<
     </message>
 </context>
 <context>
+    <name>pendrake::PhoneLog</name>
+    <message>
+        <source>Phone Log</source>
+        <translation>Anrufliste</translation>
+    </message>
+    <message>
+        <source>The big grid here lists all logged phone calls for the User displayed in the &apos;User Log:&apos; box.  The current record is darkened.<byte value="xd"/>
+<byte value="xd"/>
+To change &apos;User&apos; select the desired one from the drop down list box.<byte value="xd"/>
+Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd"/>
+Print: Prints the log file for the selected user.<byte value="xd"/>
+File Menu: Allows user to print one or all log records.<byte value="xd"/>
+<byte value="xd"/>
+User Log: This allows a choice of users and their respective phone log files.</source>
+        <translation>Die große Tabelle listet alle aufgezeichneten Anrufe des Benutzers im Feld &apos;Anrufe von:&apos;.  Der aktuelle Eintrag ist dunkel hinterlegt.<byte value="xd"/>
+<byte value="xd"/>
+Um den &apos;Benutzer&apos; zu wechseln, wählen Sie ihn in der Auswahlliste.<byte value="xd"/>
+Löschen: Löscht den ausgewählten (in der Tabelle dunkel hinterlegten) Eintrag.<byte value="xd"/>
+Drucken: Druckt die Anrufliste des gewählten Benutzers.<byte value="xd"/>
+Menü Datei: Druckt einen oder alle Einträge.<byte value="xd"/>
+<byte value="xd"/>
+Anrufe von: Hier wählen Sie den Benutzer und seine Anrufliste.</translation>
+    </message>
+    <message>
+        <source>The phone log</source>
+        <translation>Die Anrufliste</translation>
+    </message>
+    <message>
+        <source>Log.dat holds %1 calls; the phone log lists those among the first %2.</source>
+        <translation>Log.dat enthält %1 Anrufe; die Anrufliste zeigt die unter den ersten %2.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Delete    Print</source>
+        <translation>Löschen   Drucken</translation>
+    </message>
+    <message>
+        <source>  Help      Exit</source>
+        <translation>  Hilfe     Ende</translation>
+    </message>
+    <message>
+        <source>User Log:</source>
+        <translation>Anrufe von:</translation>
+    </message>
+    <message>
+        <source>Logged calls</source>
+        <translation>Aufgezeichnete Anrufe</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Print Phone Log for this User</source>
+        <translation>Anrufliste dieses Benutzers &amp;drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>&amp;Kurzhilfe</translation>
+    </message>
+    <message>
+        <source>No records yet</source>
+        <translation>Noch keine Einträge</translation>
+    </message>
+    <message>
+        <source>No records!</source>
+        <translation>Keine Einträge!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete the selected record?</source>
+        <translation>Wollen Sie den ausgewählten Eintrag wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>Löschen?</translation>
+    </message>
+    <message>
+        <source>No record selected</source>
+        <translation>Kein Eintrag ausgewählt</translation>
+    </message>
+    <message>
+        <source>No record!</source>
+        <translation>Kein Eintrag!</translation>
+    </message>
+    <message>
+        <source>No Log Record Selected!</source>
+        <translation>Kein Eintrag der Anrufliste ausgewählt!</translation>
+    </message>
+    <message>
+        <source>No Log Selected</source>
+        <translation>Kein Eintrag ausgewählt</translation>
+    </message>
+    <message>
+        <source>How Many copies do you want to print</source>
+        <translation>Wie viele Exemplare möchten Sie drucken</translation>
+    </message>
+    <message>
+        <source>Invalid setting, try again</source>
+        <translation>Ungültige Angabe, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Phone Log Help</source>
+        <translation>Hilfe zur Anrufliste</translation>
+    </message>
+</context>
+<context>
     <name>pendrake::Phonelst</name>
     <message>
         <source>&amp;International Prefix...</source>
         <translation>&amp;Auslandsvorwahl...</translation>
+    </message>
+    <message>
+        <source>The address/phone records</source>
+        <translation>Die Adressdatensätze</translation>
+    </message>
+    <message>
+        <source>The phone records</source>
+        <translation>Die Telefonnummern</translation>
+    </message>
+    <message>
+        <source>Phone.dat holds %1 records; the dialer lists those among the first %2.</source>
+        <translation>Phone.dat enthält %1 Datensätze; der Wähler zeigt die unter den ersten %2.</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>HangUp</source>
+        <translation>Auflegen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>MemoPad</source>
+        <translation>Notizblock</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>  Dial  HangUp  Start    Stop      Sort       MemoPad      Addresses     PhoneLog    Help       Exit</source>
+        <translation> Wählen Auflegen Start   Stopp  Sortieren  Notizblock    Adressen    Anrufliste   Hilfe      Ende</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>User Info.</source>
+        <translation>Benutzerinfo</translation>
+    </message>
+    <message>
+        <source>Addresses/Phone Numbers</source>
+        <translation>Adressen/Telefonnummern</translation>
+    </message>
+    <message>
+        <source>Phone records</source>
+        <translation>Telefonnummern</translation>
+    </message>
+    <message>
+        <source> Prefix (Area Code) Phone Number</source>
+        <translation> Vorwahl  Telefonnummer</translation>
+    </message>
+    <message>
+        <source>           Name</source>
+        <translation>           Name</translation>
+    </message>
+    <message>
+        <source>Number to Dial:</source>
+        <translation>Zu wählende Nummer:</translation>
+    </message>
+    <message>
+        <source>Call Duration:</source>
+        <translation>Gesprächsdauer:</translation>
+    </message>
+    <message>
+        <source>Call Expense:</source>
+        <translation>Gesprächskosten:</translation>
+    </message>
+    <message>
+        <source>Rate Period</source>
+        <translation>Tarifeinheit</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Call rate</source>
+        <translation>Gesprächstarif</translation>
+    </message>
+    <message>
+        <source>Click to enter the call rate</source>
+        <translation>Klicken, um den Gesprächstarif einzugeben</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Print Phone Records for this User</source>
+        <translation>Telefonnummern dieses Benutzers &amp;drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy from Grid</source>
+        <translation>Aus der Tabelle &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Number</source>
+        <translation>Nummer &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Sort Names</source>
+        <translation>Namen &amp;sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Add/Change Addresses/Phone Numbers</source>
+        <translation>Adressen/Telefonnummern &amp;hinzufügen/ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Configure</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>Change Comm &amp;Port Setting</source>
+        <translation>Serielle &amp;Schnittstelle ändern</translation>
+    </message>
+    <message>
+        <source>Tone/Pulse Phone Line</source>
+        <translation>Ton-/Pulswahl</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <source>&amp;Operations</source>
+        <translation>&amp;Aktionen</translation>
+    </message>
+    <message>
+        <source>Cancel Dial/HangUp</source>
+        <translation>Wählen abbrechen/Auflegen</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Zeitmessung starten</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Zeitmessung anhalten</translation>
+    </message>
+    <message>
+        <source>View Phone &amp;Log</source>
+        <translation>Anruf&amp;liste anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>&amp;Kurzhilfe</translation>
+    </message>
+    <message>
+        <source>No number selected or entered in the &apos;Number to Dial&apos; box</source>
+        <translation>Keine Nummer ausgewählt oder im Feld &apos;Zu wählende Nummer&apos; eingegeben</translation>
+    </message>
+    <message>
+        <source>No Number!</source>
+        <translation>Keine Nummer!</translation>
+    </message>
+    <message>
+        <source>No phone number, try again!</source>
+        <translation>Keine Telefonnummer, bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Not a valid phone number, try again!</source>
+        <translation>Keine gültige Telefonnummer, bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Dialing: </source>
+        <translation>Wähle: </translation>
+    </message>
+    <message>
+        <source>Timer Started</source>
+        <translation>Zeitmessung gestartet</translation>
+    </message>
+    <message>
+        <source>Timer started</source>
+        <translation>Zeitmessung gestartet</translation>
+    </message>
+    <message>
+        <source>Would like like to reset the Call Duration &amp; Expense back to 0?</source>
+        <translation>Möchten Sie Gesprächsdauer und -kosten auf 0 zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Reset values</source>
+        <translation>Werte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Enter Rate in $ / Minute</source>
+        <translation>Tarif in $ / Minute eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Rate in $ / Hour</source>
+        <translation>Tarif in $ / Stunde eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Rate</source>
+        <translation>Tarif eingeben</translation>
+    </message>
+    <message>
+        <source>Invalid rate given, try again!</source>
+        <translation>Ungültiger Tarif, bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>The records could not be sorted: </source>
+        <translation>Die Datensätze konnten nicht sortiert werden: </translation>
+    </message>
+    <message>
+        <source>Sort Failed</source>
+        <translation>Sortieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Sort completed</source>
+        <translation>Sortieren abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Sort Successful</source>
+        <translation>Sortieren erfolgreich</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include "TextForms.h"
 #include "Version.h"
 
+#include <QCoreApplication>
+
 namespace pendrake::calllog {
 
 FieldKey::FieldKey(const QString& trimmedText) : bytes(toAnsi(trimmedText)) {
@@ -72,14 +74,19 @@ QStringList printLines(const QString& user, const std::vector<CallRecord>& calls
     const QString crlf = QStringLiteral("\r\n");
     QStringList lines;
     lines << (oneOfCopies ? crlf + crlf : QString()) +
-                 QStringLiteral("Phone Log/Pendrake v" PENDRAKE_VERSION);
-    lines << crlf + crlf + crlf + QStringLiteral("\t\t\tPhone Log for ") + text::trimBlanks(user) +
-                 crlf;
-    lines << QStringLiteral("Date") + QString(26, u' ') + QStringLiteral("Call To") +
-                 QString(18, u' ') + QStringLiteral("Number") + crlf + crlf;
+                 QCoreApplication::translate("pendrake::CallLog", "Phone Log/Pendrake v%1")
+                     .arg(QLatin1String(kVersion));
+    lines << crlf + crlf + crlf +
+                 QCoreApplication::translate("pendrake::CallLog", "\t\t\tPhone Log for ") +
+                 text::trimBlanks(user) + crlf;
+    lines << QCoreApplication::translate("pendrake::CallLog", "Date") + QString(26, u' ') +
+                 QCoreApplication::translate("pendrake::CallLog", "Call To") + QString(18, u' ') +
+                 QCoreApplication::translate("pendrake::CallLog", "Number") + crlf + crlf;
     for (const CallRecord& c : calls)
         lines << c.CallTime + c.CallName + c.CallNumber;
-    lines << crlf + crlf + QStringLiteral("Printed with Pendrake v" PENDRAKE_VERSION);
+    lines << crlf + crlf +
+                 QCoreApplication::translate("pendrake::CallLog", "Printed with Pendrake v%1")
+                     .arg(QLatin1String(kVersion));
     return lines;
 }
 

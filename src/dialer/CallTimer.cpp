@@ -2,6 +2,8 @@
 
 #include "TextForms.h"
 
+#include <QCoreApplication>
+
 namespace pendrake {
 
 QString CallTimer::durationText(qint64 secs) {
@@ -27,8 +29,9 @@ CallTimer::Texts CallTimer::texts(qint64 secs, const QString& rateText, bool per
     t.callCost = callCost(secs, rateText, perMinute);
     const QString money = text::money(t.callCost);
     t.duration = QStringLiteral("  ") + duration;
-    t.caption = QStringLiteral("Timer:") + duration + QStringLiteral(", Cost:$") + money +
-                QStringLiteral(", Phone Dialer");
+    t.caption = QCoreApplication::translate("pendrake::CallTimer", "Timer:") + duration +
+                QCoreApplication::translate("pendrake::CallTimer", ", Cost:$") + money +
+                QCoreApplication::translate("pendrake::CallTimer", ", Phone Dialer");
     t.cost = QStringLiteral(" $ ") + money;
     return t;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TrText.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,7 @@ QStringList gridEntries(const QByteArray& allRecords, qint64 count, const QStrin
 QStringList printLines(const QByteArray& allRecords, const QString& user);
 
 QString helpText();
-inline const QString kHelpTitle = QStringLiteral("Phone Dialer Help");
+inline const TrText kHelpTitle{"pendrake::DialerList",
+                               QT_TRANSLATE_NOOP("pendrake::DialerList", "Phone Dialer Help")};
 
 } // namespace pendrake::dialer
