@@ -1,12 +1,16 @@
 // The alarm check of the memo pad on a Memos.dat of 32767 memos, a third of them with
 // alarms (every day and dated), none of them ringing at the moment of the check.
 #include "AlarmSetting.h"
+#include "AlarmWatch.h"
 #include "BenchSupport.h"
 #include "MemoRecord.h"
 #include "NotePad.h"
 #include "TextForms.h"
 
 #include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <ctime>
@@ -101,6 +105,86 @@ void BM_OpenMemoPadTenMinutes(benchmark::State& state) {
     state.counters["percent_of_a_core"] = perTenMinutes / 600.0 * 100;
 }
 BENCHMARK(BM_OpenMemoPadTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The check while the memo pad is closed, once a minute: the file unchanged since the
+// last check (a stat), every alarm key against the minute, nothing ringing.
+void BM_BackgroundCheckPerMinute(benchmark::State& state) {
+    bench::BenchDir dir;
+    bench::writeFile(QStringLiteral("Memos.dat"), memos());
+    test::TestPlatform tp;
+    tp.clock.set(kNow);
+    AlarmWatch watch(tp.clock, tp.notifier, tp.windows);
+    watch.check(); // reads the keys
+    for (auto _ : state) {
+        tp.clock.advance(60);
+        watch.check();
+    }
+    if (!tp.notifier.posted.isEmpty()) state.SkipWithError("an alarm rang");
+}
+// 600 minutes from 12:30 PM: no alarm of the file falls in them.
+BENCHMARK(BM_BackgroundCheckPerMinute)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The same check after the file has changed: the keys read again, in 1 MB blocks.
+void BM_BackgroundCheckAfterAChange(benchmark::State& state) {
+    bench::BenchDir dir;
+    const QByteArray file = memos();
+    bench::writeFile(QStringLiteral("Memos.dat"), file);
+    test::TestPlatform tp;
+    tp.clock.set(kNow);
+    AlarmWatch watch(tp.clock, tp.notifier, tp.windows);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile f(QStringLiteral("Memos.dat"));
+        if (!f.open(QIODevice::ReadWrite) || !f.seek(0) || f.write(file.left(1)) != 1)
+            state.SkipWithError("cannot touch the file");
+        f.close();
+        tp.clock.advance(60);
+        state.ResumeTiming();
+        watch.check();
+    }
+}
+BENCHMARK(BM_BackgroundCheckAfterAChange)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// `pendrake --background` on the real file: its resident memory once its first check
+// has read the keys, and its peak.
+void BM_BackgroundProcessMemory(benchmark::State& state) {
+    QTemporaryDir dir, runtime;
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (auto _ : state) {
+        bench::writeFile(dir.filePath(QStringLiteral("Memos.dat")), memos());
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(PENDRAKE_EXE),
+                {QStringLiteral("--background"), QStringLiteral("--data-dir"), dir.path()});
+        if (!p.waitForStarted()) {
+            state.SkipWithError("pendrake did not start");
+            return;
+        }
+        QTest::qWait(3000);
+        QFile status(QStringLiteral("/proc/%1/status").arg(p.processId()));
+        qint64 rss = 0, peak = 0;
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : status.readAll().split('\n')) {
+                if (line.startsWith("VmRSS:"))
+                    rss = line.mid(6).trimmed().split(' ')[0].toLongLong();
+                if (line.startsWith("VmHWM:"))
+                    peak = line.mid(6).trimmed().split(' ')[0].toLongLong();
+            }
+        QProcess quit;
+        quit.setProcessEnvironment(env);
+        quit.start(QStringLiteral(PENDRAKE_EXE),
+                   {QStringLiteral("--quit"), QStringLiteral("--data-dir"), dir.path()});
+        quit.waitForFinished(10000);
+        if (!p.waitForFinished(10000)) p.kill();
+        state.counters["rss_MB"] = double(rss) / 1024;
+        state.counters["peak_MB"] = double(peak) / 1024;
+    }
+}
+BENCHMARK(BM_BackgroundProcessMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

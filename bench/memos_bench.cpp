@@ -5,15 +5,18 @@
 #include "MemoRecord.h"
 #include "NotePad.h"
 #include "RecordFile.h"
+#include "UserBoxList.h"
 #include "UserRecord.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QToolButton>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace pendrake;
@@ -140,6 +143,39 @@ void BM_DeleteCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_DeleteCommand)->Unit(benchmark::kMillisecond);
 
+// Coming back to the memo pad, on a full users book (32767 users) and 32767 memos.
+// With nothing changed, the recipient box, its alphabetical order and the alarm keys
+// stand as they are; with one user renamed in "Book.dat", the names are read and
+// sorted again once (the alarm keys still stand).
+void reactivate(benchmark::State& state, bool renameEachTime) {
+    MemoBench s;
+    QByteArray book = bench::usersFile(int(kMaxListedUsers), [](int i) { return userName(i + 1); });
+    bench::writeFile(QStringLiteral("Book.dat"), book);
+    NotePad w(s.platform);
+    w.load();
+    w.show();
+    w.activated();
+    int round = 0;
+    for (auto _ : state) {
+        if (renameEachTime) {
+            state.PauseTiming();
+            book.replace(0, 8, QByteArray::number(100000000 + ++round).right(8));
+            bench::writeFile(QStringLiteral("Book.dat"), book);
+            state.ResumeTiming();
+        }
+        w.activated();
+    }
+    benchmark::DoNotOptimize(child<QComboBox>(w, "Combo1")->count());
+}
+void BM_ReactivateUnchanged(benchmark::State& state) {
+    reactivate(state, false);
+}
+BENCHMARK(BM_ReactivateUnchanged)->Unit(benchmark::kMillisecond);
+void BM_ReactivateUsersChanged(benchmark::State& state) {
+    reactivate(state, true);
+}
+BENCHMARK(BM_ReactivateUsersChanged)->Unit(benchmark::kMillisecond);
+
 // The delete of one record through the temporary file, on its own.
 void BM_DeleteRecord(benchmark::State& state) {
     MemoBench s;
@@ -170,6 +206,37 @@ void BM_CopyAndFlush(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CopyAndFlush)->Unit(benchmark::kMillisecond);
+
+// 30 GB sparse "Book.dat" and "Memos.dat" (run it alone for its own peak memory):
+// the memo pad opens, says how far its box and its list go, and lists the memos to
+// "All" among the first 10,000,000.
+void BM_Sparse30GB(benchmark::State& state) {
+    bench::WindowBench b;
+    for (const char* name : {"Book.dat", "Memos.dat"}) {
+        const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0 || ::ftruncate(fd, qint64(30) << 30) != 0) {
+            state.SkipWithError("no sparse files here");
+            return;
+        }
+        ::close(fd);
+    }
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        NotePad w(b.platform);
+        w.load();
+        w.show();
+        QCoreApplication::processEvents();
+        state.counters["open_ms"] = double(t.elapsed());
+        child<QAbstractButton>(w, "Command2")->click();
+        benchmark::DoNotOptimize(child<QComboBox>(w, "Combo1")->count());
+    }
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    state.counters["messages"] = b.dialogs.messages;
+    state.counters["peak_rss_MB"] = u.ru_maxrss / 1024.0;
+}
+BENCHMARK(BM_Sparse30GB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -35,6 +35,8 @@ const QString& kAll = UserRecord::kAll;
 const TrText kStopView{"pendrake::PendRecs", QT_TRANSLATE_NOOP("pendrake::PendRecs", "Stop View")};
 const TrText kView{"pendrake::PendRecs",
                    QT_TRANSLATE_NOOP("pendrake::PendRecs", "View Address/Phone Records")};
+const TrText kMakeNew{"pendrake::PendRecs",
+                      QT_TRANSLATE_NOOP("pendrake::PendRecs", "Make New Record")};
 const TrText kFinishedSave{"pendrake::PendRecs",
                            QT_TRANSLATE_NOOP("pendrake::PendRecs", "Finished/Save")};
 const TrText kBeginPrompt{
@@ -99,7 +101,7 @@ void PendRecs::buildControls() {
     lowerLine_->setFrameShadow(QFrame::Sunken);
     place(lowerLine_, 0, 1890, 5055, 60);
 
-    makeButton_ = named(new QPushButton(tr("Make New Record")), "Command1");
+    makeButton_ = named(new QPushButton(kMakeNew), "Command1");
     place(makeButton_, 0, 720, 1935, 495);
     viewButton_ = named(new QPushButton(kView), "Command2");
     place(viewButton_, 2040, 720, 3015, 495);
@@ -201,8 +203,8 @@ void PendRecs::buildControls() {
     connect(makeButton_, &QPushButton::clicked, this, &PendRecs::makeOrSaveRecord);
     connect(viewButton_, &QPushButton::clicked, this, &PendRecs::startOrStopViewing);
     connect(changeUserButton_, &QPushButton::clicked, this, &PendRecs::changeUserInfo);
-    connect(userBox_, &QComboBox::editTextChanged, this, &PendRecs::userTextChanged);
-    connect(userBox_, &QComboBox::activated, this, &PendRecs::userPicked);
+    connect(userBox_, &QComboBox::editTextChanged, this, &PendRecs::typeUser);
+    connect(userBox_, &QComboBox::activated, this, &PendRecs::pickUser);
     connect(recordBar_, &QScrollBar::valueChanged, this, &PendRecs::scrollRecords);
     connect(phoneLabel_, &ClickLabel::clicked, this, &PendRecs::enterPhoneNumber);
     connect(rateLabel_, &ClickLabel::clicked, this, &PendRecs::enterRate);
@@ -234,11 +236,13 @@ void PendRecs::buildMenus() {
     basicHelpAction_ = addMenuItem(help, "bhelpmnu", tr("&Basic Help"), &PendRecs::help);
 }
 
-bool PendRecs::viewing() const {
-    return viewButton_->text() == kStopView;
-}
-bool PendRecs::adding() const {
-    return makeButton_->text() == kFinishedSave;
+void PendRecs::setMode(Mode mode, const QString& line) {
+    mode_ = mode;
+    makeButton_->setText(mode == Mode::Adding ? kFinishedSave : kMakeNew);
+    viewButton_->setText(mode == Mode::Viewing ? kStopView : kView);
+    if (!line.isNull()) positionLabel_->setText(line);
+    // Typing goes into the new record, not onto the button that would save it.
+    if (mode == Mode::Adding) nameBox_->setFocus();
 }
 
 void PendRecs::setBar(int minimum, int value, int maximum) {
@@ -297,7 +301,6 @@ void PendRecs::openingSteps() {
         userBoxList_.fill(*userBox_, bookFile_, platform().dialogs);
     }
     userBox_->setEditText(kAll);
-    viewButton_->setText(kStopView);
     stopViewing();
 }
 
@@ -305,12 +308,10 @@ void PendRecs::openingSteps() {
 
 void PendRecs::stopViewing() {
     if (adding()) finishAdding();
-    viewButton_->setText(kView);
+    setMode(Mode::Idle, tr("Add Address Mode"));
     userBox_->setEditText(kAll);
     list_.clear();
-    addingRecord_ = false;
     setBar(0, 0, 0);
-    positionLabel_->setText(tr("Add Address Mode"));
     emptyBoxes();
     phoneLabel_->setText(kBeginPrompt);
 }
@@ -318,7 +319,7 @@ void PendRecs::stopViewing() {
 void PendRecs::startViewing() {
     if (adding()) finishAdding();
     userBox_->setEditText(kAll);
-    viewButton_->setText(kStopView);
+    setMode(Mode::Viewing);
     loadUserList();
     list_.setPosition(list_.size());
     showRecord();
@@ -333,7 +334,7 @@ void PendRecs::startOrStopViewing() {
 
 // --- the user box ---
 
-void PendRecs::userTextChanged() {
+void PendRecs::typeUser() {
     markTextChanged();
     chooseUser();
     // A password box's own event loop may have let the reset run; the pick that
@@ -341,7 +342,7 @@ void PendRecs::userTextChanged() {
     markTextChanged();
 }
 
-void PendRecs::userPicked() {
+void PendRecs::pickUser() {
     // Picking the item already shown changes no text, but is still a choice.
     if (textJustChanged_) {
         textJustChanged_ = false;
@@ -358,7 +359,7 @@ void PendRecs::markTextChanged() {
 }
 
 void PendRecs::chooseUser() {
-    if (addingRecord_ || !viewing()) return;
+    if (!viewing()) return;
     const QString name = text::trimBlanks(userBox_->currentText());
     if (name == kAll) {
         loadUserList();
@@ -372,7 +373,7 @@ void PendRecs::chooseUser() {
 // --- the list ---
 
 void PendRecs::loadUserList() {
-    if (addingRecord_) return;
+    if (adding()) return;
     recordCount_ = phoneFile_.count();
     list_.list(text::trimBlanks(userBox_->currentText()), recordCount_);
     QByteArray last;
@@ -382,7 +383,7 @@ void PendRecs::loadUserList() {
 }
 
 void PendRecs::showRecord() {
-    if (addingRecord_) return;
+    if (adding()) return;
     if (list_.onRecord()) {
         QByteArray bytes;
         if (!list_.readCurrent(bytes))
@@ -415,22 +416,14 @@ void PendRecs::showRecordPosition() {
     }
     if (list_.size() > 0) {
         setBar(1, int(list_.position()), int(list_.size()));
-        if (!addingRecord_)
-            positionLabel_->setText(tr("Record No. ") + text::number(list_.position()) +
-                                    tr(" 0f ") + text::number(list_.size()) + tr(" For ") +
-                                    text::trimBlanks(record_.AddrOwner));
-        else
-            positionLabel_->setText(tr("Adding a New Record!"));
+        positionLabel_->setText(tr("Record No. ") + text::number(list_.position()) + tr(" 0f ") +
+                                text::number(list_.size()) + tr(" For ") +
+                                text::trimBlanks(record_.AddrOwner));
         return;
     }
-    if (!addingRecord_) {
-        setBar(0, 0, 0);
-        positionLabel_->setText(tr("No Records for ") + text::trimBlanks(userBox_->currentText()) +
-                                QStringLiteral(" !"));
-    } else {
-        setBar(1, 1, 1);
-        positionLabel_->setText(tr("Adding a New Record!"));
-    }
+    setBar(0, 0, 0);
+    positionLabel_->setText(tr("No Records for ") + text::trimBlanks(userBox_->currentText()) +
+                            QStringLiteral(" !"));
 }
 
 void PendRecs::scrollRecords(int value) {

@@ -26,7 +26,7 @@ namespace pendrake {
 
 // The address/phone records window: a user's records browsed one at a time,
 // added, changed, deleted, sorted, found, copied, printed and sent to the
-// envelope. Its mode is read from the two big buttons' captions.
+// envelope.
 class PendRecs : public ModuleWindow {
     Q_OBJECT
 public:
@@ -45,8 +45,8 @@ private slots:
     void makeOrSaveRecord();     // Command1 (Make New Record / Finished/Save), Records > Add
     void startOrStopViewing();   // Command2 (View Address/Phone Records / Stop View)
     void changeUserInfo();       // Command3: the users book
-    void userTextChanged();      // Combo1, typed or set
-    void userPicked();           // Combo1, an item picked from its list
+    void typeUser();             // Combo1, typed or set
+    void pickUser();             // Combo1, an item picked from its list
     void scrollRecords(int pos); // HScroll1
     void enterPhoneNumber();     // Label6
     void enterRate();            // Label9
@@ -68,8 +68,14 @@ private:
     void buildControls();
     void buildMenus();
 
-    bool viewing() const;
-    bool adding() const;
+    // What the window is doing: idle, browsing the user's records, or taking a new one.
+    enum class Mode { Idle, Viewing, Adding };
+    // The one place a mode is entered: the captions of Command1 and Command2 follow
+    // it, the mode line shows `line` when one is given, and a new record's typing
+    // goes to its first box.
+    void setMode(Mode mode, const QString& line = QString());
+    bool viewing() const { return mode_ == Mode::Viewing; }
+    bool adding() const { return mode_ == Mode::Adding; }
 
     // The opening steps, run by the load and again by every activation.
     void openingSteps();
@@ -123,7 +129,7 @@ private:
     RecordFile& bookFile_ = list_.users();
     qint64 recordCount_ = 0;
     qint64 userCount_ = 0;
-    bool addingRecord_ = false;
+    Mode mode_ = Mode::Idle;
     // The record last read or written, and the user record last read.
     AddressRecord record_;
     UserRecord user_;

@@ -38,25 +38,21 @@ void PendRecs::makeOrSaveRecord() {
 
 void PendRecs::startAdding() {
     if (viewing()) stopViewing();
-    addingRecord_ = true;
-    makeButton_->setText(tr("Finished/Save"));
+    setMode(Mode::Adding, tr("Adding New Record!"));
     emptyBoxes();
     phoneLabel_->setText(kAskPhone);
     rateLabel_->setText(QStringLiteral("0.10"));
     minuteOption_->setChecked(true);
     setBar(1, 1, 1);
-    positionLabel_->setText(tr("Adding New Record!"));
 }
 
 void PendRecs::finishAdding() {
-    makeButton_->setText(tr("Make New Record"));
+    setMode(Mode::Idle, kIdleLine);
     saveNewRecord();
-    addingRecord_ = false;
     emptyBoxes();
     phoneLabel_->setText(kBeginPrompt);
     rateLabel_->setText(QStringLiteral("0.10"));
     minuteOption_->setChecked(true);
-    positionLabel_->setText(kIdleLine);
 }
 
 AddressRecord PendRecs::recordFromBoxes(const QString& owner) const {
@@ -77,7 +73,6 @@ void PendRecs::saveNewRecord() {
     Dialogs& d = platform().dialogs;
     if (nameBox_->text().isEmpty() && streetBox_->text().isEmpty()) {
         d.message(kInsufficient);
-        addingRecord_ = false;
         return;
     }
     while (phoneLabel_->text() == kAskPhone) {
@@ -88,7 +83,6 @@ void PendRecs::saveNewRecord() {
     // Appended after whatever the file holds now, so no record is overwritten.
     const bool ok = phoneFile_.append(record_.toBytes());
     recordCount_ = phoneFile_.count();
-    addingRecord_ = false;
     if (!ok) d.message(tr("The most recent 'Add' record failed"));
 }
 
@@ -125,7 +119,7 @@ bool PendRecs::saveRecordChanges() {
 
 void PendRecs::undoChanges() {
     Dialogs& d = platform().dialogs;
-    if (addingRecord_) {
+    if (adding()) {
         if (d.message(tr("Do you want to cancel the 'Add'"), tr("Undo Add?"), Buttons::YesNo) ==
             Answer::Yes)
             cancelAdd();
@@ -140,18 +134,16 @@ void PendRecs::undoChanges() {
 }
 
 void PendRecs::cancelAdd() {
-    addingRecord_ = false;
-    makeButton_->setText(tr("Make New Record"));
+    setMode(Mode::Idle, kIdleLine);
     emptyBoxes();
     phoneLabel_->setText(kBeginPrompt);
     rateLabel_->setText(QStringLiteral("0.10"));
     minuteOption_->setChecked(true);
-    positionLabel_->setText(kIdleLine);
 }
 
 void PendRecs::deleteRecord() {
     Dialogs& d = platform().dialogs;
-    if (addingRecord_) {
+    if (adding()) {
         cancelAdd();
         return;
     }

@@ -55,6 +55,7 @@ void PendRecs::findText() {
     // The listed records are read in file order a block at a time, not one by one.
     const UserRecordList::Found found = list_.findNext(answer, [&](qint64 counter) {
         showRecord();
+        nameBox_->setFocus(); // on the record found
         return d.message(tr("Displayed is Address Record Number ") + text::number(counter) +
                              tr(" containing the Text '") + answer + QStringLiteral("'\n\r") +
                              tr("Would you like to find the next address containing this Text?"),

@@ -107,7 +107,7 @@ Alarm::Alarm(Platform& platform, QWidget* parent)
     connect(timeBox_, &QLineEdit::textChanged, this, [this] { timeChanged_ = true; });
     // The date follows a new time when the person leaves the box or presses Enter,
     // so no message interrupts the typing.
-    connect(timeBox_, &QLineEdit::editingFinished, this, &Alarm::timeEdited);
+    connect(timeBox_, &QLineEdit::editingFinished, this, &Alarm::finishTypingTime);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &Alarm::leave);
 }
@@ -169,7 +169,7 @@ void Alarm::otherDate() {
     dateBox_->setText(text::shortDate(platform().clock.now().date()));
 }
 
-void Alarm::timeEdited() {
+void Alarm::finishTypingTime() {
     if (timeChanged_ && nextOccurrenceOption_->isChecked()) nextOccurrence();
     timeChanged_ = false;
 }

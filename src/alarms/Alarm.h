@@ -31,14 +31,14 @@ public:
 
 private slots:
     // The person's operations, each beside the control that runs it.
-    void setAlarm();       // Image2 OK: the alarm as shown, when time and date read
-    void removeAlarm();    // Image1 No Alarm
-    void help();           // Image4 Help
-    void leave();          // Image3 Exit, Escape: the alarm as it was
-    void nextOccurrence(); // Option1 Today/Next occurrence
-    void everyday();       // Option2 Everyday
-    void otherDate();      // Option3 Other (Specify Below)
-    void timeEdited();     // Text1 left, or Enter pressed in it
+    void setAlarm();         // Image2 OK: the alarm as shown, when time and date read
+    void removeAlarm();      // Image1 No Alarm
+    void help();             // Image4 Help
+    void leave();            // Image3 Exit, Escape: the alarm as it was
+    void nextOccurrence();   // Option1 Today/Next occurrence
+    void everyday();         // Option2 Everyday
+    void otherDate();        // Option3 Other (Specify Below)
+    void finishTypingTime(); // Text1 left, or Enter pressed in it
 
 private:
     void select(alarms::DateChoice choice);

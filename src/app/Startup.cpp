@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "ActivationTracker.h"
+#include "AlarmWatch.h"
 #include "CloseSignals.h"
 #include "DesktopNotifier.h"
 #include "DisplayCheck.h"
@@ -82,6 +83,10 @@ StartOptions parseArguments(const QStringList& args) {
             o.version = true;
         } else if (a == QLatin1String("--user-data")) {
             o.userData = true;
+        } else if (a == QLatin1String("--background")) {
+            o.background = true;
+        } else if (a == QLatin1String("--quit")) {
+            o.quit = true;
         } else if (a == QLatin1String("--exit-when-shown")) {
             o.exitWhenShown = true;
         } else if (a == QLatin1String("--data-dir")) {
@@ -106,12 +111,18 @@ StartOptions parseArguments(const QStringList& args) {
     }
     if (o.userData && o.dataDir)
         o.error = QStringLiteral("--data-dir and --user-data name two places for the files");
+    else if (o.background && !o.userData && !o.dataDir)
+        o.error = QStringLiteral("--background needs --user-data or --data-dir");
+    else if (o.background && o.quit)
+        o.error = QStringLiteral("--background and --quit ask for opposite things");
     return o;
 }
 
 QString usageText() {
     return QStringLiteral(
-               "Usage: pendrake [--data-dir DIR | --user-data] [tel:NUMBER] [Qt options]\n"
+               "Usage: pendrake [--data-dir DIR | --user-data] [--background | --quit] "
+               "[tel:NUMBER]\n"
+               "                [Qt options]\n"
                "Pendrake %1, a personal organiser: users, addresses, a phone dialer, a call log.\n"
                "The data files (Book.dat, Phone.dat, Log.dat, Memos.dat) live in the working "
                "directory.\n"
@@ -121,6 +132,10 @@ QString usageText() {
                "  --user-data        use the user's data directory for the data files,\n"
                "                     %2 (created, private, if missing);\n"
                "                     the menu entry starts Pendrake so\n"
+               "  --background       start without a window and ring memo alarms as desktop\n"
+               "                     notifications (with --user-data or --data-dir); a later\n"
+               "                     start shows the launcher, closing it leaves the alarms on\n"
+               "  --quit             end the Pendrake running on the data directory\n"
                "  tel:NUMBER         open the dialer with NUMBER in its number box (also\n"
                "                     callto:NUMBER, as phone links in browsers give it)\n"
                "  --help             show this text\n"
@@ -223,6 +238,24 @@ void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const Settings
     if (!number.isEmpty()) windows.open(windows::kPhonelst, number);
 }
 
+bool takeBackgroundArguments(const QStringList& arguments, bool* keepRunning) {
+    const StartOptions o = parseArguments(QStringList{QStringLiteral("pendrake")} + arguments);
+    if (o.quit) {
+        QCoreApplication::exit(0);
+        return true;
+    }
+    if (!o.background) return false;
+    *keepRunning = true;
+    return true;
+}
+
+void launcherClosed(WindowRegistry& registry, bool keepRunning) {
+    if (keepRunning)
+        registry.carryOn();
+    else
+        QCoreApplication::exit(0);
+}
+
 int runPendrake(int argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
@@ -279,6 +312,7 @@ int runPendrake(int argc, char** argv) {
     };
     if (const auto end = settleStart(o, args.mid(1), instance, dialogs, sayError, &number))
         return *end;
+    if (o.quit) return 0; // nothing ran on the directory
 
     SystemClock clock;
     QtSettingsStore settings;
@@ -291,20 +325,28 @@ int runPendrake(int argc, char** argv) {
     WindowRegistry registry;
     Platform platform{dialogs, clock,  settings, printer,    clipboard,
                       beeper,  serial, registry, activation, notifier};
-    registerWindows(registry, platform);
+    AlarmWatch alarms(clock, notifier, registry);
+    registerWindows(registry, platform, &alarms.minutes());
+    alarms.start();
+    bool keepRunning = o.background;
     QObject::connect(&registry, &WindowRegistry::programEnded, &app,
-                     [] { QCoreApplication::exit(0); });
-    CloseSignals closeSignals([&registry] { closeAsTheLauncher(registry); });
+                     [&registry, &keepRunning] { launcherClosed(registry, keepRunning); });
+    // A signal ends the program, background check and all.
+    CloseSignals closeSignals([&registry, &keepRunning] {
+        keepRunning = false;
+        closeAsTheLauncher(registry);
+    });
 
     ExitWhenShown exitWhenShown;
-    registry.open(windows::kPendMain);
+    if (!o.background) registry.open(windows::kPendMain);
     if (o.exitWhenShown)
         if (QWidget* main = registry.find(windows::kPendMain))
             main->installEventFilter(&exitWhenShown);
     // The dialer takes the number into its number box, ready to Dial.
     if (!number.isEmpty()) registry.open(windows::kPhonelst, number);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &registry,
-                     [&registry, &dialogs, &settings](const QStringList& handed) {
+                     [&registry, &dialogs, &settings, &keepRunning](const QStringList& handed) {
+                         if (takeBackgroundArguments(handed, &keepRunning)) return;
                          takeHandedArguments(registry, dialogs, settings, handed);
                      });
     return QApplication::exec();

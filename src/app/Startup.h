@@ -18,6 +18,10 @@ struct StartOptions {
     std::optional<QString> dataDir;
     // The files go to the user's data directory (the menu entry starts it so).
     bool userData = false;
+    // No window: only the alarm check runs, until --quit (a later start shows the launcher).
+    bool background = false;
+    // Ends the program running on the data directory.
+    bool quit = false;
     // The last tel: or callto: link given: the dialer opens with its number.
     std::optional<QString> phoneLink;
     QString error; // a bad command line, said in one line
@@ -59,6 +63,16 @@ QString busyText(const StartOptions& options);
 // What the running program does with the arguments a later start handed over.
 void takeHandedArguments(WindowOpener& windows, Dialogs& dialogs, const SettingsStore& settings,
                          const QStringList& arguments);
+
+class WindowRegistry;
+
+// Arguments handed over that concern the background check: --quit ends the program,
+// --background keeps it running once its windows have closed. False for the others.
+bool takeBackgroundArguments(const QStringList& arguments, bool* keepRunning);
+
+// What the program does when its launcher has closed: ends, or (kept running for the
+// alarm check) lets windows be opened again.
+void launcherClosed(WindowRegistry& registry, bool keepRunning);
 
 // The whole program; main() only calls this.
 int runPendrake(int argc, char** argv);

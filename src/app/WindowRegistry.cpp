@@ -104,6 +104,18 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void WindowRegistry::carryOn() {
+    if (!ended_) return;
+    ended_ = false;
+    // The closing main window goes on its own; the next open builds a new one.
+    auto it = entries_.find(mainName_);
+    if (it == entries_.end() || !it->window) return;
+    ModuleWindow* old = it->window;
+    it->window = nullptr;
+    old->removeEventFilter(this);
+    disconnect(old, &QObject::destroyed, this, &WindowRegistry::endProgram);
+}
+
 void WindowRegistry::endProgram() {
     if (ended_) return;
     ended_ = true;

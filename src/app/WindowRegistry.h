@@ -29,8 +29,12 @@ public:
 
     QVariant open(const QString& name, const QVariant& value = QVariant()) override;
     bool has(const QString& name) const override;
+    bool isOpen(const QString& name) const override { return find(name) != nullptr; }
     // The open window of that name, or nullptr.
     QWidget* find(const QString& name) const;
+    // After the main window closed, windows may be opened again: the program runs on
+    // (its alarm check in the background).
+    void carryOn();
     // The names of every window registered, in name order.
     QStringList names() const;
 

@@ -24,7 +24,8 @@ void add(WindowRegistry& r, Platform& p, const QString& name, bool modal = false
 
 } // namespace
 
-void registerWindows(WindowRegistry& registry, Platform& platform) {
+void registerWindows(WindowRegistry& registry, Platform& platform,
+                     alarms::DueMinutes* alarmMinutes) {
     add<PendMain>(registry, platform, windows::kPendMain);
     add<Book>(registry, platform, windows::kBook);
     add<PendRecs>(registry, platform, windows::kPendRecs);
@@ -32,7 +33,12 @@ void registerWindows(WindowRegistry& registry, Platform& platform) {
     add<Phonelst>(registry, platform, windows::kPhonelst);
     add<PhoneLog>(registry, platform, windows::kPhoneLog);
     add<Alarm>(registry, platform, windows::kAlarm, true);
-    add<NotePad>(registry, platform, windows::kNotePad);
+    Platform* p = &platform;
+    registry.registerWindow(windows::kNotePad, [p, alarmMinutes] {
+        auto* pad = new NotePad(*p);
+        if (alarmMinutes) pad->shareAlarmMinutes(*alarmMinutes);
+        return pad;
+    });
     registry.setMainWindow(windows::kPendMain);
 }
 

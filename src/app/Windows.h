@@ -4,8 +4,14 @@ namespace pendrake {
 
 struct Platform;
 class WindowRegistry;
+namespace alarms {
+class DueMinutes;
+}
 
-// Registers every window this build has, the launcher PendMain as the main one.
-void registerWindows(WindowRegistry& registry, Platform& platform);
+// Registers every window this build has, the launcher PendMain as the main one. The
+// memo pad's alarm check keeps to `alarmMinutes` when given (the program's check
+// while the memo pad is closed keeps to it too).
+void registerWindows(WindowRegistry& registry, Platform& platform,
+                     alarms::DueMinutes* alarmMinutes = nullptr);
 
 } // namespace pendrake

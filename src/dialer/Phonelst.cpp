@@ -67,7 +67,7 @@ Phonelst::Phonelst(Platform& platform, QWidget* parent)
 
     tickTimer_ = named(new QTimer(this), "Timer1");
     tickTimer_->setInterval(1000);
-    connect(tickTimer_, &QTimer::timeout, this, &Phonelst::timerTick);
+    connect(tickTimer_, &QTimer::timeout, this, &Phonelst::countCallTime);
     tickTimer_->start();
 }
 
@@ -151,7 +151,7 @@ void Phonelst::buildControls() {
     recordGrid_->setAccessibleName(tr("Phone records"));
     place(recordGrid_, 0, 1200, 6855, 2415);
     recordGrid_->setCols(dialer::kGridCols);
-    connect(recordGrid_, &Grid::cellClicked, this, &Phonelst::selectClickedRow);
+    connect(recordGrid_, &Grid::cellClicked, this, &Phonelst::clickEntry);
     connect(recordGrid_, &Grid::cellDoubleClicked, this, &Phonelst::selectRow);
     connect(recordGrid_, &Grid::selChange, this, &Phonelst::selectRow);
 
@@ -387,7 +387,7 @@ void Phonelst::selectWholeRow() {
     fillBoxes();
 }
 
-void Phonelst::selectClickedRow() {
+void Phonelst::clickEntry() {
     if (recordGrid_->text().isEmpty() && gridRows_ >= 2) {
         // A click on the empty last row means the last entry.
         const int up = recordGrid_->selStartRow() - 1;

@@ -72,10 +72,10 @@ private slots:
     // Each change of the user box's text: the password check, then the grid.
     void chooseUser(const QString& text);
     // A click on a cell of the grid; a double click or a change of the selection.
-    void selectClickedRow();
+    void clickEntry();
     void selectRow();
     // One tick of Timer1: the dial time-out, then the call timer.
-    void timerTick();
+    void countCallTime();
 
 private:
     void buildControls();

@@ -93,7 +93,7 @@ void Phonelst::hangUp() {
     enableDial();
 }
 
-void Phonelst::timerTick() {
+void Phonelst::countCallTime() {
     if (modem_.timeOut()) hangUp();
     if (const auto t = callTimer_.tick(platform().clock.now(), rateLabel_->text(),
                                        minuteOption_->isChecked())) {

@@ -63,6 +63,24 @@ std::vector<qint64> listFor(const RecordFile& file, qint64 count, const QString&
     return list;
 }
 
+qint64 findMemo(const RecordFile& file, qint64 count, qint64 hint, const QString& to,
+                const QString& stamp) {
+    const auto is = [&](const char* r) {
+        const MemoRecord m = MemoRecord::fromBytes(r);
+        return text::trimBlanks(m.MemoTo) == to && text::trimBlanks(m.MemoStamp) == stamp;
+    };
+    QByteArray bytes;
+    if (hint >= 1 && hint <= count && file.read(hint, bytes) && is(bytes.constData())) return hint;
+    qint64 found = 0;
+    file.scan(
+        [&](qint64 n, const char* r) {
+            if (is(r)) found = n;
+            return found == 0;
+        },
+        1, count);
+    return found;
+}
+
 bool contains(const char* record, const QString& searchText) {
     // MemoTo, MemoFrom, MemoStamp and MemoText lie side by side: one decode for all four.
     const QString all = fromAnsi(record, MemoRecord::kAlarmTimeOffset);

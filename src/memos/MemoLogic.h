@@ -33,6 +33,11 @@ std::vector<qint64> listFor(const RecordFile& file, qint64 count, const QString&
 // Whether one record is listed for the name, by the same rule, the name's bytes made once.
 std::function<bool(const char* record)> recipientTest(const QString& name);
 
+// The record of the memo to `to` begun at `stamp` (both trimmed): record `hint` when it
+// still is that memo, else the first such record; 0 when it is gone.
+qint64 findMemo(const RecordFile& file, qint64 count, qint64 hint, const QString& to,
+                const QString& stamp);
+
 // Whether the trimmed search text is in MemoTo, MemoFrom, MemoStamp or MemoText of a
 // stored record (each field at its full width), ignoring letter case.
 bool contains(const char* record, const QString& searchText);

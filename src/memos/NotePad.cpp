@@ -181,12 +181,13 @@ void NotePad::buildMenus() {
         addMenuItem(helpMenu, "bhlpmnu", QStringLiteral("&Basic Help"), &NotePad::help);
 }
 
-bool NotePad::making() const {
-    return makeButton_->text() != kMakeNew;
-}
-
-bool NotePad::viewing() const {
-    return viewButton_->text() == kStopView;
+void NotePad::setMode(Mode mode, const QString& line) {
+    mode_ = mode;
+    makeButton_->setText(mode == Mode::Making ? kFinishedSave : kMakeNew);
+    viewButton_->setText(mode == Mode::Viewing ? kStopView : kViewMemos);
+    if (!line.isNull()) positionLabel_->setText(line);
+    // Typing goes into the new memo, not onto the button that would save it.
+    if (mode == Mode::Making) fromBox_->setFocus();
 }
 
 void NotePad::setMemoText(const QString& storedText) {
@@ -225,6 +226,11 @@ void NotePad::activated() {
     if (making()) makeMemo();
     closeFiles();
     loadSteps();
+    showRungMemo();
+}
+
+void NotePad::firstActivated() {
+    showRungMemo();
 }
 
 void NotePad::closeFiles() {
@@ -243,7 +249,6 @@ void NotePad::loadSteps() {
     // A step that fails is told and passed over; the window still opens.
     list_.clear();
     newMemos_ = 0;
-    addrec_ = 0;
     list_.open();
     userCount_ = userFile_.count();
     memoCount_ = memoFile_.count();
@@ -263,12 +268,12 @@ void NotePad::loadSteps() {
 
 void NotePad::startViewing() {
     if (making()) makeMemo();
-    if (viewButton_->text() == kViewMemos) {
+    if (!viewing()) {
         altime_.clear();
         aldate_.clear();
         newMemos_ = 0;
         recipientBox_->setEditText(memos::kAll); // outside Viewing this lists nothing
-        viewButton_->setText(kStopView);
+        setMode(Mode::Viewing, QString());
         fillViewList();
     } else {
         stopViewing();
@@ -276,12 +281,10 @@ void NotePad::startViewing() {
 }
 
 void NotePad::stopViewing() {
-    viewButton_->setText(kViewMemos);
+    setMode(Mode::Input, QStringLiteral("Add Memo Mode"));
     recipientBox_->setEditText(memos::kAll);
     list_.clear();
-    addrec_ = 0;
     setBar(0, 0, 0);
-    positionLabel_->setText(QStringLiteral("Add Memo Mode"));
     stampLabel_->setText(QStringLiteral("Memo Time And Date"));
     alarmLabel_->setText(kAlarmNotSet);
     fromBox_->clear();
@@ -289,27 +292,23 @@ void NotePad::stopViewing() {
 }
 
 void NotePad::makeMemo() {
-    if (makeButton_->text() == kMakeNew) {
+    if (!making()) {
         ++newMemos_;
         if (viewing()) stopViewing();
-        makeButton_->setText(kFinishedSave);
-        addrec_ = 1;
+        setMode(Mode::Making, QStringLiteral("Adding New Memo Number ") +
+                                  QString::number(newMemos_) + QLatin1Char('!'));
         altime_.clear();
         aldate_.clear();
         memoBox_->clear();
         fromBox_->clear();
         stampLabel_->setText(text::generalDate(platform().clock.now()));
-        positionLabel_->setText(QStringLiteral("Adding New Memo Number ") +
-                                QString::number(newMemos_) + QLatin1Char('!'));
         alarmLabel_->setText(QStringLiteral("Click 'Alarm' to set an alarm for this Memo"));
         return;
     }
-    makeButton_->setText(kMakeNew);
+    setMode(Mode::Input, QString::number(newMemos_) + QStringLiteral(" New Memos!"));
     saveNewMemo();
-    addrec_ = 0;
     setMemoText(kInputText);
     fromBox_->clear();
-    positionLabel_->setText(QString::number(newMemos_) + QStringLiteral(" New Memos!"));
     alarmLabel_->setText(kAlarmNotSet);
 }
 
@@ -317,7 +316,6 @@ void NotePad::saveNewMemo() {
     if (memoBox_->toPlainText().isEmpty() && fromBox_->text().isEmpty()) {
         platform().dialogs.message(
             QStringLiteral("Insufficient information in the present Memo, it will not be saved"));
-        addrec_ = 0;
         memoBox_->clear();
         fromBox_->clear();
         stampLabel_->setText(QStringLiteral("Memo Time and Date"));
@@ -342,14 +340,13 @@ void NotePad::saveNewMemo() {
         memoCount_ = memoFile_.count();
         platform().dialogs.message(QStringLiteral("The most recent 'Add' record failed"));
     }
-    addrec_ = 0;
 }
 
 // --- choosing and showing ---
 
 void NotePad::selectUser() {
     const QString chosen = recipientBox_->currentText();
-    if (chosen.isEmpty() || addrec_ == 1 || !viewing()) return;
+    if (chosen.isEmpty() || !viewing()) return;
     if (chosen == memos::kAll) {
         fillViewList();
         return;

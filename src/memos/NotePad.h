@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -24,8 +26,7 @@ namespace pendrake {
 class MemoTextBox;
 
 // The memo pad: memos from one user to another or to "All", made, viewed per
-// user, found, printed, updated and deleted. Its mode is read from the two big
-// buttons' captions.
+// user, found, printed, updated and deleted.
 class NotePad : public ModuleWindow {
     Q_OBJECT
 public:
@@ -35,7 +36,10 @@ public:
     void load() override;      // Load
     void activated() override; // Reload
     // The load has just run: nothing of it to do again (nor a failure to tell twice).
-    void firstActivated() override {}
+    void firstActivated() override;
+    // A memo whose alarm notification was clicked (RungMemo): shown once the window
+    // is in front, after the recipient's password as the alarm check asks it.
+    void take(const QVariant& value) override;
     // The program's record of the minutes checked, so the alarm check goes on where the
     // check without the window left off (and back).
     void shareAlarmMinutes(alarms::DueMinutes& minutes) { minutes_ = &minutes; }
@@ -63,7 +67,7 @@ private slots:
     void selectUser();       // Combo1: its text changed, by a choice, a keystroke or the window
     void scrollMemos(int value); // HScroll1 moved
     // One tick of Timer1: the alarm check, or a little later while a command is under way.
-    void alarmTimerTick();
+    void ringDueAlarms();
 
 private:
     void buildControls();
@@ -86,10 +90,20 @@ private:
     void checkAlarms();
     // Rings memo i; false when a step of it failed.
     bool ringAlarm(qint64 i);
+    // Memo i for its recipient `to`: the password, then the memo on show.
+    bool showAlarmMemo(qint64 i, const QString& to);
+    // The memo of a clicked notification, if one waits.
+    void showRungMemo();
+    void tellInvalidAlarm(qint64 i);
     void stopAlarms();
 
-    bool making() const;
-    bool viewing() const;
+    // What the window is doing: taking input (idle), viewing memos, or making a new one.
+    enum class Mode { Input, Viewing, Making };
+    // The one place a mode is entered: the captions of Command1 and Command2 and the
+    // mode line follow it, and a new memo's typing goes to its first box.
+    void setMode(Mode mode, const QString& line);
+    bool making() const { return mode_ == Mode::Making; }
+    bool viewing() const { return mode_ == Mode::Viewing; }
     void setBar(int minimum, int value, int maximum);
     void setMemoText(const QString& storedText);
     QString memoText() const; // as stored, CR LF
@@ -138,11 +152,11 @@ private:
     // dialog is handed and hands back.
     QString altime_;
     QString aldate_;
-    // 1 while a memo is being made, else 0.
-    int addrec_ = 0;
+    Mode mode_ = Mode::Input;
     // Memos begun since the window was loaded or Viewing last started.
     int newMemos_ = 0;
     bool checkingAlarms_ = false;
+    std::optional<RungMemo> rungMemo_;
     alarms::DueMinutes ownMinutes_;
     alarms::DueMinutes* minutes_ = &ownMinutes_;
 };

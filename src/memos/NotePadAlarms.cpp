@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace pendrake {
 
@@ -28,11 +29,11 @@ void NotePad::buildAlarms() {
     alarmTimer_->setInterval(56000);
     // Every minute must get a check: a coarse timer may stretch 56 s by 5 %.
     alarmTimer_->setTimerType(Qt::PreciseTimer);
-    connect(alarmTimer_, &QTimer::timeout, this, &NotePad::alarmTimerTick);
+    connect(alarmTimer_, &QTimer::timeout, this, &NotePad::ringDueAlarms);
     alarmRetry_ = new QTimer(this);
     alarmRetry_->setSingleShot(true);
     alarmRetry_->setInterval(kRetryMs);
-    connect(alarmRetry_, &QTimer::timeout, this, &NotePad::alarmTimerTick);
+    connect(alarmRetry_, &QTimer::timeout, this, &NotePad::ringDueAlarms);
     connect(alarmPicture_, &QToolButton::clicked, this, &NotePad::setAlarm);
     alarmTimer_->start();
 }
@@ -63,7 +64,7 @@ void NotePad::setAlarm() {
         showAlarmLine();
 }
 
-void NotePad::alarmTimerTick() {
+void NotePad::ringDueAlarms() {
     // Between commands only: under a box, a modal window or a wait of another
     // command the check looks again shortly, and then rings the minutes it owes.
     minutes_->fellDue(platform().clock.now());
@@ -86,10 +87,7 @@ void NotePad::checkAlarms() {
             i = alarmKeys_.firstRinging(i, last, rings);
             if (i == 0) break;
             if (!ringAlarm(i)) {
-                platform().dialogs.message(
-                    QStringLiteral("There is an invalid alarm in memo number ") +
-                        QString::number(i) + QStringLiteral(" fix as soon as possible!"),
-                    QStringLiteral("Invalid Alarm"));
+                tellInvalidAlarm(i);
                 more = false;
                 break;
             }
@@ -120,7 +118,12 @@ bool NotePad::ringAlarm(qint64 i) {
     }
     d.message(announcement, title);
     platform().notifier.withdraw(posted); // answered here
-    recipientBox_->setEditText(to);       // asks the recipient's password
+    return showAlarmMemo(i, to);
+}
+
+bool NotePad::showAlarmMemo(qint64 i, const QString& to) {
+    Dialogs& d = platform().dialogs;
+    recipientBox_->setEditText(to); // asks the recipient's password
     if (recipientBox_->currentText() != to) {
         d.message(QStringLiteral("Incorrect password, Click OK then enter the correct password "
                                  "when prompted"),
@@ -147,6 +150,34 @@ bool NotePad::ringAlarm(qint64 i) {
     d.message(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
               QStringLiteral("Alarm Memo Displayed!"));
     return true;
+}
+
+void NotePad::take(const QVariant& value) {
+    if (!value.canConvert<RungMemo>()) return;
+    rungMemo_ = value.value<RungMemo>();
+    // Already in front, nothing is coming to run it: run it next.
+    if (!platform().activation.stepsDue(this)) QTimer::singleShot(0, this, &NotePad::showRungMemo);
+}
+
+void NotePad::showRungMemo() {
+    if (!rungMemo_) return;
+    if (checkingAlarms_ || !platform().activation.betweenCommands()) {
+        QTimer::singleShot(kRetryMs, this, &NotePad::showRungMemo);
+        return;
+    }
+    const RungMemo rung = *std::exchange(rungMemo_, std::nullopt);
+    // Deleted since: nothing to show.
+    const qint64 i = memos::findMemo(memoFile_, memoCount_, rung.record, rung.to, rung.stamp);
+    if (i == 0) return;
+    if (making()) makeMemo();
+    if (!viewing()) startViewing();
+    if (!showAlarmMemo(i, rung.to)) tellInvalidAlarm(i);
+}
+
+void NotePad::tellInvalidAlarm(qint64 i) {
+    platform().dialogs.message(QStringLiteral("There is an invalid alarm in memo number ") +
+                                   QString::number(i) + QStringLiteral(" fix as soon as possible!"),
+                               QStringLiteral("Invalid Alarm"));
 }
 
 } // namespace pendrake

@@ -101,7 +101,7 @@ void NotePad::saveMemoChanges() {
 
 void NotePad::deleteMemo() {
     Dialogs& d = platform().dialogs;
-    if (makeButton_->text() != QLatin1String("Make New Memo")) {
+    if (making()) {
         // Both boxes empty: finishing the memo drops it, with its message.
         memoBox_->clear();
         fromBox_->clear();
@@ -164,6 +164,7 @@ void NotePad::findMemo() {
     // The listed memos are in file order: one pass through the file reads them all.
     const UserRecordList::Found found = list_.findNext(search, [&](qint64 count) {
         showMemo();
+        fromBox_->setFocus(); // on the memo found
         const QString question = QStringLiteral("Displayed is Memo number ") + text::number(count) +
                                  QStringLiteral(" containing the Text '") + search +
                                  QStringLiteral("'\n\rWould you like to find the next memo "
@@ -284,7 +285,7 @@ void NotePad::quit() {
     if (d.message(QStringLiteral("Do you wish to quit MemoPad"), QStringLiteral("Quitting MemoPad"),
                   Buttons::OkCancel) != Answer::Ok)
         return;
-    if (makeButton_->text() != QLatin1String("Make New Memo")) {
+    if (making()) {
         const Answer a =
             d.message(QStringLiteral("New Memo is being added, do you wish to save it?"),
                       QStringLiteral("Adding Memo?"), Buttons::YesNoCancel);

@@ -35,6 +35,8 @@ public:
     virtual QVariant open(const QString& name, const QVariant& value = QVariant()) = 0;
     // False for a window this build does not have.
     virtual bool has(const QString& name) const = 0;
+    // Whether the window of that name is open now.
+    virtual bool isOpen(const QString& name) const = 0;
 };
 
 } // namespace pendrake

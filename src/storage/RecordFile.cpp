@@ -529,6 +529,19 @@ bool RecordFile::write(qint64 n, const QByteArray& record) {
     return fail(QStringLiteral("Cannot write record %1 of %2").arg(n).arg(name_), err);
 }
 
+qint64 RecordFile::recordsInHole(qint64 n, qint64 most) const {
+    const off_t at = static_cast<off_t>((n - 1) * length_);
+    off_t data = ::lseek(fd_, at, SEEK_DATA);
+    if (data < 0) {
+        // No data after `at`: a hole up to the end of the file, as it is now. Any other
+        // failure (no holes known here) reads the file as it is.
+        struct stat st;
+        if (errno != ENXIO || ::fstat(fd_, &st) != 0) return 0;
+        data = st.st_size;
+    }
+    return data > at ? std::min<qint64>((data - at) / length_, most) : 0;
+}
+
 bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& visit, qint64 first,
                       qint64 last) const {
     if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
@@ -538,7 +551,16 @@ bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& v
     if (first > last) return true;
     const qint64 perBlock = std::max<qint64>(1, kScanBlock / length_);
     QByteArray block(static_cast<qsizetype>(std::min(perBlock, last - first + 1) * length_), '\0');
+    QByteArray zeros;
     for (qint64 n = first; n <= last;) {
+        // Records wholly inside a hole of a sparse file read as zeros: they are
+        // handed over from a zeroed record without reading the hole.
+        if (const qint64 inHole = recordsInHole(n, last - n + 1); inHole > 0) {
+            if (zeros.isEmpty()) zeros = QByteArray(length_, '\0');
+            for (const qint64 end = n + inHole; n < end; ++n)
+                if (!visit(n, zeros.constData())) return true;
+            continue;
+        }
         const qint64 want = std::min(perBlock, last - n + 1) * length_;
         const qint64 got =
             readFully(fd_, block.data(), want, static_cast<off_t>((n - 1) * length_));

@@ -122,6 +122,8 @@ public:
 
 private:
     bool fail(const QString& what, int err) const;
+    // How many of the records from n on (at most `most`) lie wholly in a hole.
+    qint64 recordsInHole(qint64 n, qint64 most) const;
     bool checkTempName(const QString& tempName) const;
     // The file is open, `records` holds whole records and the temporary name is sound.
     bool checkWholeRecords(const QByteArray& records, const QString& tempName) const;

@@ -172,7 +172,6 @@ void Book::load() {
     userCount_ = bookFile_.count();
     currentUser_ = 0;
     // A window closed while adding comes back idle too.
-    makeButton_->setText(kMakeNew);
     stopViewing();
 }
 
@@ -182,11 +181,22 @@ void Book::closeEvent(QCloseEvent* e) {
     ModuleWindow::closeEvent(e);
 }
 
-bool Book::viewing() const {
-    return viewButton_->text() == kStopView;
-}
-bool Book::adding() const {
-    return makeButton_->text() == kFinished;
+void Book::setMode(Mode mode) {
+    mode_ = mode;
+    makeButton_->setText(mode == Mode::Adding ? kFinished : kMakeNew);
+    viewButton_->setText(mode == Mode::Viewing ? kStopView : kView);
+    switch (mode) {
+    case Mode::Idle:
+        positionLabel_->setText(kAddMode);
+        break;
+    case Mode::Adding:
+        positionLabel_->setText(kAdding);
+        // Typing goes into the new user, not onto the button that would save it.
+        nameBox_->setFocus();
+        break;
+    case Mode::Viewing:
+        break; // the line shows the position, once there is one
+    }
 }
 
 void Book::setScroll(int min, int max, int value) {
@@ -254,7 +264,7 @@ void Book::scrollUsers(int value) {
 }
 
 void Book::startViewing() {
-    viewButton_->setText(kStopView);
+    setMode(Mode::Viewing);
     if (userCount_ > 0) {
         currentUser_ = 1;
         setScroll(1, static_cast<int>(std::min(userCount_, kMaxUsers)), 1);
@@ -263,11 +273,9 @@ void Book::startViewing() {
 }
 
 void Book::stopViewing() {
-    viewButton_->setText(kView);
-    addrec_ = 0;
+    setMode(Mode::Idle);
     setScroll(1, 1, 1);
     currentUser_ = 0;
-    positionLabel_->setText(kAddMode);
     setBoxes({}, {}, {}, {});
     phoneLabel_->setText(kBegin);
 }

@@ -14,8 +14,7 @@ class QToolButton;
 namespace pendrake {
 
 // The users book: creates, browses, changes, deletes, sorts, finds and prints
-// the users of "Book.dat" and sets their passwords. The mode lives in the
-// captions of the two big buttons.
+// the users of "Book.dat" and sets their passwords.
 class Book : public ModuleWindow {
     Q_OBJECT
 public:
@@ -49,9 +48,13 @@ private:
     void buildControls();
     void buildMenus();
 
-    // The mode, read from the captions of Command1 and Command2.
-    bool viewing() const;
-    bool adding() const;
+    // What the window is doing: idle (neither), browsing the users, or taking a new one.
+    enum class Mode { Idle, Viewing, Adding };
+    // The one place a mode is entered: the captions of Command1 and Command2 and the
+    // mode line follow it, and a new user's typing goes to its first box.
+    void setMode(Mode mode);
+    bool viewing() const { return mode_ == Mode::Viewing; }
+    bool adding() const { return mode_ == Mode::Adding; }
     // Reads record currentUser_ into the buffer and shows it (or "No Users"), then its position.
     void showUser();
     // The scroll bar and the position text for the record on show.
@@ -85,8 +88,8 @@ private:
     QToolButton* helpPicture_;     // Picture2
     QToolButton* exitPicture_;     // Picture1
     QLabel* pictureCaptions_;      // Label10: the words under the pictures
-    QPushButton* makeButton_;      // Command1: its caption tells adding mode
-    QPushButton* viewButton_;      // Command2: its caption tells viewing mode
+    QPushButton* makeButton_;      // Command1: Make New User, or Finished/Save while adding
+    QPushButton* viewButton_;      // Command2: View User Records, or Stop View while viewing
     QFrame* separator_;            // Line1
     QLabel* nameCaption_;          // Label1
     QLineEdit* nameBox_;           // Text1
@@ -108,8 +111,7 @@ private:
     qint64 currentUser_ = 0;
     // The user on show (or last read), whole.
     UserRecord buffer_;
-    // 1 while a new user is being entered.
-    qint16 addrec_ = 0;
+    Mode mode_ = Mode::Idle;
 };
 
 } // namespace pendrake

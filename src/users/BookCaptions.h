@@ -5,8 +5,7 @@
 
 #include <QString>
 
-// Captions the users book's commands set and test; the mode is read from them.
-// Translated where they are used, so a comparison meets the same language.
+// Captions and lines the users book shows.
 namespace pendrake::book {
 inline constexpr TrText kMakeNew{"pendrake::Book",
                                  QT_TRANSLATE_NOOP("pendrake::Book", "Make New User")};

@@ -17,14 +17,14 @@ using namespace book;
 
 void Book::viewOrStopViewing() {
     if (adding()) finishAdding();
-    if (viewButton_->text() == kView)
+    if (!viewing())
         startViewing();
     else
         stopViewing();
 }
 
 void Book::makeNewOrSave() {
-    if (makeButton_->text() != kMakeNew) {
+    if (adding()) {
         finishAdding();
         return;
     }
@@ -35,20 +35,17 @@ void Book::makeNewOrSave() {
         return;
     }
     if (viewing()) stopViewing();
-    addrec_ = 1;
-    makeButton_->setText(kFinished);
     buffer_.UserPassword = QString(UserRecord::kPasswordWidth, QLatin1Char(' '));
     setBoxes({}, {}, {}, {});
     phoneLabel_->setText(kPhonePrompt);
     currentUser_ = userCount_ + 1;
+    setMode(Mode::Adding);
     showPosition();
-    positionLabel_->setText(kAdding);
 }
 
 void Book::finishAdding() {
-    makeButton_->setText(kMakeNew);
+    setMode(Mode::Idle);
     saveNewUser();
-    addrec_ = 0;
     setBoxes({}, {}, {}, {});
     phoneLabel_->setText(kBegin);
     positionLabel_->setText(kAddMode);
@@ -58,7 +55,6 @@ void Book::saveNewUser() {
     if (nameBox_->text().isEmpty() && addressBox_->text().isEmpty()) {
         platform().dialogs.message(
             tr("Insufficient information in the present record, it will not be saved"));
-        addrec_ = 0;
         currentUser_ = userCount_;
         showUser();
         return;
@@ -66,12 +62,10 @@ void Book::saveNewUser() {
     const UserRecord user = fromBoxes();
     if (!bookFile_.write(currentUser_, user.toBytes())) {
         platform().dialogs.message(tr("The most recent 'Add' record failed"));
-        addrec_ = 0;
         return;
     }
     buffer_ = user;
     ++userCount_;
-    addrec_ = 0;
     showPosition();
 }
 
@@ -80,7 +74,6 @@ bool Book::saveUserChanges() {
     if (nameBox_->text().isEmpty() && addressBox_->text().isEmpty()) {
         platform().dialogs.message(
             tr("Insufficient information in the present record, it will not be saved/changed"));
-        addrec_ = 0;
         return false;
     }
     while (phoneLabel_->text() == kPhonePrompt)
@@ -124,13 +117,11 @@ void Book::enterPhoneNumber() {
 }
 
 void Book::deleteUser() {
-    if (addrec_ == 1) {
-        addrec_ = 0;
+    if (adding()) {
         currentUser_ = userCount_;
-        makeButton_->setText(kMakeNew);
+        setMode(Mode::Idle);
         setBoxes({}, {}, {}, {});
         phoneLabel_->setText(kBegin);
-        positionLabel_->setText(kAddMode);
         return;
     }
     if (!viewing()) {
@@ -195,6 +186,7 @@ void Book::findUser() {
         ++matches;
         currentUser_ = i;
         showUser();
+        nameBox_->setFocus(); // on the user found
         if (dialogs.message(foundText(matches, answer), tr("User found,  Find next?"),
                             Buttons::YesNo) == Answer::No)
             return;

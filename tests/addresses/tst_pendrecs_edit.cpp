@@ -470,6 +470,18 @@ private slots:
         f->trigger("findmnu");
         QCOMPARE(f->text("Text1"), QString("Pat"));
         QCOMPARE(f->line(), QString("Record No.  1 0f  4 For All"));
+        QCOMPARE(f->w->focusWidget(), f->get("Text1")); // on the record found
+    }
+
+    void spaceAfterMakeTypesIntoTheNewRecord() {
+        writeFile("Phone.dat", addrBytes("Pat", "All", "1"));
+        f->open();
+        // The second Space lands in the name box, not on the button now saying Finished/Save.
+        QCOMPARE(f->spaceTwiceFrom("Command1"), f->get("Text1"));
+        QCOMPARE(f->text("Text1"), QString(" "));
+        QCOMPARE(f->text("Command1"), QString("Finished/Save"));
+        QCOMPARE(f->line(), QString("Adding New Record!"));
+        QCOMPARE(storedNames(), QStringList{"Pat"});
     }
 
     void findEdges_data() {

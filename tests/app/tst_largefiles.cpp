@@ -77,6 +77,18 @@ private slots:
         PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
         QCOMPARE(registry->find("PhoneLog")->findChild<Grid*>("Grid1")->rows(), 2);
     }
+
+    void memoPadStopsItsBoxWhereTheOthersDo() {
+        if (!makeSparse("Book.dat", k30GB)) QSKIP("no second sparse file here");
+        tp->dialogs.expectMessage("Book.dat holds " + QString::number(k30GB / 135) +
+                                  " users; the user box lists the first 32767.");
+        registry->open("NotePad");
+        QTest::qWait(50);
+        PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
+        auto* box = registry->find("NotePad")->findChild<QComboBox*>("Combo1");
+        QCOMPARE(box->count(), 32768); // "All" and the first 32767
+        QCOMPARE(box->currentText(), QString("All"));
+    }
 };
 
 PENDRAKE_TEST_MAIN(TestLargeFiles)

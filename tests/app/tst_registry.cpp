@@ -187,6 +187,20 @@ private slots:
         registry->open("A");
         QCOMPARE(registry->find("A"), nullptr);
     }
+
+    // Kept running for the alarm check: once every window has gone, they open anew.
+    void windowsOpenAgainWhenTheProgramCarriesOn() {
+        QPointer<QWidget> main = opened("Main");
+        QPointer<QWidget> a = opened("A");
+        QVERIFY(main->close());
+        registry->carryOn();
+        flushDeletes();
+        QVERIFY(main.isNull());
+        QVERIFY(a.isNull());
+        QVERIFY(opened("A"));
+        QVERIFY(opened("Main"));
+        QCOMPARE(registry->created("Main"), 2);
+    }
 };
 
 PENDRAKE_TEST_MAIN(TestRegistry)

@@ -210,6 +210,13 @@ private slots:
         QTest::newRow("help") << QStringList{"-h"} << true << false << "" << false;
         QTest::newRow("two places")
             << QStringList{"--user-data", "--data-dir", "d"} << false << false << "" << true;
+        QTest::newRow("background")
+            << QStringList{"--background", "--data-dir", "d"} << false << false << "d" << false;
+        QTest::newRow("background, no place")
+            << QStringList{"--background"} << false << false << "" << true;
+        QTest::newRow("background and quit")
+            << QStringList{"--background", "--quit", "--user-data"} << false << false << "" << true;
+        QTest::newRow("quit") << QStringList{"--quit"} << false << false << "" << false;
     }
     void arguments() {
         QFETCH(QStringList, args);

@@ -131,6 +131,17 @@ private slots:
         QCOMPARE(keys.at(2), QString());
     }
 
+    void alarmKeysStopAtTheListLimit() {
+        writeMemos({memo("All", "", "every day", "x", "", "05:30 PM")});
+        RecordFile f;
+        QVERIFY(f.open("Memos.dat", MemoRecord::kLength));
+        memos::AlarmKeys keys;
+        keys.build(f, RecordFile::kListLimit + 5);
+        QCOMPARE(keys.count(), RecordFile::kListLimit);
+        QCOMPARE(keys.entries().size(), std::size_t(1)); // nothing kept for memos without one
+        QCOMPARE(keys.at(1), QString("05:30 PM"));
+    }
+
     void positionLine() {
         QCOMPARE(memos::positionLine(3, 5, "Mary", false), QString("Memo No.  3 0f  5 For Mary"));
         QCOMPARE(memos::positionLine(1, 2, "Ann ", true),

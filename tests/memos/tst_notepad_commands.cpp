@@ -79,6 +79,18 @@ private slots:
         QCOMPARE(text("Command1"), QString("Make New Memo"));
     }
 
+    void spaceAfterMakeTypesIntoTheNewMemo() {
+        standardFiles();
+        open();
+        // The second Space lands in the first box of the Tab order, From/About, not on
+        // the button now saying Finished/Save.
+        QCOMPARE(spaceTwiceFrom("Command1"), get("Text2"));
+        QCOMPARE(text("Text2"), QString(" "));
+        QCOMPARE(text("Command1"), QString("Finished/Save"));
+        QCOMPARE(position(), QString("Adding New Memo Number 1!"));
+        QCOMPARE(storedMemos().size(), 5);
+    }
+
     void findWithNoMemos() {
         open();
         view();
@@ -114,6 +126,7 @@ private slots:
         QCOMPARE(position(), QString("Memo No.  2 0f  4 For Mary"));
         QCOMPARE(text("Text1"), QString("lunch for Mary"));
         QCOMPARE(bar()->value(), 2);
+        QCOMPARE(w->focusWidget(), get("Text2")); // on the memo found
         // Update acts on the memo on show.
         setMemo("changed");
         dialogs().expectMessage("Memo updated!", "Update Successful");

@@ -18,6 +18,26 @@ QDateTime at(int h, int m, int s = 0, QDate day = kXmas) {
 class TestNotePadAlarms : public NotePadTestCase {
     Q_OBJECT
 
+    // The alarm's password steps for Mary (password "pw") given these answers in turn,
+    // and then the memo shown or not.
+    void expectMarysPassword(const QStringList& answers, bool shown) {
+        dialogs().expectPassword("Input Password for 'Mary'", answers[0]);
+        if (answers[0] != "pw") {
+            dialogs().expectMessage("Invalid Password");
+            dialogs().expectMessage(
+                "Incorrect password, Click OK then enter the correct password when prompted",
+                "Incorrect password");
+            dialogs().expectPassword("Input Password for 'Mary'", answers[1]);
+            if (answers[1] != "pw") dialogs().expectMessage("Invalid Password");
+        }
+        if (shown)
+            expectShown();
+        else
+            dialogs().expectMessage("The Alarm Memo for Mary can not be shown because of an "
+                                    "incorrect password!\r\n  Switching back to Memo Input Mode.",
+                                    "Alarm memo not shown!");
+    }
+
     // The Alarm command in Input mode: `underIt` runs inside its box's own event loop
     // (as Timer1 would fire there).
     void underTheAlarmBox(const std::function<void()>& underIt) {
@@ -189,21 +209,7 @@ private slots:
                     memo("All", "Bob", "for all"), memo("Ann", "Bob", "for Ann")});
         open();
         expectRing("Mary");
-        dialogs().expectPassword("Input Password for 'Mary'", answers[0]);
-        if (answers[0] != "pw") {
-            dialogs().expectMessage("Invalid Password");
-            dialogs().expectMessage(
-                "Incorrect password, Click OK then enter the correct password when prompted",
-                "Incorrect password");
-            dialogs().expectPassword("Input Password for 'Mary'", answers[1]);
-            if (answers[1] != "pw") dialogs().expectMessage("Invalid Password");
-        }
-        if (shown)
-            expectShown();
-        else
-            dialogs().expectMessage("The Alarm Memo for Mary can not be shown because of an "
-                                    "incorrect password!\r\n  Switching back to Memo Input Mode.",
-                                    "Alarm memo not shown!");
+        expectMarysPassword(answers, shown);
         tickAt(at(7, 0, 10));
         PENDRAKE_VERIFY_DIALOGS(dialogs());
         if (shown) {
@@ -439,6 +445,70 @@ private slots:
         tickAt(at(7, 1, 20));
         QCOMPARE(seen, (QStringList{"07:00 AM", "07:01 AM"}));
         QCOMPARE(tp->beeper.beeps, 2);
+    }
+
+    // --- a clicked notification ---
+
+    void aClickedNotificationShowsItsMemo_data() {
+        QTest::addColumn<QStringList>("answers"); // the passwords given, in turn
+        QTest::addColumn<bool>("openAlready");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("opened by it, right password") << QStringList{"pw"} << false << true;
+        QTest::newRow("open already, right password") << QStringList{"pw"} << true << true;
+        QTest::newRow("right the second time") << QStringList{"no", "pw"} << false << true;
+        QTest::newRow("wrong twice") << QStringList{"no", "nope"} << true << false;
+    }
+    void aClickedNotificationShowsItsMemo() {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, openAlready);
+        QFETCH(bool, shown);
+        writeUsers({{"Mary", "pw"}});
+        writeMemos({memo("All", "Bob", "gone soon"), memo("All", "Bob", "for all"),
+                    memo("Mary", "Bob", "for Mary", "3/1/96 9:00:00 AM", "", "07:00 AM")});
+        const QVariant rung = QVariant::fromValue(RungMemo{3, "Mary", "3/1/96 9:00:00 AM"});
+        if (openAlready) {
+            open();
+            w->runActivation();
+            makeMemo("All", "Ann", "typed meanwhile");
+            // Memo 1 deleted since the notification: memo 3 is now memo 2.
+            view();
+            bar()->setValue(1);
+            dialogs().expectMessage("Are you sure you wish to delete this memo?", "Delete?",
+                                    Buttons::YesNo, Answer::Yes);
+            click("Image1");
+            w->take(rung);
+        } else {
+            open(rung);
+        }
+        expectMarysPassword(answers, shown);
+        w->runActivation(); // the window comes to the front
+        PENDRAKE_VERIFY_DIALOGS(dialogs());
+        if (shown) {
+            QCOMPARE(text("Text1"), QString("for Mary"));
+            QCOMPARE(text("Combo1"), QString("Mary"));
+        } else {
+            QCOMPARE(position(), QString("Add Memo Mode"));
+        }
+        QCOMPARE(tp->beeper.beeps, 0); // rung already; this is the person coming to see it
+    }
+
+    void aClickForAMemoGoneShowsNothing() {
+        writeMemos({memo("All", "Bob", "another")});
+        open(QVariant::fromValue(RungMemo{1, "Mary", "3/1/96 9:00:00 AM"}));
+        w->runActivation();
+        QCOMPARE(text("Command2"), QString("View Memos"));
+        QCOMPARE(position(), QString("Add Memo Mode"));
+    }
+
+    void theNotificationIsWithdrawnWhenAnswered() {
+        writeMemos({memo("All", "Bob", "wake up", "3/1/96 9:00:00 AM", "", "07:00 AM")});
+        open();
+        expectRing("All");
+        dialogs().whileOpen([&] { QVERIFY(tp->notifier.withdrawn.isEmpty()); });
+        expectShown();
+        tickAt(at(7, 0, 10));
+        QCOMPARE(tp->notifier.withdrawn, QList<quint32>{1});
+        QCOMPARE(tp->notifier.tags[0].value<RungMemo>().stamp, QString("3/1/96 9:00:00 AM"));
     }
 };
 

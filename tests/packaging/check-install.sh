@@ -14,6 +14,7 @@ source "$here/files.sh"
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
+installed_files+=("$autostart")
 
 for f in "${installed_files[@]}"; do
   [[ -f "$prefix/$f" ]] || fail "not installed: $f"
@@ -28,6 +29,11 @@ for s in "${icon_sizes[@]}"; do
   [[ "$got" == "${s}x${s}" ]] || fail "the ${s}x${s} icon is $got"
 done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/pendrake.svg" || fail "no SVG icon"
+
+desktop-file-validate "$prefix/$autostart" || fail "desktop-file-validate (autostart)"
+grep -qx 'Exec=pendrake --background --user-data' "$prefix/$autostart" ||
+  fail "the autostart entry does not start the background check"
+grep -qx 'X-GNOME-Autostart-enabled=false' "$prefix/$autostart" || fail "autostart is on by default"
 
 desktop="$prefix/share/applications/$app_id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"

@@ -9,8 +9,10 @@ installed_files=(
   share/man/man1/pendrake.1.gz
   share/pendrake/translations/pendrake_de.qm
 )
+# Beside the prefix's files: the autostart entry goes where the system configuration is.
+autostart=etc/xdg/autostart/$app_id-alarms.desktop
 # Files the package places outside /usr (relative to /).
-system_files=()
+system_files=("$autostart")
 for s in "${icon_sizes[@]}"; do
   installed_files+=("share/icons/hicolor/${s}x${s}/apps/pendrake.png")
 done

@@ -94,6 +94,8 @@ private slots:
     void scanReadsEveryRecordInBlocks();
     void scanRangesAndStops_data();
     void scanRangesAndStops();
+    void scanThroughHoles_data();
+    void scanThroughHoles();
     void readAllRefusesAHugeFile();
     void copyRefusesOpenFiles_data();
     void copyRefusesOpenFiles();
@@ -846,6 +848,53 @@ void RecordFileTest::scanRangesAndStops() {
     QCOMPARE(got, seen);
     f.close();
     QVERIFY(!f.scan([](qint64, const char*) { return true; }));
+}
+
+void RecordFileTest::scanThroughHoles_data() {
+    QTest::addColumn<QList<qint64>>("written"); // where 3000 bytes of data stand
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("stopAt");
+    const qint64 mb = 1 << 20;
+    QTest::newRow("hole first") << QList<qint64>{8 * mb} << 9 * mb << qint64(0);
+    QTest::newRow("hole between") << QList<qint64>{0, 5 * mb + 7} << 6 * mb << qint64(0);
+    QTest::newRow("hole to the end") << QList<qint64>{0} << 4 * mb << qint64(0);
+    QTest::newRow("all hole") << QList<qint64>{} << 3 * mb + 500 << qint64(0);
+    QTest::newRow("stops inside a hole") << QList<qint64>{0, 5 * mb} << 6 * mb << qint64(1000);
+}
+
+void RecordFileTest::scanThroughHoles() {
+    QFETCH(QList<qint64>, written);
+    QFETCH(qint64, size);
+    QFETCH(qint64, stopAt);
+    // Records of 1000 bytes, so that some lie across the edge of a hole.
+    constexpr int kRec = 1000;
+    {
+        QFile file("Memos.dat");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(size));
+        for (qint64 at : written) {
+            QVERIFY(file.seek(at));
+            QByteArray data(3000, 'x');
+            for (int i = 0; i < data.size(); ++i)
+                data[i] = char('a' + (at + i) % 26);
+            QCOMPARE(file.write(data), data.size());
+        }
+    }
+    const QByteArray whole = test::readFile("Memos.dat").left(size / kRec * kRec);
+    RecordFile f;
+    QVERIFY(f.open("Memos.dat", kRec));
+    QByteArray seen;
+    qint64 expected = 1;
+    bool inOrder = true;
+    QVERIFY(f.scan([&](qint64 n, const char* r) {
+        inOrder = inOrder && n == expected++;
+        seen.append(r, kRec);
+        return n != stopAt;
+    }));
+    QVERIFY(inOrder);
+    // The same bytes as reading the file through, holes and all.
+    QCOMPARE(seen.size(), stopAt ? stopAt * kRec : whole.size());
+    QVERIFY(seen == whole.left(seen.size()));
 }
 
 void RecordFileTest::readAllRefusesAHugeFile() {

@@ -113,21 +113,33 @@ public:
         return QVariant();
     }
     bool has(const QString& name) const override { return !missing.contains(name); }
+    bool isOpen(const QString& name) const override { return openNow.contains(name); }
 
     QStringList opened;
     QVariantList values;
     QStringList missing;
+    QStringList openNow;
     QMap<QString, std::function<void()>> handlers;
     QMap<QString, std::function<QVariant(const QVariant&)>> valueHandlers;
 };
 
-// Keeps every notification posted, as "title|body".
+// Keeps every notification posted, as "title|body", with the tags of those that can
+// be clicked (numbered from 1 for withdraw()); click() plays the person's click.
 class RecordingNotifier final : public Notifier {
 public:
     void notify(const QString& title, const QString& body) override {
         posted << title + '|' + body;
     }
+    quint32 post(const QString& title, const QString& body, const QVariant& tag) override {
+        notify(title, body);
+        tags << tag;
+        return quint32(tags.size());
+    }
+    void withdraw(quint32 n) override { withdrawn << n; }
+    void click(const QVariant& tag) const { clicked(tag); }
     QStringList posted;
+    QVariantList tags;
+    QList<quint32> withdrawn;
 };
 
 // Every fake, bundled into the Platform a window is built with.

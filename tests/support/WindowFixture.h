@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +69,18 @@ template <class W> struct WindowFixture {
     void trigger(const char* name) { get<QAction>(name)->trigger(); }
     // One timeout of a window's timer, as if its interval had just passed.
     void tick(const char* name) { QMetaObject::invokeMethod(get<QTimer>(name), "timeout"); }
+    // Space on a button from the keyboard, then Space again wherever the focus went,
+    // in the shown and active window: the control that took the second Space.
+    QWidget* spaceTwiceFrom(const char* button) {
+        w->show();
+        if (!QTest::qWaitForWindowActive(w.get())) return nullptr;
+        QWidget* b = get(button);
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus) QTest::keyClick(focus, Qt::Key_Space);
+        return focus;
+    }
     QString text(const char* name) const {
         const QString n = QString::fromLatin1(name);
         if (auto* l = w->template findChild<QLabel*>(n)) return l->text();

@@ -166,6 +166,17 @@ private slots:
         QCOMPARE(f->box(1)->text(), QString("Bob"));
         QCOMPARE(f->position(), QString("User No.  2 0f  4"));
         QCOMPARE(f->scroll()->value(), 2);
+        QCOMPARE(f->w->focusWidget(), f->box(1)); // on the user found
+    }
+
+    void spaceAfterMakeTypesIntoTheNewUser() {
+        f->open(kFindable);
+        // The second Space lands in the name box, not on the button now saying Finished/Save.
+        QCOMPARE(f->spaceTwiceFrom("Command1"), f->box(1));
+        QCOMPARE(f->box(1)->text(), QString(" "));
+        QCOMPARE(f->command1()->text(), QString("Finished/Save"));
+        QCOMPARE(f->position(), QString("Adding New Record!"));
+        QCOMPARE(f->stored().size(), kFindable.size());
     }
 
     void findNothingKeepsUserAndBuffer() {
