@@ -231,6 +231,21 @@ Other: Enter the desired date in the box on the bottom, the present date will be
     </message>
 </context>
 <context>
+    <name>pendrake::AlarmSetting</name>
+    <message>
+        <source> Now: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming Alarm Memo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is an Alarm Memo for </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pendrake::Book</name>
     <message>
         <source>Users Information Book</source>
@@ -864,6 +879,49 @@ Cancel: Exits.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>pendrake::MemoLogic</name>
+    <message>
+        <source>Memo No. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 0f </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> For </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (To All)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo to: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo From/About: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message to: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date/Time:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From/About: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed with Pendrake v%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pendrake::ModemDialer</name>
     <message>
         <source>COMM Port is not available. Change the Communications Port to another port.</source>
@@ -935,6 +993,394 @@ Cancel: Exits.<byte value="xd"/>
     </message>
     <message>
         <source>Port Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::NotePad</name>
+    <message>
+        <source>Make New Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished/Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Memos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Not Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Make New Memo&apos; to leave a memo.<byte value="xd"/>
+Click &apos;View Memos&apos; to view existing memos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The memo file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memos.dat holds %1 memos; the memo pad lists those among the first %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MemoPad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      Update  Delete     Print      Find      Alarm     Help     Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From/About:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo Time And Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Memo Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print This Memo (Text Only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print This Memo(&amp;Graphic)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t from Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste to Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Memos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Make/Finish Making New Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View Memos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding New Memo Number </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Alarm&apos; to set an alarm for this Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> New Memos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present Memo, it will not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo Time and Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most recent &apos;Add&apos; record failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Memos to this user!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Time And Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Memos Yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Entering a Memo or Viewing Memos, thus can not attach an alarm!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm not set!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect password, Click OK then enter the correct password when prompted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Alarm Memo for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> can not be shown because of an incorrect password!<byte value="xd"/>
+  Switching back to Memo Input Mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm memo not shown!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Alarm Memo is displayed, Click OK when done viewing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Memo Displayed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is an invalid alarm in memo number </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> fix as soon as possible!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MemoPad: A powerful memo/note system. Displayed user is shown in the &apos;User/Memo to:&apos; box.<byte value="xd"/>
+Update: Updates changes to the present memo during viewing.<byte value="xd"/>
+Delete: Remove the current memo.<byte value="xd"/>
+Print: Prints the current memo in text form.<byte value="xd"/>
+Find: Search for specified text within the memos.<byte value="xd"/>
+Alarm: Attach an alarm to the shown Memo.<byte value="xd"/>
+Exit: Quit MemoPad.<byte value="xd"/>
+Make New Memo: Set MemoPad to receive a new memo.<byte value="xd"/>
+Finished Save: Saved the New Memo from above.<byte value="xd"/>
+View Memos: Enter Memo Viewing mode.<byte value="xd"/>
+Stop View: Leave Memo Viewing mode.<byte value="xd"/>
+User/Memo to: The drop down list is supplied by the presently saved users.<byte value="xd"/>
+From/About: Optional additional information for the memo.<byte value="xd"/>
+The scroll bar at the bottom moves through the displayed user&apos;s memos while viewing.<byte value="xd"/>
+Menu Options:<byte value="xd"/>
+File: Text and full graphic {Print Memo(Graphic)} printing of memo.<byte value="xd"/>
+Edit: Standard edit commands.<byte value="xd"/>
+Memos: Menu versions of memo operations.<byte value="xd"/>
+More help available in main help or &apos;MemoPad.txt&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update cancelled, only possible while Viewing Memos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present record, it will not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most recent change record failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete unless Viewing Memos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this memo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Memos yet, so no Delete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Memos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This memo was left to &apos;All&apos; users, not &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;, delete it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Your Memo, Delete Anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The memo could not be deleted: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can only &apos;Find&apos; while Viewing Memos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Text for which to search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Text for search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displayed is Memo number </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> containing the Text &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;
+<byte value="xd"/>Would you like to find the next memo containing this Text?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo found,  Find next?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No records found containing the Text &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Records Found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No further memos found containing the Text &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Further Memos Found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many copies do you want to print?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MemoPad Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to quit MemoPad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitting MemoPad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Memo is being added, do you wish to save it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding Memo?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

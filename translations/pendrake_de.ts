@@ -242,6 +242,21 @@ Andere: Geben Sie das gewünschte Datum in das Feld unten ein; vorgegeben ist da
     </message>
 </context>
 <context>
+    <name>pendrake::AlarmSetting</name>
+    <message>
+        <source> Now: </source>
+        <translation> Jetzt: </translation>
+    </message>
+    <message>
+        <source>Incoming Alarm Memo!</source>
+        <translation>Eingehende Wecker-Notiz!</translation>
+    </message>
+    <message>
+        <source>There is an Alarm Memo for </source>
+        <translation>Es gibt eine Wecker-Notiz für </translation>
+    </message>
+</context>
+<context>
     <name>pendrake::Book</name>
     <message>
         <source>Users Information Book</source>
@@ -898,6 +913,49 @@ Abbrechen: Schließt das Fenster.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>pendrake::MemoLogic</name>
+    <message>
+        <source>Memo No. </source>
+        <translation>Notiz Nr. </translation>
+    </message>
+    <message>
+        <source> 0f </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <source> For </source>
+        <translation> für </translation>
+    </message>
+    <message>
+        <source> (To All)</source>
+        <translation> (an alle)</translation>
+    </message>
+    <message>
+        <source>Memo to: </source>
+        <translation>Notiz an: </translation>
+    </message>
+    <message>
+        <source>Memo From/About: </source>
+        <translation>Notiz von/über: </translation>
+    </message>
+    <message>
+        <source>Message to: </source>
+        <translation>Nachricht an: </translation>
+    </message>
+    <message>
+        <source>Date/Time:  </source>
+        <translation>Datum/Zeit: </translation>
+    </message>
+    <message>
+        <source>From/About: </source>
+        <translation>Von/Über:   </translation>
+    </message>
+    <message>
+        <source>Printed with Pendrake v%1</source>
+        <translation>Gedruckt mit Pendrake v%1</translation>
+    </message>
+</context>
+<context>
     <name>pendrake::ModemDialer</name>
     <message>
         <source>COMM Port is not available. Change the Communications Port to another port.</source>
@@ -970,6 +1028,415 @@ Abbrechen: Schließt das Fenster.<byte value="xd"/>
     <message>
         <source>Port Updated</source>
         <translation>Schnittstelle geändert</translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::NotePad</name>
+    <message>
+        <source>Make New Memo</source>
+        <translation>Neue Notiz</translation>
+    </message>
+    <message>
+        <source>Finished/Save</source>
+        <translation>Fertig/Speichern</translation>
+    </message>
+    <message>
+        <source>View Memos</source>
+        <translation>Notizen anzeigen</translation>
+    </message>
+    <message>
+        <source>Stop View</source>
+        <translation>Anzeige beenden</translation>
+    </message>
+    <message>
+        <source>Alarm Not Set</source>
+        <translation>Kein Wecker gestellt</translation>
+    </message>
+    <message>
+        <source>Click &apos;Make New Memo&apos; to leave a memo.<byte value="xd"/>
+Click &apos;View Memos&apos; to view existing memos.</source>
+        <translation>Klicken Sie auf &apos;Neue Notiz&apos;, um eine Notiz zu hinterlassen.<byte value="xd"/>
+Klicken Sie auf &apos;Notizen anzeigen&apos;, um vorhandene Notizen anzusehen.</translation>
+    </message>
+    <message>
+        <source>The memo file</source>
+        <translation>Die Notizdatei</translation>
+    </message>
+    <message>
+        <source>Memos.dat holds %1 memos; the memo pad lists those among the first %2.</source>
+        <translation>Memos.dat enthält %1 Notizen; der Notizblock zeigt die unter den ersten %2.</translation>
+    </message>
+    <message>
+        <source>MemoPad</source>
+        <translation>Notizblock</translation>
+    </message>
+    <message>
+        <source>      Update  Delete     Print      Find      Alarm     Help     Exit</source>
+        <translation>      Ändern  Löschen   Drucken    Suchen    Wecker    Hilfe    Ende</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Memo to:</source>
+        <translation>Notiz an:</translation>
+    </message>
+    <message>
+        <source>From/About:</source>
+        <translation>Von/Über:</translation>
+    </message>
+    <message>
+        <source>Memo Time And Date</source>
+        <translation>Datum und Uhrzeit der Notiz</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Add Memo Mode</source>
+        <translation>Notiz hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Print This Memo (Text Only)</source>
+        <translation>Diese Notiz &amp;drucken (nur Text)</translation>
+    </message>
+    <message>
+        <source>Print This Memo(&amp;Graphic)</source>
+        <translation>Diese Notiz drucken (&amp;Grafik)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit  </source>
+        <translation>&amp;Bearbeiten  </translation>
+    </message>
+    <message>
+        <source>Cu&amp;t from Memo</source>
+        <translation>Aus der Notiz &amp;ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Memo</source>
+        <translation>Notiz &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste to Memo</source>
+        <translation>In die Notiz &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Memos</source>
+        <translation>&amp;Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Make/Finish Making New Memo</source>
+        <translation>Neue Notiz &amp;beginnen/abschließen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Memo</source>
+        <translation>Notiz &amp;löschen</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;View Memos</source>
+        <translation>Notizen &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>&amp;Kurzhilfe</translation>
+    </message>
+    <message>
+        <source>Alarm: </source>
+        <translation>Wecker: </translation>
+    </message>
+    <message>
+        <source>Adding New Memo Number </source>
+        <translation>Neue Notiz Nummer </translation>
+    </message>
+    <message>
+        <source>Click &apos;Alarm&apos; to set an alarm for this Memo</source>
+        <translation>Klicken Sie auf &apos;Wecker&apos;, um für diese Notiz einen Wecker zu stellen</translation>
+    </message>
+    <message>
+        <source> New Memos!</source>
+        <translation> neue Notizen!</translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present Memo, it will not be saved</source>
+        <translation>Die aktuelle Notiz enthält zu wenige Angaben und wird nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Memo Time and Date</source>
+        <translation>Datum und Uhrzeit der Notiz</translation>
+    </message>
+    <message>
+        <source>The most recent &apos;Add&apos; record failed</source>
+        <translation>Das letzte &apos;Hinzufügen&apos; ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No Memos to this user!</source>
+        <translation>Keine Notizen an diesen Benutzer!</translation>
+    </message>
+    <message>
+        <source>Message Time And Date</source>
+        <translation>Datum und Uhrzeit der Nachricht</translation>
+    </message>
+    <message>
+        <source>No Memos Yet</source>
+        <translation>Noch keine Notizen</translation>
+    </message>
+    <message>
+        <source>Not Entering a Memo or Viewing Memos, thus can not attach an alarm!</source>
+        <translation>Es wird keine Notiz eingegeben oder angezeigt, daher kann kein Wecker gestellt werden!</translation>
+    </message>
+    <message>
+        <source>Alarm not set!</source>
+        <translation>Wecker nicht gestellt!</translation>
+    </message>
+    <message>
+        <source>Incorrect password, Click OK then enter the correct password when prompted</source>
+        <translation>Falsches Kennwort. Klicken Sie auf OK und geben Sie dann bei der Abfrage das richtige Kennwort ein</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Falsches Kennwort</translation>
+    </message>
+    <message>
+        <source>The Alarm Memo for </source>
+        <translation>Die Wecker-Notiz für </translation>
+    </message>
+    <message>
+        <source> can not be shown because of an incorrect password!<byte value="xd"/>
+  Switching back to Memo Input Mode.</source>
+        <translation> kann wegen eines falschen Kennworts nicht gezeigt werden!<byte value="xd"/>
+  Zurück zur Eingabe von Notizen.</translation>
+    </message>
+    <message>
+        <source>Alarm memo not shown!</source>
+        <translation>Wecker-Notiz nicht gezeigt!</translation>
+    </message>
+    <message>
+        <source>The Alarm Memo is displayed, Click OK when done viewing</source>
+        <translation>Die Wecker-Notiz wird angezeigt. Klicken Sie auf OK, wenn Sie sie gelesen haben</translation>
+    </message>
+    <message>
+        <source>Alarm Memo Displayed!</source>
+        <translation>Wecker-Notiz angezeigt!</translation>
+    </message>
+    <message>
+        <source>There is an invalid alarm in memo number </source>
+        <translation>Die Notiz Nummer </translation>
+    </message>
+    <message>
+        <source> fix as soon as possible!</source>
+        <translation> hat einen ungültigen Wecker, bitte bald korrigieren!</translation>
+    </message>
+    <message>
+        <source>Invalid Alarm</source>
+        <translation>Ungültiger Wecker</translation>
+    </message>
+    <message>
+        <source>MemoPad: A powerful memo/note system. Displayed user is shown in the &apos;User/Memo to:&apos; box.<byte value="xd"/>
+Update: Updates changes to the present memo during viewing.<byte value="xd"/>
+Delete: Remove the current memo.<byte value="xd"/>
+Print: Prints the current memo in text form.<byte value="xd"/>
+Find: Search for specified text within the memos.<byte value="xd"/>
+Alarm: Attach an alarm to the shown Memo.<byte value="xd"/>
+Exit: Quit MemoPad.<byte value="xd"/>
+Make New Memo: Set MemoPad to receive a new memo.<byte value="xd"/>
+Finished Save: Saved the New Memo from above.<byte value="xd"/>
+View Memos: Enter Memo Viewing mode.<byte value="xd"/>
+Stop View: Leave Memo Viewing mode.<byte value="xd"/>
+User/Memo to: The drop down list is supplied by the presently saved users.<byte value="xd"/>
+From/About: Optional additional information for the memo.<byte value="xd"/>
+The scroll bar at the bottom moves through the displayed user&apos;s memos while viewing.<byte value="xd"/>
+Menu Options:<byte value="xd"/>
+File: Text and full graphic {Print Memo(Graphic)} printing of memo.<byte value="xd"/>
+Edit: Standard edit commands.<byte value="xd"/>
+Memos: Menu versions of memo operations.<byte value="xd"/>
+More help available in main help or &apos;MemoPad.txt&apos;.</source>
+        <translation>Notizblock: Ein leistungsfähiges Notiz- und Memosystem. Der angezeigte Benutzer steht im Feld &apos;Benutzer/Notiz an:&apos;.<byte value="xd"/>
+Ändern: Speichert beim Anzeigen die Änderungen an der aktuellen Notiz.<byte value="xd"/>
+Löschen: Entfernt die aktuelle Notiz.<byte value="xd"/>
+Drucken: Druckt die aktuelle Notiz als Text.<byte value="xd"/>
+Suchen: Sucht einen Text in den Notizen.<byte value="xd"/>
+Wecker: Stellt einen Wecker für die angezeigte Notiz.<byte value="xd"/>
+Beenden: Schließt den Notizblock.<byte value="xd"/>
+Neue Notiz: Bereitet den Notizblock auf eine neue Notiz vor.<byte value="xd"/>
+Fertig/Speichern: Speichert die oben eingegebene neue Notiz.<byte value="xd"/>
+Notizen anzeigen: Wechselt zum Anzeigen der Notizen.<byte value="xd"/>
+Anzeige beenden: Beendet das Anzeigen der Notizen.<byte value="xd"/>
+Benutzer/Notiz an: Die Auswahlliste enthält die gespeicherten Benutzer.<byte value="xd"/>
+Von/Über: Zusätzliche Angaben zur Notiz, nach Wunsch.<byte value="xd"/>
+Mit der Bildlaufleiste unten blättern Sie beim Anzeigen durch die Notizen des angezeigten Benutzers.<byte value="xd"/>
+Menüs:<byte value="xd"/>
+Datei: Druck der Notiz als Text oder als vollständige Grafik {Notiz drucken (Grafik)}.<byte value="xd"/>
+Bearbeiten: Die üblichen Bearbeitungsbefehle.<byte value="xd"/>
+Notizen: Die Notizbefehle als Menü.<byte value="xd"/>
+Weitere Hilfe in der Hilfe des Hauptfensters oder in &apos;MemoPad.txt&apos;.</translation>
+    </message>
+    <message>
+        <source>Update cancelled, only possible while Viewing Memos</source>
+        <translation>Ändern abgebrochen, nur beim Anzeigen der Notizen möglich</translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present record, it will not be saved</source>
+        <translation>Der aktuelle Datensatz enthält zu wenige Angaben und wird nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The most recent change record failed</source>
+        <translation>Die letzte Änderung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Memo updated!</source>
+        <translation>Notiz geändert!</translation>
+    </message>
+    <message>
+        <source>Update Successful</source>
+        <translation>Änderung gespeichert</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete unless Viewing Memos</source>
+        <translation>Löschen nur beim Anzeigen der Notizen möglich</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this memo?</source>
+        <translation>Wollen Sie diese Notiz wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>Löschen?</translation>
+    </message>
+    <message>
+        <source>No Memos yet, so no Delete!</source>
+        <translation>Noch keine Notizen, daher kein Löschen!</translation>
+    </message>
+    <message>
+        <source>No Memos</source>
+        <translation>Keine Notizen</translation>
+    </message>
+    <message>
+        <source>This memo was left to &apos;All&apos; users, not &apos;</source>
+        <translation>Diese Notiz wurde für alle Benutzer (&apos;All&apos;) hinterlassen, nicht für &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;, delete it anyway?</source>
+        <translation>&apos;, trotzdem löschen?</translation>
+    </message>
+    <message>
+        <source>Not Your Memo, Delete Anyway?</source>
+        <translation>Nicht Ihre Notiz, trotzdem löschen?</translation>
+    </message>
+    <message>
+        <source>The memo could not be deleted: </source>
+        <translation>Die Notiz konnte nicht gelöscht werden: </translation>
+    </message>
+    <message>
+        <source>Can only &apos;Find&apos; while Viewing Memos</source>
+        <translation>&apos;Suchen&apos; ist nur beim Anzeigen der Notizen möglich</translation>
+    </message>
+    <message>
+        <source>Enter Text for which to search.</source>
+        <translation>Geben Sie den zu suchenden Text ein.</translation>
+    </message>
+    <message>
+        <source>Enter Text for search</source>
+        <translation>Suchtext eingeben</translation>
+    </message>
+    <message>
+        <source>Displayed is Memo number </source>
+        <translation>Angezeigt wird Notiz Nummer </translation>
+    </message>
+    <message>
+        <source> containing the Text &apos;</source>
+        <translation> mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;
+<byte value="xd"/>Would you like to find the next memo containing this Text?</source>
+        <translation>&apos;
+<byte value="xd"/>Möchten Sie die nächste Notiz mit diesem Text suchen?</translation>
+    </message>
+    <message>
+        <source>Memo found,  Find next?</source>
+        <translation>Notiz gefunden,  weitersuchen?</translation>
+    </message>
+    <message>
+        <source>No records found containing the Text &apos;</source>
+        <translation>Keine Einträge gefunden mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>No Records Found.</source>
+        <translation>Keine Einträge gefunden.</translation>
+    </message>
+    <message>
+        <source>No further memos found containing the Text &apos;</source>
+        <translation>Keine weiteren Notizen gefunden mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>No Further Memos Found.</source>
+        <translation>Keine weiteren Notizen gefunden.</translation>
+    </message>
+    <message>
+        <source>How many copies do you want to print?</source>
+        <translation>Wie viele Exemplare möchten Sie drucken?</translation>
+    </message>
+    <message>
+        <source>MemoPad Help</source>
+        <translation>Hilfe zum Notizblock</translation>
+    </message>
+    <message>
+        <source>Do you wish to quit MemoPad</source>
+        <translation>Möchten Sie den Notizblock schließen</translation>
+    </message>
+    <message>
+        <source>Quitting MemoPad</source>
+        <translation>Notizblock wird geschlossen</translation>
+    </message>
+    <message>
+        <source>New Memo is being added, do you wish to save it?</source>
+        <translation>Eine neue Notiz wird angelegt. Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>Adding Memo?</source>
+        <translation>Notiz speichern?</translation>
     </message>
 </context>
 <context>
