@@ -246,6 +246,49 @@ Other: Enter the desired date in the box on the bottom, the present date will be
     </message>
 </context>
 <context>
+    <name>pendrake::Backup</name>
+    <message>
+        <source>One or more of the files do not exist, so backup cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackUp Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackUp Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not All of the Backup files exist, so restore cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File restore cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pendrake::Book</name>
     <message>
         <source>Users Information Book</source>
@@ -2374,6 +2417,35 @@ User Log: This allows a choice of users and their respective phone log files.</s
     </message>
 </context>
 <context>
+    <name>pendrake::QtPrinter</name>
+    <message>
+        <source>the file </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the document was saved as a PDF file:<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Later documents are saved in the same folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pendrake::QtSerialPort</name>
     <message>
         <source>Add your account to the &apos;dialout&apos; group (then log in again).</source>
@@ -2393,6 +2465,69 @@ User Log: This allows a choice of users and their respective phone log files.</s
     </message>
     <message>
         <source>%1 is in use by a dial already under way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::SingleInstance</name>
+    <message>
+        <source>permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another Pendrake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendrake (process %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendrake (process %1 on %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no lock file can be made in &quot;%1&quot; (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and the directory cannot be looked at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no lock file can be made in the data directory &quot;%1&quot; nor as &quot;%2&quot; (%3), so another Pendrake on the same files would not be noticed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already running on the data directory &quot;%2&quot;, but it cannot be reached: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no runtime directory (XDG_RUNTIME_DIR) to meet it in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its socket &quot;%1&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its socket &quot;%1&quot; refuses the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its socket &quot;%1&quot; is not open to this user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it did not take the arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it did not answer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -257,6 +257,49 @@ Andere: Geben Sie das gewünschte Datum in das Feld unten ein; vorgegeben ist da
     </message>
 </context>
 <context>
+    <name>pendrake::Backup</name>
+    <message>
+        <source>One or more of the files do not exist, so backup cancelled</source>
+        <translation>Eine oder mehrere Dateien fehlen, daher wurde die Sicherung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Backup Cancelled</source>
+        <translation>Sicherung abgebrochen</translation>
+    </message>
+    <message>
+        <source>File backup cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
+        <translation>Die Sicherung wurde abgebrochen, weil eine oder mehrere Datendateien benutzt werden.  Schließen Sie alle Pendrake-Module und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>BackUp Successful</source>
+        <translation>Sicherung erfolgreich</translation>
+    </message>
+    <message>
+        <source>BackUp Complete</source>
+        <translation>Sicherung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Not All of the Backup files exist, so restore cancelled</source>
+        <translation>Nicht alle Sicherungsdateien sind vorhanden, daher wurde die Wiederherstellung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Restore Cancelled</source>
+        <translation>Wiederherstellung abgebrochen</translation>
+    </message>
+    <message>
+        <source>File restore cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
+        <translation>Die Wiederherstellung wurde abgebrochen, weil eine oder mehrere Datendateien benutzt werden.  Schließen Sie alle Pendrake-Module und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Restore Successful</source>
+        <translation>Wiederherstellung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Restore Complete</source>
+        <translation>Wiederherstellung abgeschlossen</translation>
+    </message>
+</context>
+<context>
     <name>pendrake::Book</name>
     <message>
         <source>Users Information Book</source>
@@ -2460,6 +2503,37 @@ Anrufe von: Hier wählen Sie den Benutzer und seine Anrufliste.</translation>
     </message>
 </context>
 <context>
+    <name>pendrake::QtPrinter</name>
+    <message>
+        <source>the file </source>
+        <translation>die Datei </translation>
+    </message>
+    <message>
+        <source> could not be written.</source>
+        <translation> konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the printer could not be started.</source>
+        <translation>der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Printing failed: </source>
+        <translation>Drucken fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the document was saved as a PDF file:<byte value="xd"/>
+</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher wurde das Dokument als PDF-Datei gespeichert:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Later documents are saved in the same folder.</source>
+        <translation><byte value="xd"/>
+Weitere Dokumente werden im selben Ordner gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>pendrake::QtSerialPort</name>
     <message>
         <source>Add your account to the &apos;dialout&apos; group (then log in again).</source>
@@ -2480,6 +2554,69 @@ Anrufe von: Hier wählen Sie den Benutzer und seine Anrufliste.</translation>
     <message>
         <source>%1 is in use by a dial already under way.</source>
         <translation>%1 wird von einem laufenden Wählvorgang benutzt.</translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::SingleInstance</name>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>it cannot be written</source>
+        <translation>sie kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>another Pendrake</source>
+        <translation>ein anderes Pendrake</translation>
+    </message>
+    <message>
+        <source>Pendrake (process %1)</source>
+        <translation>Pendrake (Prozess %1)</translation>
+    </message>
+    <message>
+        <source>Pendrake (process %1 on %2)</source>
+        <translation>Pendrake (Prozess %1 auf %2)</translation>
+    </message>
+    <message>
+        <source>no lock file can be made in &quot;%1&quot; (%2)</source>
+        <translation>in „%1“ kann keine Sperrdatei angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>, and the directory cannot be looked at</source>
+        <translation>, und das Verzeichnis kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>no lock file can be made in the data directory &quot;%1&quot; nor as &quot;%2&quot; (%3), so another Pendrake on the same files would not be noticed</source>
+        <translation>weder im Datenverzeichnis „%1“ noch als „%2“ kann eine Sperrdatei angelegt werden (%3), daher bliebe ein weiteres Pendrake auf denselben Dateien unbemerkt</translation>
+    </message>
+    <message>
+        <source>%1 is already running on the data directory &quot;%2&quot;, but it cannot be reached: %3</source>
+        <translation>%1 läuft bereits auf dem Datenverzeichnis „%2“, ist aber nicht erreichbar: %3</translation>
+    </message>
+    <message>
+        <source>there is no runtime directory (XDG_RUNTIME_DIR) to meet it in</source>
+        <translation>es gibt kein Laufzeitverzeichnis (XDG_RUNTIME_DIR), über das es erreichbar wäre</translation>
+    </message>
+    <message>
+        <source>its socket &quot;%1&quot; is missing</source>
+        <translation>sein Socket „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>its socket &quot;%1&quot; refuses the connection</source>
+        <translation>sein Socket „%1“ lehnt die Verbindung ab</translation>
+    </message>
+    <message>
+        <source>its socket &quot;%1&quot; is not open to this user</source>
+        <translation>sein Socket „%1“ ist für diesen Benutzer nicht zugänglich</translation>
+    </message>
+    <message>
+        <source>it did not take the arguments</source>
+        <translation>es hat die Argumente nicht angenommen</translation>
+    </message>
+    <message>
+        <source>it did not answer</source>
+        <translation>es hat nicht geantwortet</translation>
     </message>
 </context>
 </TS>

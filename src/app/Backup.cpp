@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "RecordFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <array>
@@ -48,34 +49,42 @@ bool copyAll(bool toBackups) {
 void backUpAllFiles(Dialogs& dialogs) {
     if (!allExist(false)) {
         dialogs.message(
-            QStringLiteral("One or more of the files do not exist, so backup cancelled"),
-            QStringLiteral("Backup Cancelled"));
+            QCoreApplication::translate(
+                "pendrake::Backup", "One or more of the files do not exist, so backup cancelled"),
+            QCoreApplication::translate("pendrake::Backup", "Backup Cancelled"));
         return;
     }
     if (!copyAll(true)) {
-        dialogs.message(
-            QStringLiteral("File backup cancelled because one or more of the data files "
-                           "are in use.  Close all Pendrake modules, then try again."),
-            QStringLiteral("Backup Cancelled"));
+        dialogs.message(QCoreApplication::translate(
+                            "pendrake::Backup",
+                            "File backup cancelled because one or more of the data files "
+                            "are in use.  Close all Pendrake modules, then try again."),
+                        QCoreApplication::translate("pendrake::Backup", "Backup Cancelled"));
         return;
     }
-    dialogs.message(QStringLiteral("BackUp Successful"), QStringLiteral("BackUp Complete"));
+    dialogs.message(QCoreApplication::translate("pendrake::Backup", "BackUp Successful"),
+                    QCoreApplication::translate("pendrake::Backup", "BackUp Complete"));
 }
 
 void restoreAllFiles(Dialogs& dialogs) {
     if (!allExist(true)) {
-        dialogs.message(QStringLiteral("Not All of the Backup files exist, so restore cancelled"),
-                        QStringLiteral("Restore Cancelled"));
+        dialogs.message(
+            QCoreApplication::translate("pendrake::Backup",
+                                        "Not All of the Backup files exist, so restore cancelled"),
+            QCoreApplication::translate("pendrake::Backup", "Restore Cancelled"));
         return;
     }
     if (!copyAll(false)) {
-        dialogs.message(QStringLiteral("File restore cancelled because one or more of the data "
-                                       "files are in use.  Close all Pendrake modules, then try "
-                                       "again."),
-                        QStringLiteral("Restore Cancelled"));
+        dialogs.message(
+            QCoreApplication::translate("pendrake::Backup",
+                                        "File restore cancelled because one or more of the data "
+                                        "files are in use.  Close all Pendrake modules, then try "
+                                        "again."),
+            QCoreApplication::translate("pendrake::Backup", "Restore Cancelled"));
         return;
     }
-    dialogs.message(QStringLiteral("Restore Successful"), QStringLiteral("Restore Complete"));
+    dialogs.message(QCoreApplication::translate("pendrake::Backup", "Restore Successful"),
+                    QCoreApplication::translate("pendrake::Backup", "Restore Complete"));
 }
 
 } // namespace pendrake
