@@ -835,6 +835,13 @@ Printed with Pendrake v%1<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>pendrake::Dialogs</name>
+    <message>
+        <source> could not be opened: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pendrake::Envelope</name>
     <message>
         <source>Print Envelope Help</source>
@@ -2467,6 +2474,129 @@ Later documents are saved in the same folder.</source>
         <source>%1 is in use by a dial already under way.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is no port %1; ports are numbered 1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port cannot be changed while a dial is under way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::RecordFile</name>
+    <message>
+        <source>Cannot finish writing %1 from %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid temporary file name &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing prepared to replace %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (it is finished when the file is next opened)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file name given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid record length %1 for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record %1 is not in %2 (%3 records)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record %1 of %2 is incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A record of %1 is %2 bytes, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record %1 cannot be written to %2 (%3 records)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write record %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large to be read at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes are not whole records of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changed since it was counted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid order of the records of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changed while it was being rewritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file to reopen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1 again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pendrake::SingleInstance</name>
@@ -2528,6 +2658,24 @@ Later documents are saved in the same folder.</source>
     </message>
     <message>
         <source>it did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::UserBoxList</name>
+    <message>
+        <source>Book.dat holds %1 users; the user box lists the first %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::UserRecordList</name>
+    <message>
+        <source>The users file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> could not be read: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -861,6 +861,13 @@ Gedruckt mit Pendrake v%1<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>pendrake::Dialogs</name>
+    <message>
+        <source> could not be opened: </source>
+        <translation> konnte nicht geöffnet werden: </translation>
+    </message>
+</context>
+<context>
     <name>pendrake::Envelope</name>
     <message>
         <source>Print Envelope Help</source>
@@ -2555,6 +2562,129 @@ Weitere Dokumente werden im selben Ordner gespeichert.</translation>
         <source>%1 is in use by a dial already under way.</source>
         <translation>%1 wird von einem laufenden Wählvorgang benutzt.</translation>
     </message>
+    <message>
+        <source>There is no port %1; ports are numbered 1 to %2.</source>
+        <translation>Es gibt keine Schnittstelle %1; die Schnittstellen sind von 1 bis %2 nummeriert.</translation>
+    </message>
+    <message>
+        <source>The port cannot be changed while a dial is under way.</source>
+        <translation>Die Schnittstelle kann während eines Wählvorgangs nicht geändert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::RecordFile</name>
+    <message>
+        <source>Cannot finish writing %1 from %2: %3</source>
+        <translation>%1 kann aus %2 nicht fertig geschrieben werden: %3</translation>
+    </message>
+    <message>
+        <source>Invalid temporary file name &quot;%1&quot;</source>
+        <translation>Ungültiger Name einer temporären Datei „%1“</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Nothing prepared to replace %1</source>
+        <translation>Nichts vorbereitet, um %1 zu ersetzen</translation>
+    </message>
+    <message>
+        <source> (it is finished when the file is next opened)</source>
+        <translation> (das wird beim nächsten Öffnen der Datei abgeschlossen)</translation>
+    </message>
+    <message>
+        <source>%1 is in use</source>
+        <translation>%1 wird benutzt</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>No file name given</source>
+        <translation>Kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>Invalid record length %1 for %2</source>
+        <translation>Ungültige Datensatzlänge %1 für %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is not open</source>
+        <translation>%1 ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Record %1 is not in %2 (%3 records)</source>
+        <translation>Datensatz %1 ist nicht in %2 (%3 Datensätze)</translation>
+    </message>
+    <message>
+        <source>Record %1 of %2 is incomplete</source>
+        <translation>Datensatz %1 von %2 ist unvollständig</translation>
+    </message>
+    <message>
+        <source>A record of %1 is %2 bytes, not %3</source>
+        <translation>Ein Datensatz von %1 hat %2 Bytes, nicht %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Record %1 cannot be written to %2 (%3 records)</source>
+        <translation>Datensatz %1 kann nicht in %2 geschrieben werden (%3 Datensätze)</translation>
+    </message>
+    <message>
+        <source>Cannot write record %1 of %2</source>
+        <translation>Datensatz %1 von %2 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be read at once</source>
+        <translation>%1 ist zu groß, um auf einmal gelesen zu werden</translation>
+    </message>
+    <message>
+        <source>%1 bytes are not whole records of %2</source>
+        <translation>%1 Bytes sind keine ganzen Datensätze von %2</translation>
+    </message>
+    <message>
+        <source>%1 changed since it was counted</source>
+        <translation>%1 hat sich seit dem Zählen geändert</translation>
+    </message>
+    <message>
+        <source>Invalid order of the records of %1</source>
+        <translation>Ungültige Reihenfolge der Datensätze von %1</translation>
+    </message>
+    <message>
+        <source>%1 changed while it was being rewritten</source>
+        <translation>%1 hat sich während des Neuschreibens geändert</translation>
+    </message>
+    <message>
+        <source>No file to reopen</source>
+        <translation>Keine Datei zum erneuten Öffnen</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 again</source>
+        <translation>%1 kann nicht erneut geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>pendrake::SingleInstance</name>
@@ -2617,6 +2747,24 @@ Weitere Dokumente werden im selben Ordner gespeichert.</translation>
     <message>
         <source>it did not answer</source>
         <translation>es hat nicht geantwortet</translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::UserBoxList</name>
+    <message>
+        <source>Book.dat holds %1 users; the user box lists the first %2.</source>
+        <translation>Book.dat enthält %1 Benutzer; die Auswahlliste zeigt die ersten %2.</translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::UserRecordList</name>
+    <message>
+        <source>The users file</source>
+        <translation>Die Benutzerdatei</translation>
+    </message>
+    <message>
+        <source> could not be read: </source>
+        <translation> konnte nicht gelesen werden: </translation>
     </message>
 </context>
 </TS>

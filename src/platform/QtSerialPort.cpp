@@ -138,13 +138,11 @@ QString QtSerialPort::openFailure(const QString& device, int err) {
 bool QtSerialPort::setPortNumber(int n, QString* error) {
     if (n < 1 || n > kMaxPort) {
         if (error)
-            *error = QStringLiteral("There is no port %1; ports are numbered 1 to %2.")
-                         .arg(n)
-                         .arg(kMaxPort);
+            *error = tr("There is no port %1; ports are numbered 1 to %2.").arg(n).arg(kMaxPort);
         return false;
     }
     if (port_.isOpen()) {
-        if (error) *error = QStringLiteral("The port cannot be changed while a dial is under way.");
+        if (error) *error = tr("The port cannot be changed while a dial is under way.");
         return false;
     }
     number_ = n;

@@ -5,6 +5,7 @@
 #include "UserRecord.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -66,9 +67,11 @@ void UserBoxList::tellTooMany(const RecordFile& book, Dialogs& dialogs) {
     const qint64 users = book.count();
     if (users <= kMaxListedUsers || told_) return;
     told_ = true;
-    dialogs.message(QStringLiteral("Book.dat holds %1 users; the user box lists the first %2.")
-                        .arg(users)
-                        .arg(kMaxListedUsers));
+    dialogs.message(
+        QCoreApplication::translate("pendrake::UserBoxList",
+                                    "Book.dat holds %1 users; the user box lists the first %2.")
+            .arg(users)
+            .arg(kMaxListedUsers));
 }
 
 } // namespace pendrake
