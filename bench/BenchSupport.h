@@ -50,10 +50,9 @@ private:
 // A window's platform: the test fakes, with the answering boxes.
 struct WindowBench {
     BenchDir dir;
-    test::TestPlatform tp;
+    test::PlatformFakes tp;
     AnsweringDialogs dialogs;
-    Platform platform{dialogs,   tp.clock,      tp.settings, tp.printer,   tp.clipboard,
-                      tp.beeper, tp.nullSerial, tp.windows,  tp.activation};
+    Platform platform = tp.platform({.dialogs = &dialogs});
 };
 
 inline void writeFile(const QString& name, const QByteArray& bytes) {

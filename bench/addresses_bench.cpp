@@ -56,7 +56,7 @@ QByteArray phoneFile() {
 struct Setup {
     QTemporaryDir dir;
     QByteArray phone = phoneFile();
-    test::TestPlatform fakes;
+    test::PlatformFakes fakes;
     bench::AnsweringDialogs dialogs;
     std::unique_ptr<Platform> platform;
 
@@ -65,10 +65,7 @@ struct Setup {
         QDir::setCurrent(dir.path());
         writePhone();
         bench::writeFile(QStringLiteral("Book.dat"), bench::usersFile(kUsers, userName));
-        const Platform p = fakes.platform();
-        platform = std::make_unique<Platform>(Platform{dialogs, p.clock, p.settings, p.printer,
-                                                       p.clipboard, p.beeper, p.serial, p.windows,
-                                                       p.activation});
+        platform = std::make_unique<Platform>(fakes.platform({.dialogs = &dialogs}));
     }
     void writePhone() {
         RecordFile f;

@@ -91,7 +91,7 @@ BENCHMARK(BM_AlarmDecisionNoneRinging)->Unit(benchmark::kMicrosecond);
 void BM_OpenMemoPadTenMinutes(benchmark::State& state) {
     AlarmBench b;
     auto* timer = b.window->findChild<QTimer*>(QStringLiteral("Timer1"));
-    timer->setInterval(56);
+    timer->setInterval(alarms::kCheckIntervalMs / 1000);
     double cpu = 0;
     for (auto _ : state) {
         const double before = cpuSeconds();

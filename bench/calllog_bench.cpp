@@ -46,7 +46,7 @@ QByteArray calls(int n, int shareOfAll) {
 // Opening the window: create, load (which lists the calls of "All"), show.
 void BM_OpenPhoneLog(benchmark::State& state) {
     bench::WindowBench s;
-    bench::writeFile(calllog::kLogFile, calls(kCalls, int(state.range(0))));
+    bench::writeFile(CallRecord::kFileName, calls(kCalls, int(state.range(0))));
     int rows = 0;
     for (auto _ : state) {
         PhoneLog w(s.platform);
@@ -62,7 +62,7 @@ BENCHMARK(BM_OpenPhoneLog)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 // Choosing a user refills the grid from the whole file.
 void BM_ChooseUser(benchmark::State& state) {
     bench::WindowBench s;
-    bench::writeFile(calllog::kLogFile, calls(kCalls, 10));
+    bench::writeFile(CallRecord::kFileName, calls(kCalls, 10));
     PhoneLog w(s.platform);
     w.load();
     auto* users = w.findChild<QComboBox*>(QStringLiteral("Combo1"));
@@ -81,9 +81,9 @@ void BM_DeleteCalls(benchmark::State& state) {
     const QByteArray original = calls(kCalls, 10);
     const QString key =
         CallRecord::fromBytes(original.mid(50000 * CallRecord::kLength, 105)).CallTime.trimmed();
-    bench::writeFile(calllog::kLogFile, original);
+    bench::writeFile(CallRecord::kFileName, original);
     RecordFile log;
-    log.open(calllog::kLogFile, CallRecord::kLength);
+    log.open(CallRecord::kFileName, CallRecord::kLength);
     for (auto _ : state) {
         calllog::deleteCalls(log, key);
         state.PauseTiming();
@@ -97,14 +97,14 @@ BENCHMARK(BM_DeleteCalls)->Unit(benchmark::kMillisecond);
 void BM_DeleteCommand(benchmark::State& state) {
     bench::WindowBench s;
     const QByteArray original = calls(kCalls, int(state.range(0)));
-    bench::writeFile(calllog::kLogFile, original);
+    bench::writeFile(CallRecord::kFileName, original);
     PhoneLog w(s.platform);
     w.load();
     QAction* del = w.findChild<QAction*>(QStringLiteral("delmnu"));
     for (auto _ : state) {
         del->trigger();
         state.PauseTiming();
-        bench::writeFile(calllog::kLogFile, original);
+        bench::writeFile(CallRecord::kFileName, original);
         w.activated();
         state.ResumeTiming();
     }

@@ -54,7 +54,7 @@ void writeData() {
 
 struct Setup {
     bench::BenchDir dir;
-    test::TestPlatform tp;
+    test::PlatformFakes tp;
     bench::AnsweringDialogs dialogs;
     SystemClock clock;
     std::unique_ptr<QtSerialPort> serial;
@@ -62,9 +62,8 @@ struct Setup {
     explicit Setup(bool data) {
         if (data) writeData();
         serial = std::make_unique<QtSerialPort>(tp.settings);
-        platform = std::make_unique<Platform>(Platform{dialogs, clock, tp.settings, tp.printer,
-                                                       tp.clipboard, tp.beeper, *serial, tp.windows,
-                                                       tp.activation});
+        platform = std::make_unique<Platform>(
+            tp.platform({.dialogs = &dialogs, .clock = &clock, .serial = serial.get()}));
     }
 };
 

@@ -56,7 +56,7 @@ struct MemoBench : bench::WindowBench {
     QByteArray original = memos();
     MemoBench() {
         bench::writeFile(QStringLiteral("Book.dat"), users());
-        bench::writeFile(memos::kMemoFile, original);
+        bench::writeFile(MemoRecord::kFileName, original);
     }
 };
 
@@ -133,7 +133,7 @@ void BM_DeleteCommand(benchmark::State& state) {
     auto* del = child<QToolButton>(w, "Image1");
     for (auto _ : state) {
         state.PauseTiming();
-        bench::writeFile(memos::kMemoFile, s.original);
+        bench::writeFile(MemoRecord::kFileName, s.original);
         w.activated();
         view->click();
         box->setEditText(userName(3));
@@ -149,7 +149,8 @@ BENCHMARK(BM_DeleteCommand)->Unit(benchmark::kMillisecond);
 // sorted again once (the alarm keys still stand).
 void reactivate(benchmark::State& state, bool renameEachTime) {
     MemoBench s;
-    QByteArray book = bench::usersFile(int(kMaxListedUsers), [](int i) { return userName(i + 1); });
+    QByteArray book =
+        bench::usersFile(int(UserRecord::kMaxUsers), [](int i) { return userName(i + 1); });
     bench::writeFile(QStringLiteral("Book.dat"), book);
     NotePad w(s.platform);
     w.load();
@@ -180,7 +181,7 @@ BENCHMARK(BM_ReactivateUsersChanged)->Unit(benchmark::kMillisecond);
 void BM_DeleteRecord(benchmark::State& state) {
     MemoBench s;
     RecordFile f;
-    f.open(memos::kMemoFile, MemoRecord::kLength);
+    f.open(MemoRecord::kFileName, MemoRecord::kLength);
     for (auto _ : state) {
         f.deleteRecord(kMemos / 2, memos::kMemoTemp);
         state.PauseTiming();
@@ -194,7 +195,7 @@ BENCHMARK(BM_DeleteRecord)->Unit(benchmark::kMillisecond);
 void BM_CopyAndFlush(benchmark::State& state) {
     MemoBench s;
     for (auto _ : state) {
-        QFile in(memos::kMemoFile);
+        QFile in(MemoRecord::kFileName);
         in.open(QIODevice::ReadOnly);
         const int out = ::open("copy.tem", O_WRONLY | O_CREAT | O_TRUNC, 0600);
         char block[1 << 20];

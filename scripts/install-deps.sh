@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-serialport-dev libqt6serialport6-dev libgl-dev
+  qt6-base-dev qt6-serialport-dev libqt6serialport6-dev libgl-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
-  socat poppler-utils xvfb xauth fonts-dejavu-core dbus-daemon python3-dbus python3-dbusmock
+  socat poppler-utils xvfb xauth libx11-dev fonts-dejavu-core dbus-daemon python3-dbus python3-dbusmock
   clang-format
   desktop-file-utils appstream dpkg-dev file mandoc
   qt6-svg-dev qt6-l10n-tools qt6-translations-l10n

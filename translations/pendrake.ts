@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>Backup</name>
+    <message>
+        <source>One or more of the files do not exist, so backup cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup cancelled: &apos;%1&apos; could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup cancelled: &apos;%1&apos; could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackUp Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackUp Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not All of the Backup files exist, so restore cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File restore cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File restore cancelled: &apos;%1&apos; could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File restore cancelled: &apos;%1&apos; could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>Show Memo</source>
@@ -43,6 +102,10 @@
     </message>
     <message>
         <source>Pendrake is busy; it will come to the front when it is free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendrake is busy; it will quit when it is free.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -246,49 +309,6 @@ Other: Enter the desired date in the box on the bottom, the present date will be
     </message>
 </context>
 <context>
-    <name>pendrake::Backup</name>
-    <message>
-        <source>One or more of the files do not exist, so backup cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File backup cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BackUp Successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BackUp Complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not All of the Backup files exist, so restore cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File restore cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore Successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore Complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>pendrake::Book</name>
     <message>
         <source>Users Information Book</source>
@@ -467,10 +487,6 @@ Other: Enter the desired date in the box on the bottom, the present date will be
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The users book is full: it holds at most 32767 users, so no new user can be added</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Insufficient information in the present record, it will not be saved</source>
         <translation type="unfinished"></translation>
     </message>
@@ -637,6 +653,10 @@ Password: Allows a user to enter a unique password. This password will then be r
 File Menu, Print: Prints all user records.<byte value="xd"/>
 <byte value="xd"/>
 The scroll bar at the bottom allows navigation through records.  It works like a cassette deck, forward arrow goes to next record, etc.The information boxes are self explanatory. Enter the appropriate info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The users book is full: it holds at most %1 users, so no new user can be added</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1431,6 +1451,15 @@ More help available in main help or &apos;MemoPad.txt&apos;.</source>
     </message>
     <message>
         <source>Adding Memo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The memo file &quot;Memos.dat&quot; could not be read, so the alarm of memo number %1 cannot be shown.<byte value="xd"/>
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo File Not Read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Backup</name>
+    <message>
+        <source>One or more of the files do not exist, so backup cancelled</source>
+        <translation>Eine oder mehrere Dateien fehlen, daher wurde die Sicherung abgebrochen</translation>
+    </message>
+    <message>
+        <source>File backup cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
+        <translation>Die Sicherung wurde abgebrochen, weil eine oder mehrere Datendateien benutzt werden.  Schließen Sie alle Pendrake-Module und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>File backup cancelled: &apos;%1&apos; could not be read: %2</source>
+        <translation>Sicherung abgebrochen: &apos;%1&apos; konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>File backup cancelled: &apos;%1&apos; could not be written: %2</source>
+        <translation>Sicherung abgebrochen: &apos;%1&apos; konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Backup Cancelled</source>
+        <translation>Sicherung abgebrochen</translation>
+    </message>
+    <message>
+        <source>BackUp Successful</source>
+        <translation>Sicherung erfolgreich</translation>
+    </message>
+    <message>
+        <source>BackUp Complete</source>
+        <translation>Sicherung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Not All of the Backup files exist, so restore cancelled</source>
+        <translation>Nicht alle Sicherungsdateien sind vorhanden, daher wurde die Wiederherstellung abgebrochen</translation>
+    </message>
+    <message>
+        <source>File restore cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
+        <translation>Die Wiederherstellung wurde abgebrochen, weil eine oder mehrere Datendateien benutzt werden.  Schließen Sie alle Pendrake-Module und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>File restore cancelled: &apos;%1&apos; could not be read: %2</source>
+        <translation>Wiederherstellung abgebrochen: &apos;%1&apos; konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>File restore cancelled: &apos;%1&apos; could not be written: %2</source>
+        <translation>Wiederherstellung abgebrochen: &apos;%1&apos; konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Restore Cancelled</source>
+        <translation>Wiederherstellung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Restore Successful</source>
+        <translation>Wiederherstellung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Restore Complete</source>
+        <translation>Wiederherstellung abgeschlossen</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>Show Memo</source>
@@ -44,6 +103,10 @@
     <message>
         <source>Pendrake is busy; it will come to the front when it is free.</source>
         <translation>Pendrake ist beschäftigt; es kommt nach vorn, sobald es frei ist.</translation>
+    </message>
+    <message>
+        <source>Pendrake is busy; it will quit when it is free.</source>
+        <translation>Pendrake ist beschäftigt; es wird beendet, sobald es frei ist.</translation>
     </message>
 </context>
 <context>
@@ -257,49 +320,6 @@ Andere: Geben Sie das gewünschte Datum in das Feld unten ein; vorgegeben ist da
     </message>
 </context>
 <context>
-    <name>pendrake::Backup</name>
-    <message>
-        <source>One or more of the files do not exist, so backup cancelled</source>
-        <translation>Eine oder mehrere Dateien fehlen, daher wurde die Sicherung abgebrochen</translation>
-    </message>
-    <message>
-        <source>Backup Cancelled</source>
-        <translation>Sicherung abgebrochen</translation>
-    </message>
-    <message>
-        <source>File backup cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
-        <translation>Die Sicherung wurde abgebrochen, weil eine oder mehrere Datendateien benutzt werden.  Schließen Sie alle Pendrake-Module und versuchen Sie es dann erneut.</translation>
-    </message>
-    <message>
-        <source>BackUp Successful</source>
-        <translation>Sicherung erfolgreich</translation>
-    </message>
-    <message>
-        <source>BackUp Complete</source>
-        <translation>Sicherung abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Not All of the Backup files exist, so restore cancelled</source>
-        <translation>Nicht alle Sicherungsdateien sind vorhanden, daher wurde die Wiederherstellung abgebrochen</translation>
-    </message>
-    <message>
-        <source>Restore Cancelled</source>
-        <translation>Wiederherstellung abgebrochen</translation>
-    </message>
-    <message>
-        <source>File restore cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
-        <translation>Die Wiederherstellung wurde abgebrochen, weil eine oder mehrere Datendateien benutzt werden.  Schließen Sie alle Pendrake-Module und versuchen Sie es dann erneut.</translation>
-    </message>
-    <message>
-        <source>Restore Successful</source>
-        <translation>Wiederherstellung erfolgreich</translation>
-    </message>
-    <message>
-        <source>Restore Complete</source>
-        <translation>Wiederherstellung abgeschlossen</translation>
-    </message>
-</context>
-<context>
     <name>pendrake::Book</name>
     <message>
         <source>Users Information Book</source>
@@ -478,10 +498,6 @@ Andere: Geben Sie das gewünschte Datum in das Feld unten ein; vorgegeben ist da
         <translation>Keine Benutzer!</translation>
     </message>
     <message>
-        <source>The users book is full: it holds at most 32767 users, so no new user can be added</source>
-        <translation>Das Benutzerbuch ist voll: Es fasst höchstens 32767 Benutzer, daher kann kein neuer Benutzer hinzugefügt werden</translation>
-    </message>
-    <message>
         <source>Insufficient information in the present record, it will not be saved</source>
         <translation>Der aktuelle Datensatz enthält zu wenige Angaben und wird nicht gespeichert</translation>
     </message>
@@ -658,6 +674,10 @@ Kennwort: Hier kann ein Benutzer ein eigenes Kennwort festlegen. Dieses Kennwort
 Menü Datei, Drucken: Druckt alle Benutzerdatensätze.<byte value="xd"/>
 <byte value="xd"/>
 Mit der Bildlaufleiste unten blättern Sie durch die Datensätze.  Sie funktioniert wie ein Kassettenrekorder: Der Pfeil nach vorn führt zum nächsten Datensatz usw. Die Eingabefelder erklären sich selbst. Geben Sie die passenden Angaben ein.</translation>
+    </message>
+    <message>
+        <source>The users book is full: it holds at most %1 users, so no new user can be added</source>
+        <translation>Das Benutzerbuch ist voll: Es fasst höchstens %1 Benutzer, daher kann kein neuer Benutzer hinzugefügt werden</translation>
     </message>
 </context>
 <context>
@@ -1487,6 +1507,16 @@ Weitere Hilfe in der Hilfe des Hauptfensters oder in &apos;MemoPad.txt&apos;.</t
     <message>
         <source>Adding Memo?</source>
         <translation>Notiz speichern?</translation>
+    </message>
+    <message>
+        <source>The memo file &quot;Memos.dat&quot; could not be read, so the alarm of memo number %1 cannot be shown.<byte value="xd"/>
+%2</source>
+        <translation>Die Notizdatei „Memos.dat“ konnte nicht gelesen werden, daher kann der Wecker der Notiz Nummer %1 nicht gezeigt werden.<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Memo File Not Read</source>
+        <translation>Notizdatei nicht gelesen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "AddressRecord.h"
 #include "Ansi.h"
+#include "Field.h"
 #include "RecordFile.h"
 
 #include <algorithm>
@@ -18,18 +19,14 @@ constexpr char kAll[] = "All";
 struct Segment {
     int offset, width;
 };
-// Name, street, phone, rate and period; the dialer's key is the first 60 bytes.
-constexpr Segment kRecordsWindowKey[] = {{0, 25}, {60, 25}, {25, 25}, {50, 10}};
-constexpr Segment kDialerKey[] = {{0, 60}};
-
-QByteArrayView trimmedBlanks(const char* p, qsizetype n) {
-    qsizetype b = 0, e = n;
-    while (b < e && p[b] == ' ')
-        ++b;
-    while (e > b && p[e - 1] == ' ')
-        --e;
-    return QByteArrayView(p + b, e - b);
-}
+using R = AddressRecord;
+// Name, street, phone, rate and period; the dialer's key is name, phone, rate and
+// period as they lie, side by side.
+constexpr Segment kRecordsWindowKey[] = {{R::kNameOffset, R::kNameWidth},
+                                         {R::kStreetOffset, R::kStreetWidth},
+                                         {R::kPhoneOffset, R::kPhoneWidth},
+                                         {R::kRateOffset, R::kRateWidth + R::kRatePeriodWidth}};
+constexpr Segment kDialerKey[] = {{R::kNameOffset, R::kStreetOffset - R::kNameOffset}};
 
 // The user as stored bytes, or nothing when its text cannot be stored at all
 // (a name with characters outside Windows-1252 owns no record).
@@ -42,13 +39,13 @@ Owner ownerBytes(const QString& user) {
     const QByteArray encoded = toAnsi(user);
     Owner o;
     o.valid = fromAnsi(encoded) == user;
-    if (o.valid) o.bytes = trimmedBlanks(encoded.constData(), encoded.size()).toByteArray();
+    if (o.valid) o.bytes = field::trimmed(encoded.constData(), int(encoded.size())).toByteArray();
     return o;
 }
 
 bool owns(const char* record, const Owner& owner) {
     const QByteArrayView stored =
-        trimmedBlanks(record + AddressRecord::kOwnerOffset, AddressRecord::kOwnerWidth);
+        field::trimmed(record + AddressRecord::kOwnerOffset, AddressRecord::kOwnerWidth);
     if (stored == QByteArrayView(kAll)) return true;
     return owner.valid && stored == QByteArrayView(owner.bytes);
 }
@@ -213,7 +210,7 @@ std::vector<qint64> recordsOwnedBy(const QByteArray& allRecords, const QString& 
     const qsizetype n = allRecords.size() / kLen;
     const char* p = allRecords.constData();
     for (qsizetype i = 0; i < n; ++i, p += kLen)
-        if (trimmedBlanks(p + AddressRecord::kOwnerOffset, AddressRecord::kOwnerWidth) ==
+        if (field::trimmed(p + AddressRecord::kOwnerOffset, AddressRecord::kOwnerWidth) ==
             QByteArrayView(owner.bytes))
             list.push_back(i + 1);
     return list;

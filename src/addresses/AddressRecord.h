@@ -14,8 +14,18 @@ struct AddressRecord {
     static_assert(kNameWidth + kPhoneWidth + kRateWidth + kRatePeriodWidth + kStreetWidth +
                       kCityWidth + kCountryWidth + kOwnerWidth ==
                   kLength);
-    // Offset of AddrOwner, for filtering lists straight from the file's bytes.
-    static constexpr int kOwnerOffset = 135;
+    // Where each field starts: lists, finds and the vCard writer read them straight
+    // from the file's bytes.
+    static constexpr int kNameOffset = 0, kPhoneOffset = kNameOffset + kNameWidth,
+                         kRateOffset = kPhoneOffset + kPhoneWidth,
+                         kRatePeriodOffset = kRateOffset + kRateWidth,
+                         kStreetOffset = kRatePeriodOffset + kRatePeriodWidth,
+                         kCityOffset = kStreetOffset + kStreetWidth,
+                         kCountryOffset = kCityOffset + kCityWidth,
+                         kOwnerOffset = kCountryOffset + kCountryWidth;
+    static_assert(kOwnerOffset == 135 && kOwnerOffset + kOwnerWidth == kLength);
+    // The call rate of a record that gives none.
+    static inline const QString kDefaultRate = QStringLiteral("0.10");
 
     QString AddrName;
     QString AddrPhone;

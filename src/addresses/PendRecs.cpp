@@ -157,8 +157,8 @@ void PendRecs::buildControls() {
 
     rateCaption_ = named(new QLabel(tr("Call rate")), "Label7");
     place(rateCaption_, 960, 4080, 855, 375);
-    rateLabel_ =
-        clickable(rateCaption_, "Label9", QStringLiteral("0.10"), tr("Call rate"), 960, 4440, 855);
+    rateLabel_ = clickable(rateCaption_, "Label9", AddressRecord::kDefaultRate, tr("Call rate"),
+                           960, 4440, 855);
     positionLabel_ = named(new QLabel(tr("Record Number")), "Label8");
     place(positionLabel_, 1920, 4080, 3135, 375);
     recordBar_ = named(new QScrollBar(Qt::Horizontal), "HScroll1");

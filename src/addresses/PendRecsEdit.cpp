@@ -41,7 +41,7 @@ void PendRecs::startAdding() {
     setMode(Mode::Adding, tr("Adding New Record!"));
     emptyBoxes();
     phoneLabel_->setText(kAskPhone);
-    rateLabel_->setText(QStringLiteral("0.10"));
+    rateLabel_->setText(AddressRecord::kDefaultRate);
     minuteOption_->setChecked(true);
     setBar(1, 1, 1);
 }
@@ -51,7 +51,7 @@ void PendRecs::finishAdding() {
     saveNewRecord();
     emptyBoxes();
     phoneLabel_->setText(kBeginPrompt);
-    rateLabel_->setText(QStringLiteral("0.10"));
+    rateLabel_->setText(AddressRecord::kDefaultRate);
     minuteOption_->setChecked(true);
 }
 
@@ -137,7 +137,7 @@ void PendRecs::cancelAdd() {
     setMode(Mode::Idle, kIdleLine);
     emptyBoxes();
     phoneLabel_->setText(kBeginPrompt);
-    rateLabel_->setText(QStringLiteral("0.10"));
+    rateLabel_->setText(AddressRecord::kDefaultRate);
     minuteOption_->setChecked(true);
 }
 
@@ -206,7 +206,7 @@ void PendRecs::enterRate() {
     const QString prompt =
         minuteOption_->isChecked() ? tr("Enter Rate in $ / Minute") : tr("Enter Rate in $ / Hour");
     for (;;) {
-        const QString answer = d.input(prompt, tr("Enter Rate"), QStringLiteral("0.10"));
+        const QString answer = d.input(prompt, tr("Enter Rate"), AddressRecord::kDefaultRate);
         if (answer.isEmpty()) return;
         if (!text::readsAsNumber(answer)) {
             d.message(tr("Invalid rate given, try again!"));

@@ -3,6 +3,7 @@
 #include "AddressRecord.h"
 #include "AddressText.h"
 #include "Ansi.h"
+#include "Field.h"
 #include "IntlPrefix.h"
 #include "TextForms.h"
 
@@ -685,17 +686,6 @@ const Utf8Table& utf8Table() {
     return table;
 }
 
-// A field's bytes without the blanks around them.
-QByteArrayView field(const char* record, int offset, int width) {
-    const char* p = record + offset;
-    qsizetype b = 0, e = width;
-    while (b < e && p[b] == ' ')
-        ++b;
-    while (e > b && p[e - 1] == ' ')
-        --e;
-    return QByteArrayView(p + b, e - b);
-}
-
 // Writes cards straight into the output: a line is folded only when it turns
 // out longer than 75 octets, which few are.
 class CardWriter {
@@ -741,13 +731,14 @@ private:
 };
 
 void appendCard(CardWriter& w, const char* rec) {
-    const QByteArrayView name = field(rec, 0, AddressRecord::kNameWidth);
-    const QByteArrayView phone = field(rec, 25, AddressRecord::kPhoneWidth);
-    const QByteArrayView rate = field(rec, 50, AddressRecord::kRateWidth);
-    const bool hourly = rec[59] == '1';
-    const QByteArrayView street = field(rec, 60, AddressRecord::kStreetWidth);
-    const QByteArrayView city = field(rec, 85, AddressRecord::kCityWidth);
-    const QByteArrayView country = field(rec, 115, AddressRecord::kCountryWidth);
+    using R = AddressRecord;
+    const QByteArrayView name = field::trimmed(rec + R::kNameOffset, R::kNameWidth);
+    const QByteArrayView phone = field::trimmed(rec + R::kPhoneOffset, R::kPhoneWidth);
+    const QByteArrayView rate = field::trimmed(rec + R::kRateOffset, R::kRateWidth);
+    const bool hourly = rec[R::kRatePeriodOffset] == '1';
+    const QByteArrayView street = field::trimmed(rec + R::kStreetOffset, R::kStreetWidth);
+    const QByteArrayView city = field::trimmed(rec + R::kCityOffset, R::kCityWidth);
+    const QByteArrayView country = field::trimmed(rec + R::kCountryOffset, R::kCountryWidth);
 
     w.raw("BEGIN:VCARD\r\nVERSION:4.0\r\n");
     w.begin("FN:");
@@ -838,7 +829,7 @@ public:
             rec.AddrPhone = kEnterPhonePrompt;
             ++records.withoutNumber;
         }
-        rec.AddrRate = c.rate.isEmpty() ? QStringLiteral("0.10") : c.rate;
+        rec.AddrRate = c.rate.isEmpty() ? AddressRecord::kDefaultRate : c.rate;
         rec.AddrRatePeriod = c.ratePeriod.isEmpty() ? QStringLiteral("0") : c.ratePeriod;
         rec.AddrOwner = owner_;
         records.bytes += rec.toBytes();

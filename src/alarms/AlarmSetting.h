@@ -20,7 +20,6 @@ struct AlarmSetting {
     QString time;
     QString date;
 
-    bool isSet() const { return !(date + time).isEmpty(); }
     friend bool operator==(const AlarmSetting&, const AlarmSetting&) = default;
 };
 
@@ -33,6 +32,10 @@ struct RungMemo {
 };
 
 namespace alarms {
+
+// How often the alarm check runs: more often than once a minute, so that no minute
+// of an alarm time goes by unchecked.
+inline constexpr int kCheckIntervalMs = 56000;
 
 // The announcement of a ringing alarm: it names the recipient, never the memo, which
 // may be private.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <cstring>
 
 namespace pendrake {
 
@@ -24,67 +25,117 @@ constexpr std::array<Pair, 4> kCopyOrder{{{"Memos.dat", "Memos.bak"},
 // The order in which they are checked.
 constexpr std::array<int, 4> kCheckOrder{0, 3, 1, 2};
 
+QString tr(const char* text) {
+    return QCoreApplication::translate("Backup", text);
+}
+
+// What one direction says.
+struct Run {
+    bool toBackups;
+    const char* missing;
+    const char* inUse;
+    const char* notRead;
+    const char* notWritten;
+    const char* title;
+    const char* done;
+    const char* doneTitle;
+};
+
+const Run kBackUp{
+    true,
+    QT_TRANSLATE_NOOP("Backup", "One or more of the files do not exist, so backup cancelled"),
+    QT_TRANSLATE_NOOP("Backup", "File backup cancelled because one or more of the data files "
+                                "are in use.  Close all Pendrake modules, then try again."),
+    QT_TRANSLATE_NOOP("Backup", "File backup cancelled: '%1' could not be read: %2"),
+    QT_TRANSLATE_NOOP("Backup", "File backup cancelled: '%1' could not be written: %2"),
+    QT_TRANSLATE_NOOP("Backup", "Backup Cancelled"),
+    QT_TRANSLATE_NOOP("Backup", "BackUp Successful"),
+    QT_TRANSLATE_NOOP("Backup", "BackUp Complete")};
+
+const Run kRestore{
+    false,
+    QT_TRANSLATE_NOOP("Backup", "Not All of the Backup files exist, so restore cancelled"),
+    QT_TRANSLATE_NOOP("Backup", "File restore cancelled because one or more of the data "
+                                "files are in use.  Close all Pendrake modules, then try "
+                                "again."),
+    QT_TRANSLATE_NOOP("Backup", "File restore cancelled: '%1' could not be read: %2"),
+    QT_TRANSLATE_NOOP("Backup", "File restore cancelled: '%1' could not be written: %2"),
+    QT_TRANSLATE_NOOP("Backup", "Restore Cancelled"),
+    QT_TRANSLATE_NOOP("Backup", "Restore Successful"),
+    QT_TRANSLATE_NOOP("Backup", "Restore Complete")};
+
+QString sourceOf(const Pair& p, bool toBackups) {
+    return QString::fromLatin1(toBackups ? p.data : p.backup);
+}
+QString targetOf(const Pair& p, bool toBackups) {
+    return QString::fromLatin1(toBackups ? p.backup : p.data);
+}
+
 bool allExist(bool backups) {
-    for (int i : kCheckOrder) {
-        const Pair& p = kCopyOrder[i];
-        if (!QFileInfo::exists(QString::fromLatin1(backups ? p.backup : p.data))) return false;
-    }
+    for (int i : kCheckOrder)
+        if (!QFileInfo::exists(sourceOf(kCopyOrder[i], !backups))) return false;
     return true;
 }
 
-// Stops at the first copy that fails; the earlier ones stay made.
-bool copyAll(bool toBackups) {
-    for (const Pair& p : kCopyOrder) {
-        const QString data = QString::fromLatin1(p.data), backup = QString::fromLatin1(p.backup);
-        QString error;
-        if (!(toBackups ? copyFileReplacing(data, backup, &error)
-                        : copyFileReplacing(backup, data, &error)))
-            return false;
+bool anyInUse() {
+    for (const Pair& p : kCopyOrder)
+        if (OpenFiles::isOpen(QString::fromLatin1(p.data)) ||
+            OpenFiles::isOpen(QString::fromLatin1(p.backup)))
+            return true;
+    return false;
+}
+
+// All four or none: every copy is complete on disk beside its target before the
+// first target is replaced. The reason of a failure, or empty.
+QString copyAll(const Run& run) {
+    std::array<PendingReplace, 4> copies;
+    QString error;
+    PendingReplace::CopyFailure failure;
+    const auto failed = [&] {
+        const QString reason =
+            failure.err ? QString::fromLocal8Bit(std::strerror(failure.err)) : error;
+        return tr(failure.reading ? run.notRead : run.notWritten).arg(failure.file, reason);
+    };
+    for (std::size_t i = 0; i < kCopyOrder.size(); ++i) {
+        const Pair& p = kCopyOrder[i];
+        if (!copies[i].prepareCopy(sourceOf(p, run.toBackups), targetOf(p, run.toBackups), &error,
+                                   &failure))
+            return failed(); // the prepared copies are thrown away
     }
-    return true;
+    for (std::size_t i = 0; i < kCopyOrder.size(); ++i) {
+        if (!copies[i].commit(&error)) {
+            failure = {targetOf(kCopyOrder[i], run.toBackups), false, 0};
+            return failed();
+        }
+    }
+    return QString();
+}
+
+void copyAllFiles(Dialogs& dialogs, const Run& run) {
+    if (!allExist(!run.toBackups)) {
+        dialogs.message(tr(run.missing), tr(run.title));
+        return;
+    }
+    // Refused before anything is copied.
+    if (anyInUse()) {
+        dialogs.message(tr(run.inUse), tr(run.title));
+        return;
+    }
+    if (const QString why = copyAll(run); !why.isEmpty()) {
+        dialogs.message(why, tr(run.title));
+        return;
+    }
+    dialogs.message(tr(run.done), tr(run.doneTitle));
 }
 
 } // namespace
 
 void backUpAllFiles(Dialogs& dialogs) {
-    if (!allExist(false)) {
-        dialogs.message(
-            QCoreApplication::translate(
-                "pendrake::Backup", "One or more of the files do not exist, so backup cancelled"),
-            QCoreApplication::translate("pendrake::Backup", "Backup Cancelled"));
-        return;
-    }
-    if (!copyAll(true)) {
-        dialogs.message(QCoreApplication::translate(
-                            "pendrake::Backup",
-                            "File backup cancelled because one or more of the data files "
-                            "are in use.  Close all Pendrake modules, then try again."),
-                        QCoreApplication::translate("pendrake::Backup", "Backup Cancelled"));
-        return;
-    }
-    dialogs.message(QCoreApplication::translate("pendrake::Backup", "BackUp Successful"),
-                    QCoreApplication::translate("pendrake::Backup", "BackUp Complete"));
+    copyAllFiles(dialogs, kBackUp);
 }
 
 void restoreAllFiles(Dialogs& dialogs) {
-    if (!allExist(true)) {
-        dialogs.message(
-            QCoreApplication::translate("pendrake::Backup",
-                                        "Not All of the Backup files exist, so restore cancelled"),
-            QCoreApplication::translate("pendrake::Backup", "Restore Cancelled"));
-        return;
-    }
-    if (!copyAll(false)) {
-        dialogs.message(
-            QCoreApplication::translate("pendrake::Backup",
-                                        "File restore cancelled because one or more of the data "
-                                        "files are in use.  Close all Pendrake modules, then try "
-                                        "again."),
-            QCoreApplication::translate("pendrake::Backup", "Restore Cancelled"));
-        return;
-    }
-    dialogs.message(QCoreApplication::translate("pendrake::Backup", "Restore Successful"),
-                    QCoreApplication::translate("pendrake::Backup", "Restore Complete"));
+    copyAllFiles(dialogs, kRestore);
 }
 
 } // namespace pendrake

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
@@ -167,8 +168,10 @@ SingleInstance::Handed SingleInstance::handOver(const QStringList& arguments, QS
         }
         return Handed::Not;
     }
-    const QByteArray message =
-        QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n';
+    QJsonObject handed{{QStringLiteral("arguments"), QJsonArray::fromStringList(arguments)}};
+    if (!activationToken_.isEmpty())
+        handed.insert(QStringLiteral("activationToken"), activationToken_);
+    const QByteArray message = QJsonDocument(handed).toJson(QJsonDocument::Compact) + '\n';
     s.write(message);
     const QDeadlineTimer deadline(kPeerPatienceMs);
     while (s.bytesToWrite() > 0)
@@ -214,19 +217,29 @@ void SingleInstance::serve(QLocalSocket* s) {
             return;
         }
         const QJsonDocument doc = QJsonDocument::fromJson(s->readLine(kMaxMessage + 1));
-        if (!doc.isArray()) {
+        // The command line, with what the desktop gave the start; a bare list is
+        // what an earlier version sends.
+        const QJsonValue list = doc.isArray() ? QJsonValue(doc.array())
+                                              : doc.object().value(QStringLiteral("arguments"));
+        if (!list.isArray()) {
             s->abort();
             return;
         }
         QStringList arguments;
-        for (const QJsonValue& v : doc.array())
+        for (const QJsonValue& v : list.toArray())
             arguments << v.toString();
+        const QString token = doc.object().value(QStringLiteral("activationToken")).toString();
         s->write(kAccepted);
         s->flush();
         s->disconnectFromServer();
         // After the answer, so a box the arguments bring up does not keep the peer waiting.
         QMetaObject::invokeMethod(
-            this, [this, arguments] { emit argumentsReceived(arguments); }, Qt::QueuedConnection);
+            this,
+            [this, arguments, token] {
+                if (!token.isEmpty()) emit activationTokenReceived(token);
+                emit argumentsReceived(arguments);
+            },
+            Qt::QueuedConnection);
     };
     connect(s, &QLocalSocket::readyRead, this, read);
     if (s->bytesAvailable() > 0) read();

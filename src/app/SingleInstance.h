@@ -36,6 +36,9 @@ public:
     // but is still starting up to patienceMs to listen.
     Role start(const QStringList& arguments);
     void setPatience(int ms) { patienceMs_ = ms; }
+    // Handed over with the arguments: the desktop's permission for the running
+    // program to raise its window (XDG_ACTIVATION_TOKEN of this start).
+    void setActivationToken(const QString& token) { activationToken_ = token; }
     // Why the role is Unreachable or NoLock, in one sentence.
     QString why() const { return why_; }
 
@@ -51,6 +54,8 @@ public:
 signals:
     // A later start handed these over (its command line without the program name).
     void argumentsReceived(const QStringList& arguments);
+    // Just before argumentsReceived, when the start had an activation token.
+    void activationTokenReceived(const QString& token);
 
 private:
     enum class Handed { Taken, Waiting, Not };
@@ -67,6 +72,7 @@ private:
     QLockFile* held_ = nullptr;              // the one this program holds
     QLocalServer server_;
     QString why_;
+    QString activationToken_;
     int patienceMs_ = 3000;
 };
 

@@ -12,6 +12,7 @@
 #include "QtSerialPort.h"
 #include "QtServices.h"
 #include "SingleInstance.h"
+#include "StartupNotice.h"
 #include "Translations.h"
 #include "Version.h"
 #include "WindowRegistry.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -62,10 +64,42 @@ private:
     bool done_ = false;
 };
 
+// Why the program cannot start, before Qt runs: on standard error, and where
+// there is a display in a box too (from a menu nobody sees standard error).
+int refuseStart(int& argc, char** argv, const QStringList& args, const QString& reason) {
+    const auto sayError = [](const QString& line) {
+        say(stderr, QStringLiteral("pendrake: ") + line);
+    };
+    if (!haveDisplay(args)) {
+        sayError(reason);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QtDialogs dialogs;
+    tellStartFailure(dialogs, sayError, reason);
+    return 1;
+}
+
+// What the desktop gave this start to end its busy cursor and to let a window
+// be raised, read before Qt starts (its X11 plugin takes the startup id away).
+struct DesktopStart {
+    QByteArray startupId;
+    QString activationToken;
+};
+DesktopStart desktopStart() {
+    return {qgetenv("DESKTOP_STARTUP_ID"), qEnvironmentVariable("XDG_ACTIVATION_TOKEN")};
+}
+
+// The running program raises its window with the token a later start brought:
+// Qt's Wayland plugin reads it from the environment when a window is activated.
+void useActivationToken(const QString& token) {
+    qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+}
+
 // A close asked for by a signal ends the program as closing the launcher does:
 // every window goes without its questions.
-void closeAsTheLauncher(WindowRegistry& registry) {
-    if (QWidget* main = registry.find(windows::kPendMain))
+void closeAsTheLauncher(WindowRegistry* registry) {
+    if (QWidget* main = registry ? registry->find(windows::kPendMain) : nullptr)
         main->close();
     else
         QCoreApplication::exit(0);
@@ -181,7 +215,16 @@ std::optional<QString> enterDataDir(const QString& dir, bool privateDir) {
     return std::nullopt;
 }
 
+void tellStartFailure(Dialogs& dialogs, const std::function<void(const QString&)>& sayError,
+                      const QString& reason) {
+    sayError(reason);
+    dialogs.message(reason + QLatin1Char('.'), kDefaultTitle, Buttons::Ok, Icon::Critical);
+}
+
 QString busyText(const StartOptions& options) {
+    if (options.quit)
+        return QCoreApplication::translate("Startup",
+                                           "Pendrake is busy; it will quit when it is free.");
     return options.phoneLink
                ? QCoreApplication::translate(
                      "Startup", "Pendrake is busy; it will take the link when it is free.")
@@ -217,8 +260,7 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
         // Files can be writable in a directory that takes no lock: never unguarded.
         break;
     }
-    sayError(instance.why());
-    dialogs.message(instance.why() + QLatin1Char('.'), kDefaultTitle, Buttons::Ok, Icon::Critical);
+    tellStartFailure(dialogs, sayError, instance.why());
     return 1;
 }
 
@@ -260,6 +302,7 @@ int runPendrake(int argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    const DesktopStart desktop = desktopStart();
 
     const StartOptions o = parseArguments(args);
     if (!o.error.isEmpty()) {
@@ -276,11 +319,10 @@ int runPendrake(int argc, char** argv) {
     }
     const std::optional<QString> dataDir = o.userData ? userDataDir() : o.dataDir;
     if (dataDir) {
-        if (const auto why = enterDataDir(*dataDir, o.userData)) {
-            say(stderr, QStringLiteral("pendrake: cannot use the data directory \"%1\": %2")
-                            .arg(*dataDir, *why));
-            return 1;
-        }
+        if (const auto why = enterDataDir(*dataDir, o.userData))
+            return refuseStart(
+                argc, argv, args,
+                QStringLiteral("cannot use the data directory \"%1\": %2").arg(*dataDir, *why));
     }
     if (!haveDisplay(args)) {
         say(stderr, QStringLiteral("pendrake: no display (DISPLAY and WAYLAND_DISPLAY are not "
@@ -310,8 +352,17 @@ int runPendrake(int argc, char** argv) {
     const auto sayError = [](const QString& line) {
         say(stderr, QStringLiteral("pendrake: ") + line);
     };
-    if (const auto end = settleStart(o, args.mid(1), instance, dialogs, sayError, &number))
+    // Caught from before the lock is taken, so the lock always goes with the program;
+    // until there are windows, a signal just ends the event loop.
+    std::function<void()> closeOnSignal = [] { closeAsTheLauncher(nullptr); };
+    CloseSignals closeSignals([&closeOnSignal] { closeOnSignal(); });
+    instance.setActivationToken(desktop.activationToken);
+    if (const auto end = settleStart(o, args.mid(1), instance, dialogs, sayError, &number)) {
+        // No window of this start's own ends the busy cursor.
+        endStartupNotification(desktop.startupId);
         return *end;
+    }
+    QObject::connect(&instance, &SingleInstance::activationTokenReceived, &useActivationToken);
     if (o.quit) return 0; // nothing ran on the directory
 
     SystemClock clock;
@@ -332,10 +383,12 @@ int runPendrake(int argc, char** argv) {
     QObject::connect(&registry, &WindowRegistry::programEnded, &app,
                      [&registry, &keepRunning] { launcherClosed(registry, keepRunning); });
     // A signal ends the program, background check and all.
-    CloseSignals closeSignals([&registry, &keepRunning] {
+    closeOnSignal = [&registry, &keepRunning] {
         keepRunning = false;
-        closeAsTheLauncher(registry);
-    });
+        closeAsTheLauncher(&registry);
+    };
+    // The windows go before the handler does.
+    const auto forgetWindows = qScopeGuard([&closeOnSignal] { closeOnSignal = [] {}; });
 
     ExitWhenShown exitWhenShown;
     if (!o.background) registry.open(windows::kPendMain);

@@ -56,6 +56,10 @@ std::optional<int> settleStart(const StartOptions& options, const QStringList& a
                                const std::function<void(const QString&)>& sayError,
                                QString* number);
 
+// A reason the program does not start, said on standard error and in a box.
+void tellStartFailure(Dialogs& dialogs, const std::function<void(const QString&)>& sayError,
+                      const QString& reason);
+
 // What a second start says when the running program has the arguments but has
 // not answered yet.
 QString busyText(const StartOptions& options);

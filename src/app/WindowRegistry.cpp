@@ -27,6 +27,8 @@ void bringToFront(QWidget* w) {
 WindowRegistry::WindowRegistry(QObject* parent) : QObject(parent) {}
 
 WindowRegistry::~WindowRegistry() {
+    // The program is ending already: the main window's going says so to nobody.
+    blockSignals(true);
     // Whatever is still open goes now, module windows before the main one.
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
         if (it.key() != mainName_) delete it->window.data();

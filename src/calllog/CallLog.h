@@ -15,7 +15,6 @@ class RecordFile;
 
 namespace calllog {
 
-inline const QString& kLogFile = CallRecord::kFileName;
 inline const QString kLogTemp = QStringLiteral("Log.new");
 
 // A key (user name or call time) as the bytes a trimmed field must equal, or

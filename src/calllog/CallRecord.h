@@ -11,7 +11,10 @@ struct CallRecord {
     static inline const QString kFileName = QStringLiteral("Log.dat");
     static constexpr int kUserWidth = 25, kNameWidth = 25, kNumberWidth = 25, kTimeWidth = 30;
     static_assert(kUserWidth + kNameWidth + kNumberWidth + kTimeWidth == kLength);
-    static constexpr int kTimeOffset = 75;
+    static constexpr int kUserOffset = 0, kNameOffset = kUserOffset + kUserWidth,
+                         kNumberOffset = kNameOffset + kNameWidth,
+                         kTimeOffset = kNumberOffset + kNumberWidth;
+    static_assert(kTimeOffset + kTimeWidth == kLength);
 
     QString CallUser;
     QString CallName;

@@ -28,7 +28,6 @@ namespace {
 
 const TrText kCaption{"pendrake::PhoneLog", QT_TRANSLATE_NOOP("pendrake::PhoneLog", "Phone Log")};
 const QString& kAll = UserRecord::kAll;
-const QString& kBookFile = UserRecord::kFileName;
 constexpr int kCols = 5;
 
 const TrText kHelpText{
@@ -46,7 +45,7 @@ const TrText kHelpText{
 
 UserRecordList::Rules callRules() {
     return {
-        .fileName = calllog::kLogFile,
+        .fileName = CallRecord::kFileName,
         .recordLength = CallRecord::kLength,
         .fileWhat = QCoreApplication::translate("pendrake::PhoneLog", "The phone log"),
         .readWhat = QCoreApplication::translate("pendrake::PhoneLog", "The phone log"),

@@ -6,7 +6,8 @@ namespace pendrake {
 
 bool appendCallToLog(const CallRecord& call, QString* error) {
     RecordFile log;
-    const bool ok = log.open(kCallLogFile, CallRecord::kLength) && log.append(call.toBytes());
+    const bool ok =
+        log.open(CallRecord::kFileName, CallRecord::kLength) && log.append(call.toBytes());
     if (!ok && error) *error = log.errorString();
     log.close();
     return ok;

@@ -8,6 +8,4 @@ namespace pendrake {
 // False when the record could not be written; the file is then as it was.
 bool appendCallToLog(const CallRecord& call, QString* error = nullptr);
 
-inline const QString& kCallLogFile = CallRecord::kFileName;
-
 } // namespace pendrake

@@ -35,8 +35,6 @@ public:
         running_ = true;
     }
     void stop() { running_ = false; }
-    bool running() const { return running_; }
-    QDateTime startTime() const { return start_; }
 
     // The texts for this tick, or nothing while stopped.
     std::optional<Texts> tick(const QDateTime& now, const QString& rateText, bool perMinute) const;

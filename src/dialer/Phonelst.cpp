@@ -33,13 +33,11 @@ namespace pendrake {
 
 namespace {
 
-const QString& kBookFile = UserRecord::kFileName;
-const QString& kPhoneFile = AddressRecord::kFileName;
 const QString& kAll = UserRecord::kAll;
 
 UserRecordList::Rules entryRules() {
     return {
-        .fileName = kPhoneFile,
+        .fileName = AddressRecord::kFileName,
         .recordLength = AddressRecord::kLength,
         .fileWhat = QCoreApplication::translate("pendrake::Phonelst", "The address/phone records"),
         .readWhat = QCoreApplication::translate("pendrake::Phonelst", "The phone records"),
@@ -180,7 +178,7 @@ void Phonelst::buildControls() {
 
     rateCaption_ = label("Label7", tr("Call rate"), 5880, 4680, 975, 255);
     dollarLabel_ = label("Label8", QStringLiteral(" $"), 5520, 4920, 255, 375);
-    rateLabel_ = named(new ClickLabel(QStringLiteral("0.10")), "Label9");
+    rateLabel_ = named(new ClickLabel(AddressRecord::kDefaultRate), "Label9");
     rateLabel_->setValueName(tr("Call rate"));
     rateLabel_->setToolTip(tr("Click to enter the call rate"));
     place(rateLabel_, 5760, 4920, 1095, 375);

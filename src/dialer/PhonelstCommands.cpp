@@ -124,7 +124,7 @@ void Phonelst::enterRate() {
         minuteOption_->isChecked() ? tr("Enter Rate in $ / Minute") : tr("Enter Rate in $ / Hour");
     for (;;) {
         const QString answer =
-            platform().dialogs.input(prompt, tr("Enter Rate"), QStringLiteral("0.10"));
+            platform().dialogs.input(prompt, tr("Enter Rate"), AddressRecord::kDefaultRate);
         if (answer.isEmpty()) return;
         if (text::readsAsNumber(answer)) {
             rateLabel_->setText(answer);

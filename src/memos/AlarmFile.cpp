@@ -8,15 +8,15 @@
 namespace pendrake::memos {
 
 bool AlarmFile::refresh() {
-    const FileStamp before = stampOf(kMemoFile);
+    const FileStamp before = stampOf(MemoRecord::kFileName);
     if (before.size < 0) {
-        if (QFileInfo::exists(kMemoFile)) return false;
+        if (QFileInfo::exists(MemoRecord::kFileName)) return false;
         keys_.clear();
         read_ = false;
         return true;
     }
     if (read_ && before == stamp_) return true;
-    QFile f(kMemoFile);
+    QFile f(MemoRecord::kFileName);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const qint64 count = std::min(before.size / MemoRecord::kLength, RecordFile::kListLimit);
     AlarmKeys keys;
@@ -32,7 +32,7 @@ bool AlarmFile::refresh() {
     }
     f.close();
     // Rewritten while it was read: nothing from it counts.
-    if (stampOf(kMemoFile) != before) return false;
+    if (stampOf(MemoRecord::kFileName) != before) return false;
     keys.set(count, keys.at(count)); // the count covers the memos without an alarm at the end
     keys_ = std::move(keys);
     stamp_ = before;
@@ -43,7 +43,7 @@ bool AlarmFile::refresh() {
 bool AlarmFile::read(const std::vector<qint64>& numbers, std::vector<MemoRecord>& memos) const {
     memos.clear();
     if (numbers.empty()) return true;
-    QFile f(kMemoFile);
+    QFile f(MemoRecord::kFileName);
     if (!f.open(QIODevice::ReadOnly)) return false;
     QByteArray record(MemoRecord::kLength, Qt::Uninitialized);
     for (const qint64 n : numbers) {

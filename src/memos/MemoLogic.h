@@ -16,7 +16,6 @@ class RecordFile;
 
 namespace memos {
 
-inline const QString& kMemoFile = MemoRecord::kFileName;
 inline const QString kMemoTemp = QStringLiteral("memo.tem");
 inline const QString& kAll = UserRecord::kAll;
 

@@ -15,8 +15,11 @@ struct MemoRecord {
     static_assert(kToWidth + kFromWidth + kStampWidth + kTextWidth + kAlarmTimeWidth +
                       kAlarmDateWidth ==
                   kLength);
-    static constexpr int kToOffset = 0, kFromOffset = 25, kStampOffset = 50, kTextOffset = 80,
-                         kAlarmTimeOffset = 1020, kAlarmDateOffset = 1050;
+    static constexpr int kToOffset = 0, kFromOffset = kToOffset + kToWidth,
+                         kStampOffset = kFromOffset + kFromWidth,
+                         kTextOffset = kStampOffset + kStampWidth,
+                         kAlarmTimeOffset = kTextOffset + kTextWidth,
+                         kAlarmDateOffset = kAlarmTimeOffset + kAlarmTimeWidth;
     static_assert(kAlarmDateOffset + kAlarmDateWidth == kLength);
 
     QString MemoTo;

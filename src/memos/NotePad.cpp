@@ -39,7 +39,7 @@ const TrText kInputText{"pendrake::NotePad",
 
 UserRecordList::Rules memoRules() {
     return {
-        .fileName = memos::kMemoFile,
+        .fileName = MemoRecord::kFileName,
         .recordLength = MemoRecord::kLength,
         .fileWhat = QCoreApplication::translate("pendrake::NotePad", "The memo file"),
         .readWhat = QCoreApplication::translate("pendrake::NotePad", "The memo file"),
@@ -239,7 +239,7 @@ void NotePad::closeFiles() {
 }
 
 void NotePad::refreshAlarmKeys() {
-    const FileStamp now = stampOf(memos::kMemoFile);
+    const FileStamp now = stampOf(MemoRecord::kFileName);
     const qint64 keys = std::min(memoCount_, RecordFile::kListLimit);
     if (now.size >= 0 && now == keysFrom_ && alarmKeys_.count() == keys) return;
     keysFrom_ = now;

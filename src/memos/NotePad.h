@@ -88,7 +88,7 @@ private:
     // The alarm check: rings, in file order, every memo whose alarm minute has come
     // since the last check, and those of the minutes that pass while it runs.
     void checkAlarms();
-    // Rings memo i; false when a step of it failed.
+    // Rings memo i; false, told in a box, when a step of it failed.
     bool ringAlarm(qint64 i);
     // Memo i for its recipient `to`: the password, then the memo on show.
     bool showAlarmMemo(qint64 i, const QString& to);

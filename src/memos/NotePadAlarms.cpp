@@ -26,7 +26,7 @@ constexpr int kRetryMs = 250;
 void NotePad::buildAlarms() {
     alarmTimer_ = new QTimer(this);
     alarmTimer_->setObjectName(QStringLiteral("Timer1"));
-    alarmTimer_->setInterval(56000);
+    alarmTimer_->setInterval(alarms::kCheckIntervalMs);
     // Every minute must get a check: a coarse timer may stretch 56 s by 5 %.
     alarmTimer_->setTimerType(Qt::PreciseTimer);
     connect(alarmTimer_, &QTimer::timeout, this, &NotePad::ringDueAlarms);
@@ -87,7 +87,6 @@ void NotePad::checkAlarms() {
             i = alarmKeys_.firstRinging(i, last, rings);
             if (i == 0) break;
             if (!ringAlarm(i)) {
-                tellInvalidAlarm(i);
                 more = false;
                 break;
             }
@@ -101,7 +100,15 @@ bool NotePad::ringAlarm(qint64 i) {
     if (making()) makeMemo();
     if (!viewing()) startViewing();
     QByteArray bytes;
-    if (!memoFile_.read(i, bytes)) return false;
+    if (!memoFile_.read(i, bytes)) {
+        // The alarm may be sound: it is the file that failed.
+        d.message(tr("The memo file \"Memos.dat\" could not be read, so the alarm of memo number "
+                     "%1 cannot be shown.\r\n%2")
+                      .arg(i)
+                      .arg(memoFile_.errorString()),
+                  tr("Memo File Not Read"));
+        return false;
+    }
     const MemoRecord rung = MemoRecord::fromBytes(bytes);
     const QString to = text::trimBlanks(rung.MemoTo);
     const QString announcement = alarms::announcementFor(to);
@@ -118,17 +125,27 @@ bool NotePad::ringAlarm(qint64 i) {
     }
     d.message(announcement, title);
     platform().notifier.withdraw(posted); // answered here
-    return showAlarmMemo(i, to);
+    if (showAlarmMemo(i, to)) return true;
+    tellInvalidAlarm(i);
+    return false;
 }
 
 bool NotePad::showAlarmMemo(qint64 i, const QString& to) {
     Dialogs& d = platform().dialogs;
-    recipientBox_->setEditText(to); // asks the recipient's password
+    // Asks the recipient's password and lists their memos, also when the box
+    // holds the name already (typed, so no change of text runs the selection).
+    const auto chooseRecipient = [this, &to] {
+        if (recipientBox_->currentText() == to)
+            selectUser();
+        else
+            recipientBox_->setEditText(to);
+    };
+    chooseRecipient();
     if (recipientBox_->currentText() != to) {
         d.message(tr("Incorrect password, Click OK then enter the correct password "
                      "when prompted"),
                   tr("Incorrect password"));
-        recipientBox_->setEditText(to);
+        chooseRecipient();
     }
     if (recipientBox_->currentText() != to) {
         d.message(tr("The Alarm Memo for ") + to +

@@ -134,7 +134,7 @@ void NotePad::deleteMemo() {
     const qint64 at = list_.position();
     const bool deleted = list_.deleteCurrent(memos::kMemoTemp);
     if (!memoFile_.isOpen())
-        openOrTell(d, memoFile_, memos::kMemoFile, MemoRecord::kLength, tr("The memo file"));
+        openOrTell(d, memoFile_, MemoRecord::kFileName, MemoRecord::kLength, tr("The memo file"));
     memoCount_ = memoFile_.count();
     refreshAlarmKeys();
     if (!deleted) {

@@ -22,6 +22,10 @@ void ActivationTracker::windowActivated(ModuleWindow* window) {
 
 void ActivationTracker::windowClosed(ModuleWindow* window) {
     if (last_ == window) last_ = nullptr;
+    // A closed window's steps still waiting would reload it behind the person's
+    // back (and could ask a password for a window that is gone).
+    pending_.removeAll(window);
+    raising_.removeAll(window);
 }
 
 void ActivationTracker::raising(ModuleWindow* window) {

@@ -18,7 +18,8 @@ public:
 
     // Called by ModuleWindow on every QEvent::WindowActivate.
     void windowActivated(ModuleWindow* window);
-    // Called when a window closes, so reopening it counts as a first showing.
+    // Called when a window closes, so reopening it counts as a first showing; its
+    // steps still to come are dropped.
     void windowClosed(ModuleWindow* window);
     // Called when a window is asked to the front; its activation arrives later.
     void raising(ModuleWindow* window);

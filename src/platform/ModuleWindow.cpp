@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -144,10 +143,6 @@ void ModuleWindow::runActivation() {
     }
     activatedBefore_ = true;
     firstActivated();
-}
-
-void ModuleWindow::closeEvent(QCloseEvent* e) {
-    QMainWindow::closeEvent(e);
 }
 
 } // namespace pendrake

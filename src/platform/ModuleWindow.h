@@ -86,7 +86,6 @@ protected:
     QIcon themeIcon(const char* theme, int standardPixmap) const;
 
     bool event(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:

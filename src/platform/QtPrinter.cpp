@@ -36,10 +36,20 @@ QString QtPrinter::nextForcedPath(const QString& base) const {
     }
 }
 
+QString QtPrinter::fallbackFolder() const {
+    if (!fallbackDirectory_.isEmpty()) return fallbackDirectory_;
+    // Without HOME, Qt puts the documents folder under "/" ("//Documents").
+    if (!qEnvironmentVariableIsEmpty("HOME")) {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!documents.isEmpty() && QDir().mkpath(documents)) return documents;
+    }
+    // The data directory, where the program works.
+    return QDir::currentPath();
+}
+
 QString QtPrinter::fallbackPdfPath() const {
-    const QString dir = fallbackDirectory_.isEmpty()
-                            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                            : fallbackDirectory_;
+    const QString dir = fallbackFolder();
     QDir().mkpath(dir);
     const QString stem =
         QStringLiteral("Pendrake %1")

@@ -40,6 +40,7 @@ private:
     void fail();
     QString forcedPdfPath() const;
     QString nextForcedPath(const QString& base) const;
+    QString fallbackFolder() const;
     QString fallbackPdfPath() const;
 
     Dialogs& dialogs_;

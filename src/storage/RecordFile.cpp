@@ -76,7 +76,9 @@ void leave(RecordFile* f, const QString& path) {
 }
 
 int openRegular(const QString& path, int flags, mode_t mode, int* err) {
-    const int fd = ::open(native(path).constData(), flags | O_CLOEXEC, mode);
+    // Non-blocking, so that a FIFO in the file's place is refused rather than
+    // waited on for ever; a regular file is the same either way.
+    const int fd = ::open(native(path).constData(), flags | O_CLOEXEC | O_NONBLOCK, mode);
     if (fd < 0) {
         *err = errno;
         return -1;
@@ -297,6 +299,7 @@ void PendingReplace::discard() {
 bool PendingReplace::prepare(const QString& targetPath, const QString& tempName,
                              const std::function<bool(int fd, int* err)>& fill, QString* error) {
     discard();
+    lastErrno_ = 0;
     const QString target = followLinks(targetPath);
     const QString tempPath = QFileInfo(target).dir().filePath(tempName);
     if (!isPlainName(tempName) || QDir::cleanPath(tempPath) == target ||
@@ -312,16 +315,18 @@ bool PendingReplace::prepare(const QString& targetPath, const QString& tempName,
     struct stat old;
     const bool exists = ::stat(native(target).constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
+        lastErrno_ = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
         *error = QCoreApplication::translate("pendrake::RecordFile", "Cannot replace %1: %2")
-                     .arg(shortName(targetPath), sysError(S_ISDIR(old.st_mode) ? EISDIR : EINVAL));
+                     .arg(shortName(targetPath), sysError(lastErrno_));
         return false;
     }
     const QByteArray tmp = native(tempPath);
     ::unlink(tmp.constData()); // a left-over (or a link in its place) must not be reused
     const int fd = ::open(tmp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
+        lastErrno_ = errno;
         *error = QCoreApplication::translate("pendrake::RecordFile", "Cannot create %1: %2")
-                     .arg(tempName, sysError(errno));
+                     .arg(tempName, sysError(lastErrno_));
         return false;
     }
     if (exists) keepOwnership(fd, old);
@@ -337,6 +342,7 @@ bool PendingReplace::prepare(const QString& targetPath, const QString& tempName,
     }
     if (!ok) {
         ::unlink(tmp.constData());
+        lastErrno_ = err;
         *error = QCoreApplication::translate("pendrake::RecordFile", "Cannot write %1: %2")
                      .arg(tempName, sysError(err));
         return false;
@@ -379,20 +385,28 @@ bool PendingReplace::commit(QString* error) {
     return true;
 }
 
-bool PendingReplace::prepareCopy(const QString& from, const QString& to, QString* error) {
+bool PendingReplace::prepareCopy(const QString& from, const QString& to, QString* error,
+                                 CopyFailure* failure) {
     QString local;
     QString& err = error ? *error : local;
     err.clear();
     discard();
+    CopyFailure unused;
+    CopyFailure& why = failure ? *failure : unused;
+    why = CopyFailure{to, false, 0};
     if (OpenFiles::isOpen(from) || OpenFiles::isOpen(to)) {
-        err = QCoreApplication::translate("pendrake::RecordFile", "%1 is in use")
-                  .arg(OpenFiles::isOpen(from) ? from : to);
+        why.file = OpenFiles::isOpen(from) ? from : to;
+        err = QCoreApplication::translate("pendrake::RecordFile", "%1 is in use").arg(why.file);
         return false;
     }
-    if (!finishPendingReplace(from, &err)) return false;
+    if (!finishPendingReplace(from, &err)) {
+        why.file = from;
+        return false;
+    }
     int e = 0;
     const int in = openRegular(absoluteName(from), O_RDONLY, 0, &e);
     if (in < 0) {
+        why = CopyFailure{from, true, e};
         err = QCoreApplication::translate("pendrake::RecordFile", "Cannot open %1: %2")
                   .arg(from, sysError(e));
         return false;
@@ -410,6 +424,7 @@ bool PendingReplace::prepareCopy(const QString& from, const QString& to, QString
                 if (got < 0) {
                     *werr = errno;
                     readFailed = true;
+                    why = CopyFailure{from, true, errno};
                     return false;
                 }
                 if (got > 0 && !writeFully(out, block.constData(), got, at)) {
@@ -422,6 +437,7 @@ bool PendingReplace::prepareCopy(const QString& from, const QString& to, QString
         },
         &err);
     ::close(in);
+    if (!ok && !readFailed) why.err = lastErrno_;
     if (!ok && readFailed)
         err = QCoreApplication::translate("pendrake::RecordFile", "Cannot read %1: %2")
                   .arg(from, err);

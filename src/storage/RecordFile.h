@@ -166,9 +166,17 @@ public:
     // sets *err to the errno.
     bool prepare(const QString& targetPath, const QString& tempName,
                  const std::function<bool(int fd, int* err)>& fill, QString* error);
+    // Which file of a copy failed, and the system's reason (0 when there is no
+    // errno to tell: the error text says it).
+    struct CopyFailure {
+        QString file;
+        bool reading = false;
+        int err = 0;
+    };
     // The whole of `from`, copied in fixed-size blocks, as the new contents of
     // `to` (temporary file "<to>.tmp"); refused when either is open in the program.
-    bool prepareCopy(const QString& from, const QString& to, QString* error);
+    bool prepareCopy(const QString& from, const QString& to, QString* error,
+                     CopyFailure* failure = nullptr);
     bool isPrepared() const { return !tempPath_.isEmpty(); }
     // On failure the target is as it was, or, when the write in place failed,
     // its ready mark keeps the new contents for the next open.
@@ -177,6 +185,7 @@ public:
 
 private:
     QString target_, shownName_, tempPath_;
+    int lastErrno_ = 0; // of prepare's last failure, 0 when it has none
 };
 
 // Finishes a replace in place that a kill interrupted (see PendingReplace);

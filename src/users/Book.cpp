@@ -168,7 +168,7 @@ void Book::buildMenus() {
 }
 
 void Book::load() {
-    openRecords(bookFile_, kBookFile, UserRecord::kLength, tr("The users file"));
+    openRecords(bookFile_, UserRecord::kFileName, UserRecord::kLength, tr("The users file"));
     userCount_ = bookFile_.count();
     currentUser_ = 0;
     // A window closed while adding comes back idle too.
@@ -245,8 +245,8 @@ void Book::showPosition() {
     if (adding()) {
         setScroll(1, 1, 1);
     } else if (userCount_ > 0) {
-        const int last = static_cast<int>(std::min(userCount_, kMaxUsers));
-        setScroll(1, last, static_cast<int>(std::min(currentUser_, kMaxUsers)));
+        const int last = static_cast<int>(std::min(userCount_, UserRecord::kMaxUsers));
+        setScroll(1, last, static_cast<int>(std::min(currentUser_, UserRecord::kMaxUsers)));
         positionLabel_->setText(positionText(currentUser_, userCount_));
     } else {
         setScroll(0, 0, 0);
@@ -267,7 +267,7 @@ void Book::startViewing() {
     setMode(Mode::Viewing);
     if (userCount_ > 0) {
         currentUser_ = 1;
-        setScroll(1, static_cast<int>(std::min(userCount_, kMaxUsers)), 1);
+        setScroll(1, static_cast<int>(std::min(userCount_, UserRecord::kMaxUsers)), 1);
     }
     showUser();
 }

@@ -28,10 +28,11 @@ void Book::makeNewOrSave() {
         finishAdding();
         return;
     }
-    if (userCount_ >= kMaxUsers) {
+    if (userCount_ >= UserRecord::kMaxUsers) {
         platform().dialogs.message(
-            tr("The users book is full: it holds at most 32767 users, so no new "
-               "user can be added"));
+            tr("The users book is full: it holds at most %1 users, so no new "
+               "user can be added")
+                .arg(UserRecord::kMaxUsers));
         return;
     }
     if (viewing()) stopViewing();
@@ -182,7 +183,8 @@ void Book::findUser() {
     }
     const UserSearch search(all, answer);
     qint64 matches = 0;
-    for (qint64 i = search.next(0, kMaxUsers); i != 0; i = search.next(i, kMaxUsers)) {
+    for (qint64 i = search.next(0, UserRecord::kMaxUsers); i != 0;
+         i = search.next(i, UserRecord::kMaxUsers)) {
         ++matches;
         currentUser_ = i;
         showUser();

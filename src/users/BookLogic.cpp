@@ -39,7 +39,11 @@ struct Span {
     int offset, width;
 };
 // UserName, UserAddress, UserCity, UserCountry, UserPhone.
-constexpr Span kSearched[] = {{0, 25}, {50, 25}, {75, 30}, {105, 20}, {25, 25}};
+constexpr Span kSearched[] = {{UserRecord::kNameOffset, UserRecord::kNameWidth},
+                              {UserRecord::kAddressOffset, UserRecord::kAddressWidth},
+                              {UserRecord::kCityOffset, UserRecord::kCityWidth},
+                              {UserRecord::kCountryOffset, UserRecord::kCountryWidth},
+                              {UserRecord::kPhoneOffset, UserRecord::kPhoneWidth}};
 } // namespace
 
 UserSearch::UserSearch(const QByteArray& records, const QString& text)

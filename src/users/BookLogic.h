@@ -11,8 +11,6 @@
 
 namespace pendrake::book {
 
-// The scroll bar holds 16-bit positions, so the window shows at most this many users.
-constexpr qint64 kMaxUsers = 32767;
 // The width of UserPassword: longer passwords are refused when set.
 constexpr int kMaxPasswordLength = UserRecord::kPasswordWidth;
 

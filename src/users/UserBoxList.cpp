@@ -65,13 +65,13 @@ bool UserBoxList::changed(const RecordFile& book, const QObject* shownModel) {
 
 void UserBoxList::tellTooMany(const RecordFile& book, Dialogs& dialogs) {
     const qint64 users = book.count();
-    if (users <= kMaxListedUsers || told_) return;
+    if (users <= UserRecord::kMaxUsers || told_) return;
     told_ = true;
     dialogs.message(
         QCoreApplication::translate("pendrake::UserBoxList",
                                     "Book.dat holds %1 users; the user box lists the first %2.")
             .arg(users)
-            .arg(kMaxListedUsers));
+            .arg(UserRecord::kMaxUsers));
 }
 
 } // namespace pendrake

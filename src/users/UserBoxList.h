@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordFile.h"
+#include "UserRecord.h"
 
 #include <QByteArray>
 #include <QSignalBlocker>
@@ -13,11 +14,9 @@ namespace pendrake {
 
 class Dialogs;
 
-// The most users a user box lists: the users book holds no more.
-inline constexpr qint64 kMaxListedUsers = 32767;
 // The UserName fields, as stored, of the first `most` users, read a block at a
 // time; a window compares them with what its box lists.
-QByteArray storedUserNames(const RecordFile& book, qint64 most = kMaxListedUsers);
+QByteArray storedUserNames(const RecordFile& book, qint64 most = UserRecord::kMaxUsers);
 
 enum class UserOrder {
     AsStored, // "All", then the users in file order

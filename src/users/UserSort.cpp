@@ -9,8 +9,9 @@
 namespace pendrake {
 
 namespace {
-// Field offsets in the record; address and city lie side by side.
-constexpr int kName = 0, kPhone = 25, kAddressCity = 50;
+// Address and city lie side by side, one key part.
+constexpr int kName = UserRecord::kNameOffset, kPhone = UserRecord::kPhoneOffset,
+              kAddressCity = UserRecord::kAddressOffset;
 constexpr int kNameWidth = UserRecord::kNameWidth, kPhoneWidth = UserRecord::kPhoneWidth,
               kAddressCityWidth = UserRecord::kAddressWidth + UserRecord::kCityWidth;
 } // namespace

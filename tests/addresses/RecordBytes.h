@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddressRecord.h"
+#include "UserFiles.h"
 #include "UserRecord.h"
 
 #include <QByteArray>
@@ -12,14 +13,7 @@ namespace pendrake::test {
 inline QByteArray userBytes(const QString& name, const QString& password = {},
                             const QString& address = {}, const QString& city = {},
                             const QString& country = {}) {
-    UserRecord u;
-    u.UserName = name;
-    u.UserPhone = QStringLiteral("555");
-    u.UserAddress = address;
-    u.UserCity = city;
-    u.UserCountry = country;
-    u.UserPassword = password;
-    return u.toBytes();
+    return makeUser(name, address, city, country, QStringLiteral("555"), password).toBytes();
 }
 
 inline QByteArray addrBytes(const QString& name, const QString& owner,

@@ -369,10 +369,8 @@ private slots:
     void pickingAUserAsksOnceWhileTheBoxIsOpen() {
         standardFiles();
         LoopingDialogs looping(f->dialogs());
-        TestPlatform& tp = *f->tp;
-        f->platform = std::make_unique<Platform>(
-            Platform{looping, tp.clock, tp.settings, tp.printer, tp.clipboard, tp.beeper,
-                     tp.nullSerial, tp.windows, tp.activation});
+        PlatformFakes& tp = *f->tp;
+        f->platform = std::make_unique<Platform>(tp.platform({.dialogs = &looping}));
         f->open();
         f->click("Command2");
         f->dialogs().expectPassword("Input Password for 'Bob'", "Secret");

@@ -15,17 +15,15 @@ namespace pendrake::test {
 // windows get a Platform over them.
 struct AppFixture {
     std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<TestPlatform> tp;
+    std::unique_ptr<PlatformFakes> tp;
     std::unique_ptr<WindowRegistry> registry;
     std::unique_ptr<Platform> platform;
 
     void start() {
         dir = std::make_unique<WorkDir>();
-        tp = std::make_unique<TestPlatform>();
+        tp = std::make_unique<PlatformFakes>();
         registry = std::make_unique<WindowRegistry>();
-        platform = std::make_unique<Platform>(
-            Platform{tp->dialogs, tp->clock, tp->settings, tp->printer, tp->clipboard, tp->beeper,
-                     tp->nullSerial, *registry, tp->activation, tp->notifier});
+        platform = std::make_unique<Platform>(tp->platform({.windows = registry.get()}));
     }
     // Windows go before the services they use.
     void finish() {

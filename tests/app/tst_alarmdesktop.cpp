@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 #include "DesktopNotifier.h"
 #include "PendrakeExe.h"
+#include "Startup.h"
 #include "TextForms.h"
 #include "UserFiles.h"
 #include "Windows.h"
@@ -104,6 +105,39 @@ private slots:
             auto* memoBox = registry->find("NotePad")->findChild<QPlainTextEdit*>("Text1");
             QTRY_COMPARE(memoBox->toPlainText(), QString("the secret plan"));
             PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
+            registry.reset();
+            flushDeletes();
+        }
+        finish();
+    }
+
+    // A program kept for its alarm check: closing the launcher closes every window,
+    // the check goes on, and a later start's launcher opens in it again.
+    void theLauncherOfABackgroundProgramClosesAndComesBack() {
+        start();
+        {
+            AlarmWatch watch(tp->clock, tp->notifier, *registry);
+            registerWindows(*registry, *platform, &watch.minutes());
+            bool keepRunning = false;
+            QVERIFY(!takeBackgroundArguments({"tel:123"}, &keepRunning));
+            QVERIFY(takeBackgroundArguments({"--background", "--user-data"}, &keepRunning));
+            QVERIFY(keepRunning);
+            connect(registry.get(), &WindowRegistry::programEnded, this,
+                    [&] { launcherClosed(*registry, keepRunning); });
+            registry->open("PendMain");
+            registry->open("NotePad");
+            QVERIFY(registry->find("PendMain")->close());
+            flushDeletes();
+            QVERIFY(!registry->isOpen("PendMain"));
+            QVERIFY(!registry->isOpen("NotePad"));
+            // The memo pad is closed: the program's own check rings.
+            writeMemos({memo("Ann", "Bob", "later", "s1", "", "07:00 AM")});
+            tp->clock.set(QDateTime(QDate(1996, 12, 24), QTime(7, 0, 5)));
+            watch.check();
+            QCOMPARE(tp->notifier.posted,
+                     QStringList{"Incoming Alarm Memo!|There is an Alarm Memo for Ann!"});
+            registry->open("PendMain");
+            QVERIFY(registry->isOpen("PendMain"));
             registry.reset();
             flushDeletes();
         }

@@ -6,6 +6,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace pendrake;
 using namespace pendrake::test;
@@ -41,6 +50,13 @@ class TestBackup : public QObject, AppFixture {
     void writeAll(const QStringList& names, const QByteArray& tag) {
         for (const QString& n : names)
             writeFile(n, contents(n, tag));
+    }
+    // Files other than the data files and their backups (a temporary copy left behind).
+    static QStringList leftOver() {
+        QStringList names = QDir().entryList(QDir::Files | QDir::System | QDir::Hidden);
+        for (const QString& n : kData + kBak)
+            names.removeAll(n);
+        return names;
     }
     // Which files hold contents with this tag.
     QStringList tagged(const QStringList& names, const QByteArray& tag) {
@@ -92,44 +108,144 @@ private slots:
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{});
     }
 
-    // A file open in a window stops the run there; the copies before it stay made.
-    void backupStopsAtAFileInUse_data() {
+    // A file open in a window refuses the whole run before anything is copied.
+    void backupRefusedWhileAFileIsInUse_data() {
         QTest::addColumn<QString>("open");
-        QTest::addColumn<QStringList>("copied");
-        QTest::newRow("Memos.dat") << "Memos.dat" << QStringList{};
-        QTest::newRow("Phone.dat") << "Phone.dat" << QStringList{"Memos.bak"};
-        QTest::newRow("Book.dat (users book open)")
-            << "Book.dat" << QStringList{"Memos.bak", "Phone.bak"};
-        QTest::newRow("Log.dat") << "Log.dat" << QStringList{"Memos.bak", "Phone.bak", "Book.bak"};
-        QTest::newRow("Phone.bak open") << "Phone.bak" << QStringList{"Memos.bak"};
+        for (const QString& n : kData)
+            QTest::newRow(qPrintable(n)) << n;
+        QTest::newRow("Phone.bak open") << "Phone.bak";
     }
-    void backupStopsAtAFileInUse() {
+    void backupRefusedWhileAFileIsInUse() {
         QFETCH(QString, open);
-        QFETCH(QStringList, copied);
         writeAll(kData, "new");
         writeAll(kBak, "old");
         RecordFile handle;
         QVERIFY2(handle.open(open, kLength.value(open, 100)), qPrintable(handle.errorString()));
         tp->dialogs.expectMessage(kBackupInUse, "Backup Cancelled");
         backUpAllFiles(tp->dialogs);
-        QCOMPARE(tagged(kBak, "new"), copied);
-        for (const QString& b : copied)
-            QCOMPARE(readFile(b), readFile(QString(b).replace(".bak", ".dat")));
-        QCOMPARE(tagged(kBak, "old").size(), kBak.size() - copied.size());
+        QCOMPARE(tagged(kBak, "old"), kBak);
+        QCOMPARE(leftOver(), QStringList{});
         // The open handle still works.
         QByteArray record;
         QVERIFY(handle.read(1, record));
     }
 
-    void backupStopsWhereTheFileSystemRefuses() {
+    // Any file that cannot be read or written cancels the run with its name and the
+    // system's reason, and every target keeps what it held.
+    void failureLeavesEveryTargetAsItWas_data() {
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<QString>("spoiled"); // made a directory, which cannot be copied
+        QTest::addColumn<QString>("message");
+        for (const QString& n : kData)
+            QTest::newRow(qPrintable("backup, " + n + " unreadable"))
+                << true << n
+                << "File backup cancelled: '" + n + "' could not be read: Is a directory";
+        for (const QString& n : kBak)
+            QTest::newRow(qPrintable("backup, " + n + " unwritable"))
+                << true << n
+                << "File backup cancelled: '" + n + "' could not be written: Is a directory";
+        for (const QString& n : kBak)
+            QTest::newRow(qPrintable("restore, " + n + " unreadable"))
+                << false << n
+                << "File restore cancelled: '" + n + "' could not be read: Is a directory";
+        for (const QString& n : kData)
+            QTest::newRow(qPrintable("restore, " + n + " unwritable"))
+                << false << n
+                << "File restore cancelled: '" + n + "' could not be written: Is a directory";
+    }
+    void failureLeavesEveryTargetAsItWas() {
+        QFETCH(bool, backup);
+        QFETCH(QString, spoiled);
+        QFETCH(QString, message);
         writeAll(kData, "new");
         writeAll(kBak, "old");
-        QFile::remove("Book.bak");
-        QVERIFY(QDir().mkdir("Book.bak")); // cannot be replaced by a file
-        tp->dialogs.expectMessage(kBackupInUse, "Backup Cancelled");
+        QVERIFY(QFile::remove(spoiled));
+        QVERIFY(QDir().mkdir(spoiled));
+        tp->dialogs.expectMessage(message, backup ? "Backup Cancelled" : "Restore Cancelled");
+        backup ? backUpAllFiles(tp->dialogs) : restoreAllFiles(tp->dialogs);
+        QStringList expected = backup ? kBak : kData;
+        expected.removeOne(spoiled);
+        QCOMPARE(tagged(backup ? kBak : kData, backup ? "old" : "new"), expected);
+        QCOMPARE(leftOver(), QStringList{});
+    }
+
+    void unreadableFileCancels_data() {
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<QString>("unreadable");
+        for (const QString& n : kData)
+            QTest::newRow(qPrintable("backup, " + n)) << true << n;
+        for (const QString& n : kBak)
+            QTest::newRow(qPrintable("restore, " + n)) << false << n;
+    }
+    void unreadableFileCancels() {
+        if (::geteuid() == 0) QSKIP("root reads every file (the directory cases stand in)");
+        QFETCH(bool, backup);
+        QFETCH(QString, unreadable);
+        writeAll(kData, "new");
+        writeAll(kBak, "old");
+        QVERIFY(QFile::setPermissions(unreadable, QFileDevice::WriteOwner));
+        tp->dialogs.expectMessage(
+            (backup ? "File backup cancelled: '" : "File restore cancelled: '") + unreadable +
+                "' could not be read: Permission denied",
+            backup ? "Backup Cancelled" : "Restore Cancelled");
+        backup ? backUpAllFiles(tp->dialogs) : restoreAllFiles(tp->dialogs);
+        QFile::setPermissions(unreadable, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(tagged(backup ? kBak : kData, backup ? "old" : "new"), backup ? kBak : kData);
+    }
+
+    void fifoInPlaceOfADataFileIsNotWaitedOn() {
+        writeAll(kData, "new");
+        writeAll(kBak, "old");
+        QVERIFY(QFile::remove("Log.dat"));
+        QVERIFY(::mkfifo("Log.dat", 0600) == 0);
+        tp->dialogs.expectMessage("File backup cancelled: 'Log.dat' could not be read: Invalid "
+                                  "argument",
+                                  "Backup Cancelled");
         backUpAllFiles(tp->dialogs);
-        QCOMPARE(tagged(kBak, "new"), (QStringList{"Memos.bak", "Phone.bak"}));
-        QCOMPARE(tagged({"Log.bak"}, "old"), QStringList{"Log.bak"});
+        QCOMPARE(tagged(kBak, "old"), kBak);
+    }
+
+    // On a small file system that holds the data files but not their copies too.
+    void fullDiskLeavesEveryTargetAsItWas_data() {
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("backup") << true;
+        QTest::newRow("restore") << false;
+    }
+    void fullDiskLeavesEveryTargetAsItWas() {
+        QFETCH(bool, backup);
+        const QString small = dir->file("small");
+        QVERIFY(QDir().mkpath(small));
+        if (::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP(qPrintable("no small file system to fill: " +
+                             QString::fromLocal8Bit(std::strerror(errno))));
+        const QString home = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(small));
+        const auto unmount = qScopeGuard([&] {
+            QDir::setCurrent(home);
+            ::umount2(QFile::encodeName(small).constData(), MNT_DETACH);
+        });
+        // 24 KB of sources and small targets on 64 KB: the four copies cannot all be made.
+        const QStringList& sources = backup ? kData : kBak;
+        const QStringList& targets = backup ? kBak : kData;
+        for (const QString& n : sources)
+            writeFile(n, "src" + QByteArray(6 * 1024, 's'));
+        for (const QString& n : targets)
+            writeFile(n, "old" + n.toLatin1());
+        backup ? backUpAllFiles(tp->dialogs) : restoreAllFiles(tp->dialogs);
+        // Which copy meets the full disk is the file system's affair: the box is
+        // matched rather than scripted.
+        const QString box = tp->dialogs.shown().value(tp->dialogs.shown().size() - 1);
+        tp->dialogs.takeFailures();
+        const QRegularExpression said(
+            QString("^message\\|File %1 cancelled: '(Memos|Phone|Book|Log)\\.%2' could not be "
+                    "written: No space left on device\\|%3$")
+                .arg(backup ? "backup" : "restore", backup ? "bak" : "dat",
+                     backup ? "Backup Cancelled" : "Restore Cancelled"));
+        QVERIFY2(said.match(box).hasMatch(), qPrintable(box));
+        QCOMPARE(tagged(targets, "old"), targets);
+        QCOMPARE(leftOver(), QStringList{});
+        for (const QString& n : targets)
+            QCOMPARE(readFile(n), "old" + n.toLatin1());
     }
 
     void restoreBringsBackTheBackups() {
@@ -171,16 +287,13 @@ private slots:
         QCOMPARE(tagged(kData, "new"), kData); // nothing copied
     }
 
-    void restoreStopsAtAFileInUse_data() {
+    void restoreRefusedWhileAFileIsInUse_data() {
         QTest::addColumn<QString>("open");
-        QTest::addColumn<QStringList>("copied");
-        QTest::newRow("Memos.dat") << "Memos.dat" << QStringList{};
-        QTest::newRow("Book.dat") << "Book.dat" << QStringList{"Memos.dat", "Phone.dat"};
-        QTest::newRow("Log.dat") << "Log.dat" << QStringList{"Memos.dat", "Phone.dat", "Book.dat"};
+        for (const QString& n : kData)
+            QTest::newRow(qPrintable(n)) << n;
     }
-    void restoreStopsAtAFileInUse() {
+    void restoreRefusedWhileAFileIsInUse() {
         QFETCH(QString, open);
-        QFETCH(QStringList, copied);
         writeAll(kBak, "old");
         writeAll(kData, "new");
         {
@@ -188,8 +301,8 @@ private slots:
             QVERIFY(handle.open(open, kLength.value(open)));
             tp->dialogs.expectMessage(kRestoreInUse, "Restore Cancelled");
             restoreAllFiles(tp->dialogs);
-            QCOMPARE(tagged(kData, "old"), copied);
-            QCOMPARE(tagged({open}, "new"), QStringList{open});
+            QCOMPARE(tagged(kData, "new"), kData);
+            QCOMPARE(leftOver(), QStringList{});
         }
         // Once the window has closed its file, the restore goes through.
         tp->dialogs.expectMessage("Restore Successful", "Restore Complete");

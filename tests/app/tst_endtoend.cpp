@@ -10,6 +10,7 @@
 #include "RecordFile.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "UserFiles.h"
 #include "UserRecord.h"
 #include "Windows.h"
 
@@ -42,20 +43,8 @@ QString pad(const QString& s, int width) {
 }
 
 // Every whole record of a data file, decoded.
-template <class Record> QList<Record> stored(const QString& file) {
-    const QByteArray all = readFile(file);
-    QList<Record> out;
-    for (qsizetype at = 0; at + Record::kLength <= all.size(); at += Record::kLength)
-        out << Record::fromBytes(all.constData() + at);
-    return out;
-}
-
 UserRecord user(const QString& name, const QString& password = {}) {
-    UserRecord u;
-    u.UserName = name;
-    u.UserAddress = "1 " + name + " St";
-    u.UserPassword = password;
-    return u;
+    return makeUser(name, "1 " + name + " St", {}, {}, {}, password);
 }
 
 AddressRecord address(const QString& name, const QString& phone, const QString& owner) {
@@ -244,9 +233,8 @@ private slots:
         tp->settings.write("Pendrake", "Ports", "1", modem->slaveName());
         serial = std::make_unique<QtSerialPort>(tp->settings);
         boxes = std::make_unique<ShownDialogs>(tp->dialogs);
-        platform = std::make_unique<Platform>(Platform{*boxes, tp->clock, tp->settings, tp->printer,
-                                                       tp->clipboard, tp->beeper, *serial,
-                                                       *registry, tp->activation, tp->notifier});
+        platform = std::make_unique<Platform>(tp->platform(
+            {.dialogs = boxes.get(), .serial = serial.get(), .windows = registry.get()}));
         registerWindows(*registry, *platform);
         registry->open("PendMain");
         settle(registry->find("PendMain"));
@@ -518,11 +506,11 @@ private slots:
         QWidget* log = launch("Command6", "PhoneLog");
         script().expectMessage(kBackupInUse, "Backup Cancelled");
         backup->trigger();
-        QCOMPARE(readFile("Memos.bak"), readFile("Memos.dat"));
-        for (const QString& b : bak.mid(1))
+        // Refused before any copy: the backups stay one generation.
+        for (const QString& b : bak)
             QCOMPARE(readFile(b), QByteArray("old backup"));
 
-        // Its Exit releases the records window's files: the run now stops at Book.dat.
+        // Its Exit releases the records window's files; the phone log still holds two.
         recs->activateWindow();
         settle(recs);
         click("PendRecs", "Picture1");
@@ -530,9 +518,8 @@ private slots:
         QCOMPARE(registry->find("PendRecs"), nullptr);
         script().expectMessage(kBackupInUse, "Backup Cancelled");
         backup->trigger();
-        QCOMPARE(readFile("Phone.bak"), readFile("Phone.dat"));
-        QCOMPARE(readFile("Book.bak"), QByteArray("old backup"));
-        QCOMPARE(readFile("Log.bak"), QByteArray("old backup"));
+        for (const QString& b : bak)
+            QCOMPARE(readFile(b), QByteArray("old backup"));
 
         // Closing the phone log by its frame releases the rest.
         QVERIFY(log->close());

@@ -3,6 +3,7 @@
 #include "PendrakeExe.h"
 #include "SingleInstance.h"
 #include "Startup.h"
+#include "StartupNotice.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "Version.h"
@@ -13,6 +14,8 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QSignalSpy>
+
+#include <xcb/xcb.h>
 
 #include <csignal>
 #include <grp.h>
@@ -91,6 +94,71 @@ public:
 private:
     QString dir_;
     QProcess p_;
+};
+
+// A private X server, and a client of it that hears what is broadcast on the
+// root window, as a desktop's start-up notification watcher does.
+class XServer {
+public:
+    XServer() {
+        x_.start("Xvfb",
+                 {"-displayfd", "1", "-nolisten", "tcp", "-ac", "-screen", "0", "320x240x24"});
+        if (!x_.waitForStarted(10000)) return;
+        QByteArray number;
+        QDeadlineTimer deadline(20000);
+        while (!number.contains('\n') && !deadline.hasExpired() && x_.waitForReadyRead(1000))
+            number += x_.readAllStandardOutput();
+        display_ = ":" + number.trimmed();
+        c_ = xcb_connect(display_.constData(), nullptr);
+        if (xcb_connection_has_error(c_)) return;
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        ready_ = true;
+    }
+    ~XServer() {
+        if (c_) xcb_disconnect(c_);
+        x_.terminate();
+        x_.waitForFinished();
+    }
+    bool ready() const { return ready_; }
+    QString display() const { return QString::fromLatin1(display_); }
+    // The start-up notification messages heard so far, each whole.
+    QList<QByteArray> startupMessages() {
+        const xcb_atom_t begin = atom("_NET_STARTUP_INFO_BEGIN"), more = atom("_NET_STARTUP_INFO");
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            if ((e->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
+                const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+                if (m->type == begin) partial_.clear();
+                if (m->type == begin || m->type == more) {
+                    partial_.append(reinterpret_cast<const char*>(m->data.data8), 20);
+                    if (const qsizetype end = partial_.indexOf('\0'); end >= 0) {
+                        heard_ << partial_.left(end);
+                        partial_.clear();
+                    }
+                }
+            }
+            std::free(e);
+        }
+        return heard_;
+    }
+
+private:
+    xcb_atom_t atom(const char* name) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+            c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }
+    QProcess x_;
+    QByteArray display_;
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t root_ = 0;
+    bool ready_ = false;
+    QByteArray partial_;
+    QList<QByteArray> heard_;
 };
 
 QString dataFile(const QString& dir, const char* name) {
@@ -313,6 +381,43 @@ private slots:
         QTRY_COMPARE(received.count(), 1);
         QCOMPARE(received[0][0].toStringList(),
                  (QStringList{"--data-dir", QDir::currentPath(), "tel:555-0142"}));
+    }
+
+    // Started from the desktop while Pendrake runs (this test process): the
+    // second start ends its busy cursor itself, on the X server it was started
+    // on, and hands its activation token over with the link.
+    void desktopStartIsEndedAndItsTokenHandedOver() {
+        XServer x;
+        QVERIFY(x.ready());
+        SingleInstance instance(QDir::currentPath());
+        QCOMPARE(instance.start({}), SingleInstance::Role::First);
+        QStringList order;
+        connect(&instance, &SingleInstance::activationTokenReceived, this,
+                [&order](const QString& token) { order << "token " + token; });
+        connect(&instance, &SingleInstance::argumentsReceived, this,
+                [&order](const QStringList& args) { order << args.join(' '); });
+
+        const QString id = "launcher-1234-host-pendrake-5_TIME98765";
+        QProcess second;
+        startPendrakeExe(
+            second, {"--data-dir", QDir::currentPath(), "tel:555-0101"},
+            {"DISPLAY=" + x.display(), "DESKTOP_STARTUP_ID=" + id, "XDG_ACTIVATION_TOKEN=token-7"});
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 30000);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_COMPARE(order, (QStringList{"token token-7",
+                                         "--data-dir " + QDir::currentPath() + " tel:555-0101"}));
+        QTRY_COMPARE(x.startupMessages(),
+                     QList<QByteArray>{"remove: ID=\"" + id.toLatin1() + "\""});
+        QCOMPARE(startupRemoveMessage("a \"b\\"), QByteArray("remove: ID=\"a \\\"b\\\\\"\0", 21));
+
+        // Without them nothing is sent, and nothing is handed on.
+        order.clear();
+        QProcess plain;
+        startPendrakeExe(plain, {"--data-dir", QDir::currentPath()}, {"DISPLAY=" + x.display()});
+        QTRY_COMPARE_WITH_TIMEOUT(plain.state(), QProcess::NotRunning, 30000);
+        QCOMPARE(plain.exitCode(), 0);
+        QTRY_COMPARE(order, QStringList{"--data-dir " + QDir::currentPath()});
+        QCOMPARE(x.startupMessages().size(), 1);
     }
 
     void aLinkWithNothingToDialIsRefusedBeforeTheLock() {

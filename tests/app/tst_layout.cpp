@@ -72,7 +72,7 @@ const QMap<QString, QStringList>& tabOrders() {
 }
 
 QStringList registeredWindows() {
-    TestPlatform fakes;
+    PlatformFakes fakes;
     Platform platform = fakes.platform();
     WindowRegistry registry;
     registerWindows(registry, platform);

@@ -169,14 +169,35 @@ private slots:
         QFile f("file");
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        // With a display, so the refusal is the data directory's own.
-        const Run r = runPendrakeExe(args, kOffscreen);
+        // Without a display: the data directory is looked at first, and there is
+        // no box to show the reason in.
+        const Run r = runPendrakeExe(args);
         QCOMPARE(r.status, QProcess::NormalExit);
         QCOMPARE(r.exitCode, exitCode);
         const QStringList lines = ownLines(r.err);
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].contains(says), qPrintable(lines[0]));
         QCOMPARE(r.err.split('\n', Qt::SkipEmptyParts).size(), 1); // before Qt starts
+    }
+
+    // Started from a menu (nobody reads standard error): the reason is in a box
+    // as well, which waits to be read.
+    void impossibleDataDirIsShownWhereThereIsADisplay() {
+        QFile f("file");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QProcess p;
+        startPendrakeExe(p, {"--user-data"},
+                         kOffscreen + QStringList{"XDG_DATA_HOME=" + dir->file("file")});
+        QString err;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (err += QString::fromLocal8Bit(p.readAllStandardError()), !ownLines(err).isEmpty()),
+            30000);
+        QVERIFY2(ownLines(err)[0].contains("cannot use the data directory"), qPrintable(err));
+        QTest::qWait(300);
+        QCOMPARE(p.state(), QProcess::Running); // the box is up
+        p.kill();
+        p.waitForFinished();
     }
 
     void enteringTheDataDirMakesItTheWorkingDirectory() {

@@ -76,9 +76,9 @@ private slots:
     void countDropsAPartialRecord() {
         QFETCH(int, bytes);
         QFETCH(int, records);
-        writeFile(calllog::kLogFile, QByteArray(bytes, ' '));
+        writeFile(CallRecord::kFileName, QByteArray(bytes, ' '));
         RecordFile log;
-        QVERIFY(log.open(calllog::kLogFile, CallRecord::kLength));
+        QVERIFY(log.open(CallRecord::kFileName, CallRecord::kLength));
         QCOMPARE(log.count(), records);
     }
 
@@ -129,17 +129,17 @@ private slots:
         const QList<QByteArray> calls{
             call("Ann", "3/5/96 10:15:22 AM"), call("Ann", "3/6/96 1:00:00 PM"),
             call("Bob", "3/5/96 10:15:22 AM"), call("All", "3/7/96 1:00:00 PM")};
-        writeFile(calllog::kLogFile, calls[0] + calls[1] + calls[2] + calls[3]);
+        writeFile(CallRecord::kFileName, calls[0] + calls[1] + calls[2] + calls[3]);
         // A left-over from an interrupted delete adds nothing.
         writeFile(calllog::kLogTemp, call("Old", "x") + call("Old", "y"));
         RecordFile log, other;
-        QVERIFY(log.open(calllog::kLogFile, CallRecord::kLength));
-        QVERIFY(other.open(calllog::kLogFile, CallRecord::kLength));
+        QVERIFY(log.open(CallRecord::kFileName, CallRecord::kLength));
+        QVERIFY(other.open(CallRecord::kFileName, CallRecord::kLength));
         QVERIFY(calllog::deleteCalls(log, key));
         QByteArray expected;
         for (int i : kept)
             expected += calls[i];
-        QCOMPARE(readFile(calllog::kLogFile), expected);
+        QCOMPARE(readFile(CallRecord::kFileName), expected);
         QVERIFY(!QFile::exists(calllog::kLogTemp));
         // Both handles read the new contents.
         QCOMPARE(log.count(), kept.size());
@@ -150,11 +150,11 @@ private slots:
     }
 
     void deletingTheOnlyCallLeavesAnEmptyFile() {
-        writeFile(calllog::kLogFile, call("Ann", "t"));
+        writeFile(CallRecord::kFileName, call("Ann", "t"));
         RecordFile log;
-        QVERIFY(log.open(calllog::kLogFile, CallRecord::kLength));
+        QVERIFY(log.open(CallRecord::kFileName, CallRecord::kLength));
         QVERIFY(calllog::deleteCalls(log, "t"));
-        QCOMPARE(QFileInfo(calllog::kLogFile).size(), 0);
+        QCOMPARE(QFileInfo(CallRecord::kFileName).size(), 0);
         QCOMPARE(log.count(), 0);
     }
 

@@ -39,12 +39,7 @@ inline pendrake::AddressRecord address(const QString& name, const QString& phone
 }
 
 inline QList<pendrake::CallRecord> loggedCalls() {
-    const QByteArray all = readFile("Log.dat");
-    QList<pendrake::CallRecord> out;
-    for (qsizetype at = 0; at + pendrake::CallRecord::kLength <= all.size();
-         at += pendrake::CallRecord::kLength)
-        out << pendrake::CallRecord::fromBytes(all.constData() + at);
-    return out;
+    return pendrake::test::stored<pendrake::CallRecord>(pendrake::CallRecord::kFileName);
 }
 
 inline QString pad(const QString& s, int width) {

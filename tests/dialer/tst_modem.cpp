@@ -23,7 +23,7 @@ class ModemTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<TestPlatform> tp;
+    std::unique_ptr<PlatformFakes> tp;
     std::unique_ptr<QtSerialPort> serial;
     std::unique_ptr<PtyModem> modem;
     std::unique_ptr<ModemDialer> dialer;
@@ -63,7 +63,7 @@ class ModemTest : public QObject {
 private slots:
     void init() {
         dir = std::make_unique<WorkDir>();
-        tp = std::make_unique<TestPlatform>();
+        tp = std::make_unique<PlatformFakes>();
         modem = std::make_unique<PtyModem>();
         QVERIFY(modem->isValid());
         tp->settings.write("Pendrake", "Ports", "1", modem->slaveName());

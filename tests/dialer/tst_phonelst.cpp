@@ -447,9 +447,7 @@ private slots:
         QtPrinter printer(tp->dialogs);
         const QString pdf = pdfOutputPath("phones.pdf");
         printer.setPdfOutput(pdf);
-        platform = std::make_unique<Platform>(
-            Platform{tp->dialogs, tp->clock, tp->settings, printer, tp->clipboard, tp->beeper,
-                     tp->nullSerial, tp->windows, tp->activation});
+        platform = std::make_unique<Platform>(tp->platform({.printer = &printer}));
         open();
         choose("Ann");
         action("prtall")->trigger();

@@ -50,8 +50,7 @@ private slots:
         QVERIFY(modem->isValid());
         tp->settings.write("Pendrake", "Ports", "1", modem->slaveName());
         serial = std::make_unique<QtSerialPort>(tp->settings);
-        tp->serialOverride = serial.get();
-        platform = std::make_unique<Platform>(tp->platform());
+        platform = std::make_unique<Platform>(tp->platform({.serial = serial.get()}));
     }
     // The window goes before the port and the modem it may still hang up.
     void cleanup() {
@@ -225,6 +224,21 @@ private slots:
         QVERIFY(loggedCalls().isEmpty());
     }
 
+    // The line goes during the wait: told, and the window is as before the dial.
+    void lineLostDuringTheWait() {
+        modem->afterCommand("ATD", 100, [&] { modem->closeLine(); });
+        open();
+        get<QLineEdit>("Text5")->setText("5551234");
+        tp->dialogs.expectMessage(
+            "COMM Port is not available. Change the Communications Port to another port.");
+        get<QToolButton>("Image5")->click();
+        waitForDial();
+        QCOMPARE(text("Text5"), QString("5551234"));
+        QVERIFY(!serial->isOpen());
+        timerStopped();
+        QVERIFY(loggedCalls().isEmpty());
+    }
+
     // Other windows hold their activation steps and the alarm check off while a dial
     // waits, and no longer once it has ended.
     void otherWindowsWaitForTheDial() {
@@ -291,8 +305,7 @@ private slots:
                 return {};
             }
         } dialogs;
-        Platform own{dialogs,    tp->clock, tp->settings, tp->printer,   tp->clipboard,
-                     tp->beeper, *serial,   tp->windows,  tp->activation};
+        Platform own = tp->platform({.dialogs = &dialogs, .serial = serial.get()});
         dialogs.window = new Phonelst(own);
         dialogs.window->findChild<QTimer*>("Timer1")->stop();
         dialogs.window->load();

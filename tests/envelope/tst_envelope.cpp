@@ -51,9 +51,7 @@ struct EnvelopeFixture : WindowFixture<Envelope> {
     void printOnPaper(const QString& pdf) {
         paper = std::make_unique<QtPrinter>(tp->dialogs);
         paper->setPdfOutput(pdf);
-        platform = std::make_unique<Platform>(Platform{tp->dialogs, tp->clock, tp->settings, *paper,
-                                                       tp->clipboard, tp->beeper, tp->nullSerial,
-                                                       tp->windows, tp->activation, tp->notifier});
+        platform = std::make_unique<Platform>(tp->platform({.printer = paper.get()}));
     }
 
     // The records window shows the record of Bea: Ann's with Ann picked, or a shared one.

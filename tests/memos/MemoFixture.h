@@ -34,11 +34,7 @@ inline MemoRecord memo(const QString& to, const QString& from, const QString& te
 }
 
 inline QList<MemoRecord> storedMemos() {
-    const QByteArray all = readFile(QStringLiteral("Memos.dat"));
-    QList<MemoRecord> out;
-    for (qsizetype at = 0; at + MemoRecord::kLength <= all.size(); at += MemoRecord::kLength)
-        out << MemoRecord::fromBytes(all.constData() + at);
-    return out;
+    return stored<MemoRecord>(MemoRecord::kFileName);
 }
 
 inline void writeMemos(const QList<MemoRecord>& memos) {

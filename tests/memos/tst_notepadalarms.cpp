@@ -3,6 +3,7 @@
 #include "NotePadFixture.h"
 
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QTimer>
 
 using namespace pendrake;
@@ -228,6 +229,61 @@ private slots:
                  QStringList{"Incoming Alarm Memo!|There is an Alarm Memo for Mary!"});
     }
 
+    // The alarm asks the recipient's password whether the box shows the name as
+    // picked from the list (with its stored blanks) or as typed (without them).
+    void alarmAsksThePasswordWhateverTheBoxShows_data() {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("answer"); // given at the alarm, twice when wrong
+        QTest::newRow("picked") << false << "pw";
+        QTest::newRow("typed") << true << "pw";
+        QTest::newRow("typed, then a wrong password") << true << "no";
+    }
+    void alarmAsksThePasswordWhateverTheBoxShows() {
+        QFETCH(bool, typed);
+        QFETCH(QString, answer);
+        writeUsers({{"Ann", ""}, {"Mary", "pw"}});
+        writeMemos({memo("Mary", "Bob", "for Mary", "3/1/96 9:00:00 AM", "", "07:00 AM"),
+                    memo("All", "Bob", "for all")});
+        open();
+        view();
+        const QString listed = QString("Mary").leftJustified(25);
+        dialogs().expectPassword("Input Password for '" + (typed ? "Mary" : listed) + "'", "pw");
+        if (typed) {
+            QLineEdit* edit = combo()->lineEdit();
+            edit->selectAll();
+            QTest::keyClicks(edit, "Mary");
+        } else {
+            combo()->setCurrentIndex(combo()->findText(listed));
+        }
+        PENDRAKE_VERIFY_DIALOGS(dialogs());
+        bar()->setValue(2);
+        QCOMPARE(text("Text1"), QString("for all"));
+
+        expectRing("Mary");
+        dialogs().expectPassword("Input Password for 'Mary'", answer);
+        if (answer == "pw") {
+            expectShown();
+        } else {
+            dialogs().expectMessage("Invalid Password");
+            dialogs().expectMessage(
+                "Incorrect password, Click OK then enter the correct password when prompted",
+                "Incorrect password");
+            dialogs().expectPassword("Input Password for 'Mary'", answer);
+            dialogs().expectMessage("Invalid Password");
+            dialogs().expectMessage("The Alarm Memo for Mary can not be shown because of an "
+                                    "incorrect password!\r\n  Switching back to Memo Input Mode.",
+                                    "Alarm memo not shown!");
+        }
+        tickAt(at(7, 0, 10));
+        PENDRAKE_VERIFY_DIALOGS(dialogs());
+        if (answer == "pw") {
+            QCOMPARE(text("Text1"), QString("for Mary"));
+            QCOMPARE(position(), QString("Memo No.  1 0f  2 For Mary"));
+        } else {
+            QVERIFY(!text("Text1").contains("for Mary"));
+        }
+    }
+
     void memoBeingMadeIsSavedFirst_data() {
         QTest::addColumn<QString>("typed");
         QTest::newRow("with a text") << "half a memo";
@@ -314,16 +370,18 @@ private slots:
         QCOMPARE(position(), QString("Memo No.  2 0f  2 For All"));
     }
 
-    void invalidAlarmEndsTheCheck() {
+    void failedReadOfTheMemoEndsTheCheck() {
         writeMemos({memo("All", "Bob", "one"),
                     memo("All", "Bob", "two", "3/1/96 9:00:00 AM", "", "07:00 AM"),
                     memo("All", "Bob", "three", "3/1/96 9:00:00 AM", "", "07:00 AM")});
         open();
         // The file loses its last two records behind the window's back.
         writeFile("Memos.dat", recordsOf({memo("All", "Bob", "one")}));
-        dialogs().expectMessage("There is an invalid alarm in memo number 2 fix as soon as "
-                                "possible!",
-                                "Invalid Alarm");
+        // Told as what it is, not as an invalid alarm.
+        dialogs().expectMessage("The memo file \"Memos.dat\" could not be read, so the alarm of "
+                                "memo number 2 cannot be shown.\r\nRecord 2 is not in Memos.dat "
+                                "(1 records)",
+                                "Memo File Not Read");
         tickAt(at(7, 0));
         QCOMPARE(tp->beeper.beeps, 0);
         // The next check runs as usual.

@@ -72,7 +72,7 @@ class ActivationTest : public QObject {
 private slots:
     void init() {
         work_ = std::make_unique<test::WorkDir>();
-        tp_ = std::make_unique<test::TestPlatform>();
+        tp_ = std::make_unique<test::PlatformFakes>();
         platform_ = std::make_unique<Platform>(tp_->platform());
         a_ = new Probe(*platform_, "Book");
         b_ = new Probe(*platform_, "PendRecs");
@@ -101,10 +101,11 @@ private slots:
     void anotherWindowAskedToTheFrontMakesTheStepsDue();
     void aWaitWithoutALoopHoldsTheStepsOff_data();
     void aWaitWithoutALoopHoldsTheStepsOff();
+    void aWindowClosedBeforeItsStepsRanGetsNone();
 
 private:
     std::unique_ptr<test::WorkDir> work_;
-    std::unique_ptr<test::TestPlatform> tp_;
+    std::unique_ptr<test::PlatformFakes> tp_;
     std::unique_ptr<Platform> platform_;
     QPointer<Probe> a_, b_;
 };
@@ -329,6 +330,22 @@ void ActivationTest::aWaitWithoutALoopHoldsTheStepsOff() {
     delete owner;
     QVERIFY(tracker.betweenCommands());
     QTRY_COMPARE(b_->activations, 1);
+}
+
+// Closed (from its frame, say) while its steps waited for a command: a closed
+// window reloads nothing, and opened again it counts as a first showing.
+void ActivationTest::aWindowClosedBeforeItsStepsRanGetsNone() {
+    ActivationTracker& tracker = platform_->activation;
+    QObject owner;
+    tracker.beginWait(&owner);
+    QVERIFY(bringUp(a_));
+    QVERIFY(tracker.stepsDue(a_));
+    QVERIFY(a_->close());
+    tracker.endWait(&owner);
+    QTest::qWait(100);
+    QCOMPARE(a_->activations, 0);
+    QVERIFY(bringUp(a_));
+    QTRY_COMPARE(a_->activations, 1);
 }
 
 PENDRAKE_TEST_MAIN(ActivationTest)

@@ -46,7 +46,7 @@ bool fits(QWidget* w) {
 
 class CaptionFitTest : public QObject {
     Q_OBJECT
-    TestPlatform tp;
+    PlatformFakes tp;
 
 private slots:
     void clippedCaptionsGetASmallerFontBeforeTheFirstShowing() {

@@ -38,6 +38,7 @@ private slots:
     void unwritableOutputIsReported();
     void environmentForcesPdf();
     void noPrinterWritesPdfAndSaysWhere();
+    void withoutHomeThePdfGoesToTheDataDirectory();
 
 private:
     QStringList lines(const QString& pdf) {
@@ -249,6 +250,23 @@ void PrinterTest::noPrinterWritesPdfAndSaysWhere() {
     QCOMPARE(printer.pdfFiles().size(), 2);
     QVERIFY(printer.pdfFiles().at(0) != printer.pdfFiles().at(1));
     QCOMPARE(lines(printer.pdfFiles().at(0)), QStringList{"no printer here"});
+}
+
+void PrinterTest::withoutHomeThePdfGoesToTheDataDirectory() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("this machine has a printer");
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("HOME");
+    QtPrinter printer(dialogs_);
+    printer.print("no home");
+    dialogs_.expectMessage(QString(), kDefaultTitle, Buttons::Ok, Answer::Ok, Icon::Information);
+    const bool ok = printer.endDoc();
+    qputenv("HOME", home);
+    dialogs_.takeFailures(); // the text names the file
+    QVERIFY(ok);
+    QCOMPARE(printer.pdfFiles().size(), 1);
+    QCOMPARE(QFileInfo(printer.pdfFiles().first()).absolutePath(),
+             QFileInfo(QDir::currentPath()).absoluteFilePath());
+    QCOMPARE(lines(printer.pdfFiles().first()), QStringList{"no home"});
 }
 
 PENDRAKE_TEST_MAIN(PrinterTest)

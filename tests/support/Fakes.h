@@ -142,8 +142,9 @@ public:
     QList<quint32> withdrawn;
 };
 
-// Every fake, bundled into the Platform a window is built with.
-struct TestPlatform {
+// Every fake, bundled; platform() hands out their references as the Platform a
+// window is built with.
+struct PlatformFakes {
     ScriptedDialogs dialogs;
     FakeClock clock;
     MemorySettings settings;
@@ -154,20 +155,31 @@ struct TestPlatform {
     RecordingOpener windows;
     ActivationTracker activation;
     RecordingNotifier notifier;
-    SerialPort* serialOverride = nullptr;
 
-    Platform platform() {
-        return Platform{dialogs,
-                        clock,
+    // Real or test-made services in the place of fakes: a PDF printer, a serial port
+    // on a pseudo-terminal, the window registry, boxes that answer by themselves.
+    struct Instead {
+        Dialogs* dialogs = nullptr;
+        Clock* clock = nullptr;
+        Printer* printer = nullptr;
+        SerialPort* serial = nullptr;
+        WindowOpener* windows = nullptr;
+    };
+    Platform platform() { return platform(Instead{}); }
+    Platform platform(const Instead& instead) {
+        return Platform{instead.dialogs ? *instead.dialogs : dialogs,
+                        instead.clock ? *instead.clock : clock,
                         settings,
-                        printer,
+                        instead.printer ? *instead.printer : printer,
                         clipboard,
                         beeper,
-                        serialOverride ? *serialOverride : nullSerial,
-                        windows,
+                        instead.serial ? *instead.serial : nullSerial,
+                        instead.windows ? *instead.windows : windows,
                         activation,
                         notifier};
     }
 };
+// The name the tests of other branches still use.
+using TestPlatform = PlatformFakes;
 
 } // namespace pendrake::test

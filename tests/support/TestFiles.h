@@ -38,6 +38,17 @@ template <class Record> QByteArray recordsOf(std::initializer_list<Record> recor
     return allBytes(records);
 }
 
+// The whole records in a data file's bytes, and in the file itself, in file order.
+template <class Record> QList<Record> recordsIn(const QByteArray& all) {
+    QList<Record> out;
+    for (qsizetype at = 0; at + Record::kLength <= all.size(); at += Record::kLength)
+        out << Record::fromBytes(all.constData() + at);
+    return out;
+}
+template <class Record> QList<Record> stored(const QString& file) {
+    return recordsIn<Record>(readFile(file));
+}
+
 // Lets no file in this process grow past `bytes` while it lives: writes beyond
 // it fail as on a full disk (SIGXFSZ ignored), a write across it is cut short.
 class FileSizeLimit {

@@ -10,16 +10,26 @@
 
 namespace pendrake::test {
 
+// One user as a fixture gives it; fields left out stay blank.
+inline UserRecord makeUser(const QString& name, const QString& address = QString(),
+                           const QString& city = QString(), const QString& country = QString(),
+                           const QString& phone = QString(), const QString& password = QString()) {
+    UserRecord u;
+    u.UserName = name;
+    u.UserAddress = address;
+    u.UserCity = city;
+    u.UserCountry = country;
+    u.UserPhone = phone;
+    u.UserPassword = password;
+    return u;
+}
+
 // "Book.dat" of users given as (name, password) pairs, in file order.
 inline void writeUsers(const QList<QPair<QString, QString>>& users) {
-    QByteArray all;
-    for (const auto& [name, password] : users) {
-        UserRecord u;
-        u.UserName = name;
-        u.UserPassword = password;
-        all += u.toBytes();
-    }
-    writeFile(QStringLiteral("Book.dat"), all);
+    QList<UserRecord> all;
+    for (const auto& [name, password] : users)
+        all << makeUser(name, {}, {}, {}, {}, password);
+    writeFile(UserRecord::kFileName, recordsOf(all));
 }
 
 } // namespace pendrake::test

@@ -23,13 +23,13 @@ namespace pendrake::test {
 // controls found by object name, as a person sees them.
 template <class W> struct WindowFixture {
     std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<TestPlatform> tp;
+    std::unique_ptr<PlatformFakes> tp;
     std::unique_ptr<Platform> platform;
     std::unique_ptr<W> w;
 
     void setUp() {
         dir = std::make_unique<WorkDir>();
-        tp = std::make_unique<TestPlatform>();
+        tp = std::make_unique<PlatformFakes>();
         platform = std::make_unique<Platform>(tp->platform());
     }
     // Closes the window; every scripted box must have come by then.

@@ -424,9 +424,7 @@ private slots:
     void printToRealPdf() {
         QtPrinter printer(f->dialogs());
         printer.setPdfOutput(pdfOutputPath("users.pdf"));
-        Platform p{f->tp->dialogs,    f->tp->clock,     f->tp->settings,
-                   printer,           f->tp->clipboard, f->tp->beeper,
-                   f->tp->nullSerial, f->tp->windows,   f->tp->activation};
+        Platform p = f->tp->platform({.printer = &printer});
         writeFile("Book.dat", recordsOf(kFindable));
         f->openOn(p);
         f->trigger("prntusers");

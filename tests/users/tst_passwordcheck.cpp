@@ -15,12 +15,12 @@ Q_DECLARE_METATYPE(pendrake::PasswordMatch)
 class PasswordCheckTest : public QObject {
     Q_OBJECT
     std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<TestPlatform> tp;
+    std::unique_ptr<PlatformFakes> tp;
 
 private slots:
     void init() {
         dir = std::make_unique<WorkDir>();
-        tp = std::make_unique<TestPlatform>();
+        tp = std::make_unique<PlatformFakes>();
     }
     void cleanup() {
         PENDRAKE_VERIFY_DIALOGS(tp->dialogs);

@@ -55,7 +55,7 @@ const QByteArray kItems = item("Ann", "apple") + item("Bob", "banana") + item("A
 class TestUserRecordList : public QObject {
     Q_OBJECT
     std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<TestPlatform> tp;
+    std::unique_ptr<PlatformFakes> tp;
     std::unique_ptr<UserRecordList> list;
 
     void openOn(const QByteArray& items) {
@@ -67,7 +67,7 @@ class TestUserRecordList : public QObject {
 private slots:
     void init() {
         dir = std::make_unique<WorkDir>();
-        tp = std::make_unique<TestPlatform>();
+        tp = std::make_unique<PlatformFakes>();
         writeUsers({{"Ann", "Secret"}, {"Bob", ""}});
     }
     void cleanup() {
