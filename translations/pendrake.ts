@@ -2708,4 +2708,11 @@ Later documents are saved in the same folder.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>pendrake::VCard</name>
+    <message>
+        <source>The vCards could not be written to &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

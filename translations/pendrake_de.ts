@@ -2797,4 +2797,11 @@ Weitere Dokumente werden im selben Ordner gespeichert.</translation>
         <translation> konnte nicht gelesen werden: </translation>
     </message>
 </context>
+<context>
+    <name>pendrake::VCard</name>
+    <message>
+        <source>The vCards could not be written to &apos;%1&apos;: %2</source>
+        <translation>Die vCards konnten nicht nach &apos;%1&apos; geschrieben werden: %2</translation>
+    </message>
+</context>
 </TS>
