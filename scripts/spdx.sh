@@ -16,14 +16,14 @@ tag_licence="SPDX-License""-Identifier: GPL-3.0-or-later"
 style() {
   case "$1" in
   LICENSES/* | .reuse/* | debian/changelog | debian/copyright | debian/source/* | \
-    debian/*.install | debian/*.docs | debian/*.links | debian/tests/* | \
+    debian/*.install | debian/*.docs | debian/*.links | debian/*.lintian-overrides | debian/tests/* | \
     packaging/*.metainfo.xml) ;;
   *.argb | *.svg | *.png | *.ts | *.vcf | *.dat | *.json) ;;
   tests/*/fixtures/* | tests/*/corpus/* | tests/*/data/*) ;;
-  *.cpp | *.h | *.hpp | *.cc | *.c) echo slashes ;;
+  *.cpp | *.h | *.hpp | *.cc | *.c | *.h.in | *.cpp.in) echo slashes ;;
   *.sh | *.cmake | */CMakeLists.txt | CMakeLists.txt | *.toml | *.yml | *.yaml | *.desktop | \
     *.gitignore | .clang-format | .ci/* | debian/rules | debian/control | *.py) echo hash ;;
-  *.1) echo roff ;;
+  *.1 | *.1.in) echo roff ;;
   *.md | *.xml | *.html) echo markup ;;
   *) echo unknown ;;
   esac
