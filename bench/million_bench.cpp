@@ -3,19 +3,28 @@
 // Opening each window, View, choosing a user, a Delete beside a plain copy and
 // flush of the same file, re-activation, and the peak resident memory; then a
 // 30 GB sparse "Phone.dat" and "Log.dat".
+#include "AddressList.h"
 #include "AddressRecord.h"
 #include "BenchSupport.h"
+#include "CallLog.h"
 #include "CallRecord.h"
+#include "DialerList.h"
 #include "Grid.h"
 #include "PendRecs.h"
 #include "PhoneLog.h"
 #include "Phonelst.h"
+#include "QtPrinter.h"
+#include "RecordFile.h"
+#include "RecordLines.h"
 #include "UserRecord.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -23,6 +32,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
+#include <type_traits>
 #include <unistd.h>
 
 using namespace pendrake;
@@ -84,6 +94,31 @@ double peakRssMb() {
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss / 1024.0;
 }
+
+// The resident memory's high-water mark from a starting point: the kernel's mark
+// is reset to the present size, so what a command adds on top shows alone.
+class PeakMemory {
+public:
+    PeakMemory() { reset(); }
+    void reset() {
+        QFile refs(QStringLiteral("/proc/self/clear_refs"));
+        if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+        base_ = status("VmRSS:");
+    }
+    // MB above the start, at the highest.
+    double growthMb() const { return std::max(0.0, status("VmHWM:") - base_); }
+
+private:
+    static double status(const char* key) {
+        QFile f(QStringLiteral("/proc/self/status"));
+        if (!f.open(QIODevice::ReadOnly)) return 0;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith(key))
+                return line.mid(int(qstrlen(key))).trimmed().split(' ')[0].toDouble() / 1024;
+        return 0;
+    }
+    double base_ = 0;
+};
 
 // As the registry does: load, show, let the first activation run, paint.
 template <class W> std::unique_ptr<W> openShown(Platform& platform) {
@@ -229,10 +264,12 @@ BENCHMARK(BM_ReactivateRecordsWindow)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BM_ReactivateDialer)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ReactivatePhoneLog)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// All three windows open at once, viewing; the peak resident memory of the whole run
-// so far beside the data files' size.
+// All three windows open at once, viewing: how far the resident memory's high-water
+// mark rose above what the process held before (the data files were written
+// earlier, and their generator's buffers are gone), beside the data files' size.
 void BM_AllWindowsPeakMemory(benchmark::State& state) {
     Platform& p = world().platform;
+    PeakMemory peak;
     for (auto _ : state) {
         auto recs = openShown<PendRecs>(p);
         recs->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
@@ -245,9 +282,251 @@ void BM_AllWindowsPeakMemory(benchmark::State& state) {
                                 QFile(QStringLiteral("Log.dat")).size()) /
                          (1 << 20);
     state.counters["files_MB"] = files;
-    state.counters["peak_rss_MB"] = peakRssMb();
+    state.counters["windows_peak_MB"] = peak.growthMb();
+    state.counters["process_peak_rss_MB"] = peakRssMb();
 }
 BENCHMARK(BM_AllWindowsPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// --- Sort, Print, Export and Import ---
+
+// Where the run's data is, wherever a benchmark's own directory has taken us.
+const QString& worldDir() {
+    static const QString dir = [] {
+        world();
+        return QDir::currentPath();
+    }();
+    return dir;
+}
+
+void copyFromWorld(const QString& name, const QString& as = QString()) {
+    const QString to = as.isEmpty() ? name : as;
+    QFile::remove(to);
+    if (!QFile::copy(QDir(worldDir()).filePath(name), to))
+        qFatal("cannot copy %s", qPrintable(name));
+}
+
+// The whole command, from the menu item to its closing message, on a fresh
+// window over the unsorted million records each time (put back and opened
+// untimed); beside it the growth of the resident memory during the command.
+template <class W> void sortCommand(benchmark::State& state) {
+    worldDir();
+    bench::WindowBench b;
+    copyFromWorld(QStringLiteral("Book.dat"));
+    copyFromWorld(QStringLiteral("Phone.dat"), QStringLiteral("Phone.orig"));
+    double peakMb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(QStringLiteral("Phone.dat"));
+        QFile::copy(QStringLiteral("Phone.orig"), QStringLiteral("Phone.dat"));
+        auto w = openShown<W>(b.platform);
+        QAction* sort = nullptr;
+        if constexpr (std::is_same_v<W, PendRecs>) {
+            w->template findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+            sort = w->template findChild<QAction*>(QStringLiteral("srtmnu"));
+        } else {
+            sort = w->template findChild<QAction*>(QStringLiteral("srt"));
+        }
+        PeakMemory peak;
+        state.ResumeTiming();
+        sort->trigger();
+        state.PauseTiming();
+        peakMb = std::max(peakMb, peak.growthMb());
+        w.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_growth_MB"] = peakMb;
+    state.counters["messages"] = b.dialogs.messages;
+}
+void BM_RecordsSort(benchmark::State& state) {
+    sortCommand<PendRecs>(state);
+}
+void BM_DialerSort(benchmark::State& state) {
+    sortCommand<Phonelst>(state);
+}
+BENCHMARK(BM_RecordsSort)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DialerSort)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A print command of the window for "All" to a real PDF, through the program's
+// printer; each document is removed untimed.
+template <class W> void printCommand(benchmark::State& state, const char* item) {
+    Platform& base = world().platform;
+    QtPrinter printer(world().dialogs);
+    printer.setPdfOutput(QDir::current().filePath(QStringLiteral("printed.pdf")));
+    Platform p{base.dialogs, base.clock,  base.settings, printer,        base.clipboard,
+               base.beeper,  base.serial, base.windows,  base.activation};
+    auto w = openShown<W>(p);
+    if constexpr (std::is_same_v<W, PendRecs>)
+        w->template findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    auto* print = w->template findChild<QAction*>(QString::fromLatin1(item));
+    double peakMb = 0;
+    qint64 pdfBytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PeakMemory peak;
+        state.ResumeTiming();
+        print->trigger();
+        state.PauseTiming();
+        peakMb = std::max(peakMb, peak.growthMb());
+        pdfBytes = QFile(printer.pdfFiles().last()).size();
+        QFile::remove(printer.pdfFiles().last());
+        state.ResumeTiming();
+    }
+    state.counters["peak_growth_MB"] = peakMb;
+    state.counters["pdf_MB"] = double(pdfBytes) / (1 << 20);
+    w.reset();
+}
+
+// The floor: the same lines, already made, drawn by a plain QPainter loop, one
+// drawText() a line and a new page when one is full, into a PDF pdftotext reads.
+void printFloor(benchmark::State& state, RecordLines lines) {
+    QStringList all;
+    while (lines.next(all)) {
+    }
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QStringLiteral("floor.pdf"));
+        QPainter painter;
+        if (!painter.begin(&printer)) qFatal("no PDF");
+        const QFontMetricsF metrics(painter.font(), &printer);
+        const qreal height = printer.height();
+        qreal y = 0;
+        for (const QString& line : std::as_const(all)) {
+            if (y + metrics.lineSpacing() > height) {
+                printer.newPage();
+                y = 0;
+            }
+            painter.drawText(QPointF(0, y + metrics.ascent()), line);
+            y += metrics.lineSpacing();
+        }
+        painter.end();
+    }
+    QFile::remove(QStringLiteral("floor.pdf"));
+    state.counters["lines"] = double(all.size());
+}
+
+void BM_DialerPrint(benchmark::State& state) {
+    printCommand<Phonelst>(state, "prtall");
+}
+void BM_DialerPrintFloor(benchmark::State& state) {
+    world();
+    RecordFile phone;
+    phone.open(QStringLiteral("Phone.dat"), AddressRecord::kLength);
+    printFloor(state, dialer::printLines(phone, QStringLiteral("All")));
+}
+void BM_PhoneLogPrint(benchmark::State& state) {
+    printCommand<PhoneLog>(state, "pthislog");
+}
+void BM_PhoneLogPrintFloor(benchmark::State& state) {
+    world();
+    RecordFile log;
+    log.open(QStringLiteral("Log.dat"), CallRecord::kLength);
+    printFloor(state, calllog::printLines(log, QStringLiteral("All"), false));
+}
+void BM_RecordsPrint(benchmark::State& state) {
+    printCommand<PendRecs>(state, "prtthis");
+}
+BENCHMARK(BM_DialerPrint)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DialerPrintFloor)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PhoneLogPrint)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PhoneLogPrintFloor)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RecordsPrint)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Export vCards of "All" (its 100,000 shared records), the whole command with its
+// fsync and message, from the million-record file and from a file of just those.
+void exportCommand(benchmark::State& state, bench::WindowBench& b) {
+    auto w = openShown<PendRecs>(b.platform);
+    auto* exportCards = w->findChild<QAction*>(QStringLiteral("expvcards"));
+    b.dialogs.file = QDir::current().filePath(QStringLiteral("All.vcf"));
+    double peakMb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PeakMemory peak;
+        state.ResumeTiming();
+        exportCards->trigger();
+        state.PauseTiming();
+        peakMb = std::max(peakMb, peak.growthMb());
+        state.counters["vcf_MB"] = double(QFile(b.dialogs.file).size()) / (1 << 20);
+        QFile::remove(b.dialogs.file);
+        state.ResumeTiming();
+    }
+    state.counters["peak_growth_MB"] = peakMb;
+}
+void BM_Export100kOf1M(benchmark::State& state) {
+    world();
+    exportCommand(state, world());
+}
+void BM_Export100kOf100k(benchmark::State& state) {
+    worldDir();
+    bench::WindowBench b;
+    copyFromWorld(QStringLiteral("Book.dat"));
+    QByteArray shared;
+    {
+        RecordFile phone;
+        phone.open(QDir(worldDir()).filePath(QStringLiteral("Phone.dat")), AddressRecord::kLength);
+        phone.scan([&](qint64, const char* r) {
+            if (ownedBy(r, QStringLiteral("All")) &&
+                shared.size() < qsizetype(kRecords / 10) * AddressRecord::kLength)
+                shared.append(r, AddressRecord::kLength);
+            return true;
+        });
+    }
+    bench::writeFile(QStringLiteral("Phone.dat"), shared);
+    exportCommand(state, b);
+}
+BENCHMARK(BM_Export100kOf1M)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Export100kOf100k)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Import vCards: 10,000 cards for "All", the whole command with its replace and
+// message, into the million-record file and into an empty one; the file is cut
+// back untimed after each.
+QByteArray tenThousandCards() {
+    QByteArray out;
+    for (int i = 0; i < 10000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        out += "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ada Lovelace " + n + "\r\nN:Lovelace " + n +
+               ";Ada;;;\r\nTEL;VALUE=uri;TYPE=\"voice,home\":tel:+44-20-7946-" + n +
+               "\r\nADR;TYPE=home:;;" + n +
+               " St James's Square;London;;SW1Y 4JH;United Kingdom\r\nEND:VCARD\r\n";
+    }
+    return out;
+}
+void importCommand(benchmark::State& state, bool intoMillion) {
+    worldDir();
+    bench::WindowBench b;
+    copyFromWorld(QStringLiteral("Book.dat"));
+    if (intoMillion)
+        copyFromWorld(QStringLiteral("Phone.dat"));
+    else
+        bench::writeFile(QStringLiteral("Phone.dat"), QByteArray());
+    const qint64 size = QFile(QStringLiteral("Phone.dat")).size();
+    bench::writeFile(QStringLiteral("cards.vcf"), tenThousandCards());
+    b.dialogs.file = QDir::current().filePath(QStringLiteral("cards.vcf"));
+    auto w = openShown<PendRecs>(b.platform);
+    auto* importCards = w->findChild<QAction*>(QStringLiteral("impvcards"));
+    double peakMb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PeakMemory peak;
+        state.ResumeTiming();
+        importCards->trigger();
+        state.PauseTiming();
+        peakMb = std::max(peakMb, peak.growthMb());
+        state.counters["added"] =
+            double(QFile(QStringLiteral("Phone.dat")).size() - size) / AddressRecord::kLength;
+        if (::truncate("Phone.dat", size) != 0) qFatal("cannot cut the file back");
+        state.ResumeTiming();
+    }
+    state.counters["peak_growth_MB"] = peakMb;
+}
+void BM_Import10kInto1M(benchmark::State& state) {
+    importCommand(state, true);
+}
+void BM_Import10kIntoEmpty(benchmark::State& state) {
+    importCommand(state, false);
+}
+BENCHMARK(BM_Import10kInto1M)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Import10kIntoEmpty)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // 30 GB sparse "Phone.dat" and "Log.dat" (run it alone for its own peak memory):
 // each window opens, says how far it lists, and stays usable.

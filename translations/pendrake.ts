@@ -95,6 +95,21 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another document is being printed. Print again when it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing… page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Pendrake is busy; it will take the link when it is free.</source>
@@ -659,6 +674,10 @@ The scroll bar at the bottom allows navigation through records.  It works like a
         <source>The users book is full: it holds at most %1 users, so no new user can be added</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pendrake – Users</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pendrake::BookLogic</name>
@@ -746,7 +765,9 @@ The scroll bar at the bottom allows navigation through records.  It works like a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Printed with Pendrake v%1</source>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Printed with Pendrake v%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -945,6 +966,10 @@ Cancel: Exits.<byte value="xd"/>
     </message>
     <message>
         <source>Print?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendrake – Envelope</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1460,6 +1485,14 @@ More help available in main help or &apos;MemoPad.txt&apos;.</source>
     </message>
     <message>
         <source>Memo File Not Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendrake – Memos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendrake – Memo Picture</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2035,6 +2068,14 @@ Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;
         <source> of &apos;%1&apos; exported to &apos;%2&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pendrake – Address Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting vCards… %1 records</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pendrake::PhoneLink</name>
@@ -2182,6 +2223,14 @@ User Log: This allows a choice of users and their respective phone log files.</s
     </message>
     <message>
         <source>Phone Log Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendrake – Phone Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone log could not be read: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2449,6 +2498,10 @@ User Log: This allows a choice of users and their respective phone log files.</s
     </message>
     <message>
         <source>Sort Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendrake – Dialer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

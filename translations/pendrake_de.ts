@@ -95,6 +95,21 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Another document is being printed. Print again when it is done.</source>
+        <translation>Es wird bereits ein anderes Dokument gedruckt. Drucken Sie erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>Printing… page %1</source>
+        <translation>Drucke… Seite %1</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Pendrake is busy; it will take the link when it is free.</source>
@@ -679,6 +694,10 @@ Mit der Bildlaufleiste unten blättern Sie durch die Datensätze.  Sie funktioni
         <source>The users book is full: it holds at most %1 users, so no new user can be added</source>
         <translation>Das Benutzerbuch ist voll: Es fasst höchstens %1 Benutzer, daher kann kein neuer Benutzer hinzugefügt werden</translation>
     </message>
+    <message>
+        <source>Pendrake – Users</source>
+        <translation>Pendrake – Benutzer</translation>
+    </message>
 </context>
 <context>
     <name>pendrake::BookLogic</name>
@@ -766,8 +785,12 @@ Mit der Bildlaufleiste unten blättern Sie durch die Datensätze.  Sie funktioni
         <translation>Nummer</translation>
     </message>
     <message>
-        <source>Printed with Pendrake v%1</source>
-        <translation>Gedruckt mit Pendrake v%1</translation>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Printed with Pendrake v%1</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Gedruckt mit Pendrake v%1</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1003,10 @@ Abbrechen: Schließt das Fenster.<byte value="xd"/>
     <message>
         <source>Print?</source>
         <translation>Drucken?</translation>
+    </message>
+    <message>
+        <source>Pendrake – Envelope</source>
+        <translation>Pendrake – Umschlag</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1544,14 @@ Weitere Hilfe in der Hilfe des Hauptfensters oder in &apos;MemoPad.txt&apos;.</t
     <message>
         <source>Memo File Not Read</source>
         <translation>Notizdatei nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Pendrake – Memos</source>
+        <translation>Pendrake – Notizen</translation>
+    </message>
+    <message>
+        <source>Pendrake – Memo Picture</source>
+        <translation>Pendrake – Notizbild</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2150,14 @@ Anrufliste:  Zeigt die Anrufe, die der &apos;Telefonwähler&apos; gewählt hat.<
         <source> of &apos;%1&apos; exported to &apos;%2&apos;.</source>
         <translation> von &apos;%1&apos; nach &apos;%2&apos; exportiert.</translation>
     </message>
+    <message>
+        <source>Pendrake – Address Records</source>
+        <translation>Pendrake – Adressen</translation>
+    </message>
+    <message>
+        <source>Exporting vCards… %1 records</source>
+        <translation>vCards werden exportiert… %1 Datensätze</translation>
+    </message>
 </context>
 <context>
     <name>pendrake::PhoneLink</name>
@@ -2270,6 +2313,14 @@ Anrufe von: Hier wählen Sie den Benutzer und seine Anrufliste.</translation>
     <message>
         <source>Phone Log Help</source>
         <translation>Hilfe zur Anrufliste</translation>
+    </message>
+    <message>
+        <source>Pendrake – Phone Log</source>
+        <translation>Pendrake – Anrufliste</translation>
+    </message>
+    <message>
+        <source>The phone log could not be read: </source>
+        <translation>Die Anrufliste konnte nicht gelesen werden: </translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2588,10 @@ Anrufe von: Hier wählen Sie den Benutzer und seine Anrufliste.</translation>
     <message>
         <source>Sort Successful</source>
         <translation>Sortieren erfolgreich</translation>
+    </message>
+    <message>
+        <source>Pendrake – Dialer</source>
+        <translation>Pendrake – Telefonwähler</translation>
     </message>
 </context>
 <context>

@@ -21,12 +21,18 @@ struct Segment {
 };
 using R = AddressRecord;
 // Name, street, phone, rate and period; the dialer's key is name, phone, rate and
-// period as they lie, side by side.
+// period as they lie, side by side, held as its fields so that each loses its own
+// trailing blanks (the order of fixed-width parts one after another is that of the
+// whole).
 constexpr Segment kRecordsWindowKey[] = {{R::kNameOffset, R::kNameWidth},
                                          {R::kStreetOffset, R::kStreetWidth},
                                          {R::kPhoneOffset, R::kPhoneWidth},
                                          {R::kRateOffset, R::kRateWidth + R::kRatePeriodWidth}};
-constexpr Segment kDialerKey[] = {{R::kNameOffset, R::kStreetOffset - R::kNameOffset}};
+constexpr Segment kDialerKey[] = {{R::kNameOffset, R::kNameWidth},
+                                  {R::kPhoneOffset, R::kPhoneWidth},
+                                  {R::kRateOffset, R::kRateWidth + R::kRatePeriodWidth}};
+static_assert(R::kNameOffset + R::kNameWidth == R::kPhoneOffset &&
+              R::kPhoneOffset + R::kPhoneWidth == R::kRateOffset);
 
 // The user as stored bytes, or nothing when its text cannot be stored at all
 // (a name with characters outside Windows-1252 owns no record).
@@ -95,12 +101,12 @@ public:
 
     void reserve(std::size_t n) { entries_.reserve(n); }
 
-    // The record numbers in key order; equal keys keep their file order.
+    // The record numbers in key order; equal keys keep their file order (the
+    // entries are made in file order, and a merge sort has no worst case).
     template <std::size_t N> std::vector<quint32> sortedNumbers(const Segment (&)[N]) {
-        std::sort(entries_.begin(), entries_.end(), [this](const Entry& x, const Entry& y) {
+        std::stable_sort(entries_.begin(), entries_.end(), [this](const Entry& x, const Entry& y) {
             if (x.prefix != y.prefix) return x.prefix < y.prefix;
-            if (const int c = compare<N>(x.at, y.at); c != 0) return c < 0;
-            return x.number < y.number;
+            return compare<N>(x.at, y.at) < 0;
         });
         std::vector<quint32> numbers;
         numbers.reserve(entries_.size());
@@ -232,8 +238,26 @@ bool ownedBy(const char* record, const QString& user) {
     return owns(record, ownerBytes(user));
 }
 
+OwnedBy::OwnedBy(const QString& user, bool withShared) : withShared_(withShared) {
+    Owner o = ownerBytes(user);
+    owner_ = std::move(o.bytes);
+    valid_ = o.valid && owner_.size() <= AddressRecord::kOwnerWidth;
+    if (valid_) padded_ = owner_.leftJustified(AddressRecord::kOwnerWidth, ' ');
+}
+
+bool OwnedBy::operator()(const char* record) const {
+    const char* field = record + AddressRecord::kOwnerOffset;
+    // Most fields start with their text: then only the padded form can match.
+    if (field[0] != ' ' && (!withShared_ || field[0] != 'A'))
+        return valid_ && std::memcmp(field, padded_.constData(), AddressRecord::kOwnerWidth) == 0;
+    const QByteArrayView stored =
+        field::trimmed(record + AddressRecord::kOwnerOffset, AddressRecord::kOwnerWidth);
+    if (withShared_ && stored == QByteArrayView(kAll)) return true;
+    return valid_ && stored == QByteArrayView(owner_);
+}
+
 std::function<bool(const char* record)> ownerTest(const QString& user) {
-    return [owner = ownerBytes(user)](const char* record) { return owns(record, owner); };
+    return OwnedBy(user);
 }
 
 void sortAddresses(QByteArray& allRecords, AddressOrder order) {

@@ -31,6 +31,18 @@ bool ownedBy(const char* record, const QString& user);
 // The same test with the user's bytes worked out once, for a whole list.
 std::function<bool(const char* record)> ownerTest(const QString& user);
 
+// The same rule with the user's stored form worked out once, for many records;
+// without the shared ones, the rule of recordsOwnedBy.
+class OwnedBy {
+public:
+    explicit OwnedBy(const QString& user, bool withShared = true);
+    bool operator()(const char* record) const;
+
+private:
+    QByteArray owner_, padded_; // the stored form, and it blank-padded to the field
+    bool valid_ = false, withShared_ = true;
+};
+
 enum class AddressOrder {
     RecordsWindow, // name, street, phone, rate and period
     Dialer,        // name, phone, rate and period

@@ -13,7 +13,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kIndent = QString(11, QLatin1Char(' '));
 } // namespace
 
-// Stored in a record\'s phone field as the mark that asks for a number: data, so
+// Stored in a record's phone field as the mark that asks for a number: data, so
 // never translated.
 const QString kEnterPhonePrompt = QStringLiteral("Click here to enter phone number");
 
@@ -30,26 +30,29 @@ bool addressContains(const char* record, const QString& text) {
     return false;
 }
 
-QStringList userRecordsPrintout(const QByteArray& allRecords, const QString& userBoxText) {
-    QStringList items;
-    items << kCrLf + kCrLf +
-                 QCoreApplication::translate("pendrake::AddressText",
-                                             "Address/Phone Records/Pendrake v%1")
-                     .arg(QLatin1String(kVersion));
-    items << kCrLf + kCrLf + QCoreApplication::translate("pendrake::AddressText", "Records for: ") +
-                 userBoxText + kCrLf + kCrLf;
-    for (const qint64 n : ownedRecords(allRecords, userBoxText)) {
-        const AddressRecord r =
-            AddressRecord::fromBytes(allRecords.constData() + (n - 1) * AddressRecord::kLength);
-        items << QCoreApplication::translate("pendrake::AddressText", "Name:      ") + r.AddrName
-              << QCoreApplication::translate("pendrake::AddressText", "Address:   ") + r.AddrStreet
-              << kIndent + r.AddrCity << kIndent + r.AddrCountry
-              << QCoreApplication::translate("pendrake::AddressText", "Telephone: ") + r.AddrPhone +
-                     kCrLf + kCrLf;
-    }
-    items << QCoreApplication::translate("pendrake::AddressText", "Printed with Pendrake(R) v%1")
-                 .arg(QLatin1String(kVersion));
-    return items;
+RecordLines userRecordsPrintout(const RecordFile& file, const QString& userBoxText) {
+    const QStringList head = {
+        kCrLf + kCrLf +
+            QCoreApplication::translate("pendrake::AddressText",
+                                        "Address/Phone Records/Pendrake v%1")
+                .arg(QLatin1String(kVersion)),
+        kCrLf + kCrLf + QCoreApplication::translate("pendrake::AddressText", "Records for: ") +
+            userBoxText + kCrLf + kCrLf};
+    return RecordLines(
+        file, head,
+        [owned = OwnedBy(userBoxText)](const char* record, QStringList& items) {
+            if (!owned(record)) return;
+            const AddressRecord r = AddressRecord::fromBytes(record);
+            items << QCoreApplication::translate("pendrake::AddressText", "Name:      ") +
+                         r.AddrName
+                  << QCoreApplication::translate("pendrake::AddressText", "Address:   ") +
+                         r.AddrStreet
+                  << kIndent + r.AddrCity << kIndent + r.AddrCountry
+                  << QCoreApplication::translate("pendrake::AddressText", "Telephone: ") +
+                         r.AddrPhone + kCrLf + kCrLf;
+        },
+        {QCoreApplication::translate("pendrake::AddressText", "Printed with Pendrake(R) v%1")
+             .arg(QLatin1String(kVersion))});
 }
 
 const TrText kAddressHelpTitle{

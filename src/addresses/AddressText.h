@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "RecordLines.h"
+
 namespace pendrake {
 
 // Texts and checks of the records window that touch no control.
@@ -23,8 +25,8 @@ bool isEnterPhonePrompt(const QString& storedPhone);
 bool addressContains(const char* record, const QString& text);
 
 // The print items of "Print This User's Records", one Printer::print call each:
-// the records of `allRecords` the user box text sees, in file order.
-QStringList userRecordsPrintout(const QByteArray& allRecords, const QString& userBoxText);
+// the records of the file the user box text sees, in file order, made as they print.
+RecordLines userRecordsPrintout(const RecordFile& file, const QString& userBoxText);
 
 // The "Basic Help" box of the records window.
 extern const TrText kAddressHelpTitle;

@@ -65,6 +65,7 @@ PendRecs::PendRecs(Platform& platform, QWidget* parent)
     setWindowTitle(tr("Addresses/Phone Records"));
     buildControls();
     buildMenus();
+    addStandardKeys({.exit = "exitmnu", .help = "bhelpmnu", .print = "prtthis", .find = "findmnu"});
     setInnerSize(5055, 4845);
     move(twipsToPixels(1860), twipsToPixels(1560));
 }
@@ -72,22 +73,14 @@ PendRecs::PendRecs(Platform& platform, QWidget* parent)
 PendRecs::~PendRecs() = default;
 
 void PendRecs::buildControls() {
-    updatePicture_ = toolPicture("Image7", tr("Update"), "document-save",
-                                 QStyle::SP_DialogSaveButton, 0, 0, 495);
-    deletePicture_ =
-        toolPicture("Image3", tr("Delete"), "edit-delete", QStyle::SP_TrashIcon, 600, 0, 495);
-    sortPicture_ = toolPicture("Image5", tr("Sort"), "view-sort-ascending", QStyle::SP_ArrowDown,
-                               1200, 0, 480);
-    findPicture_ = toolPicture("Image6", tr("Find"), "edit-find", QStyle::SP_FileDialogContentsView,
-                               1800, 0, 495);
-    undoPicture_ =
-        toolPicture("Image4", tr("Undo"), "edit-undo", QStyle::SP_ArrowBack, 2400, 0, 495);
-    envelopePicture_ = toolPicture("Image1", windows::kEnvelope, "mail-message-new",
-                                   QStyle::SP_FileIcon, 3120, 0, 495);
-    helpPicture_ = toolPicture("Picture2", tr("Help"), "help-contents", QStyle::SP_DialogHelpButton,
-                               3960, 0, 495);
-    exitPicture_ = toolPicture("Picture1", tr("Exit"), "application-exit",
-                               QStyle::SP_DialogCloseButton, 4560, 0, 495);
+    updatePicture_ = toolPicture("Image7", tr("Update"), "document-save", 0, 0, 495);
+    deletePicture_ = toolPicture("Image3", tr("Delete"), "edit-delete", 600, 0, 495);
+    sortPicture_ = toolPicture("Image5", tr("Sort"), "view-sort-ascending", 1200, 0, 480);
+    findPicture_ = toolPicture("Image6", tr("Find"), "edit-find", 1800, 0, 495);
+    undoPicture_ = toolPicture("Image4", tr("Undo"), "edit-undo", 2400, 0, 495);
+    envelopePicture_ = toolPicture("Image1", windows::kEnvelope, "mail-send", 3120, 0, 495);
+    helpPicture_ = toolPicture("Picture2", tr("Help"), "help-contents", 3960, 0, 495);
+    exitPicture_ = toolPicture("Picture1", tr("Exit"), "application-exit", 4560, 0, 495);
     pictureCaptions_ = named(new QLabel(tr("Update  Delete     Sort       Find     Undo     "
                                            "Envelope        Help      Exit")),
                              "Label10");
@@ -134,7 +127,7 @@ void PendRecs::buildControls() {
     auto clickable = [this](QLabel* caption, const char* name, const QString& text,
                             const QString& spoken, int left, int top, int width) {
         auto* l = named(new ClickLabel(text), QString::fromLatin1(name));
-        whiteBackground(l);
+        entryBackground(l);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         l->setValueName(spoken);

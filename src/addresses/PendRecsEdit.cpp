@@ -15,7 +15,7 @@
 namespace pendrake {
 
 namespace {
-// The phone label\'s prompt is also what an imported record without a number holds
+// The phone label's prompt is also what an imported record without a number holds
 // (kEnterPhonePrompt): data, so never translated.
 const QString kAskPhone = QStringLiteral("Click here to enter phone number");
 const TrText kBeginPrompt{

@@ -8,6 +8,7 @@
 #include "PasswordCheck.h"
 #include "Platform.h"
 #include "Printer.h"
+#include "Progress.h"
 #include "TextForms.h"
 
 #include <QComboBox>
@@ -90,13 +91,10 @@ void PendRecs::printUserRecords() {
                                 PasswordMatch::FirstWithPassword) != Access::Refused;
     }
     if (allowed) {
-        QByteArray all;
-        phoneFile_.readAll(all);
-        Printer& printer = platform().printer;
-        for (const QString& item : userRecordsPrintout(all, shown))
-            printer.print(item);
         // A failed job has already been explained by the printer.
-        printer.endDoc();
+        RecordLines lines = userRecordsPrintout(phoneFile_, shown);
+        printDocument(this, platform(), tr("Pendrake \u2013 Address Records"), lines,
+                      QStringLiteral("The Address/Phone Records could not be read.\r\n"));
     }
     activated();
 }

@@ -7,6 +7,7 @@
 #include "IntlPrefix.h"
 #include "PasswordCheck.h"
 #include "Platform.h"
+#include "Progress.h"
 #include "RecordFile.h"
 #include "TextForms.h"
 #include "VCard.h"
@@ -24,6 +25,8 @@ const TrText kExportTitle{"pendrake::PendRecs",
 const TrText kFilter{
     "pendrake::PendRecs",
     QT_TRANSLATE_NOOP("pendrake::PendRecs", "vCard files (*.vcf *.vcard);;All files (*)")};
+// Records read and written between two looks at the event loop and Cancel.
+constexpr qint64 kExportSlice = 8192;
 
 QString plural(qsizetype n, const char* one, const char* many) {
     return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
@@ -92,14 +95,20 @@ void PendRecs::exportVCards() {
     Dialogs& d = platform().dialogs;
     QString owner;
     if (!vcardUser(owner)) return;
-    QByteArray all;
-    if (!phoneFile_.readAll(all)) {
-        d.message(tr("The Address/Phone Records could not be read.\r\n") + phoneFile_.errorString(),
-                  kExportTitle);
+    const QString readFailure = tr("The Address/Phone Records could not be read.\r\n");
+    // Where the user's records begin, read a block at a time: the file is never held,
+    // and the records are counted as they are written.
+    const OwnedBy owned(owner, false);
+    const qint64 last = phoneFile_.count();
+    qint64 first = 0;
+    if (!phoneFile_.scan([&](qint64 n, const char* r) {
+            if (owned(r)) first = n;
+            return first == 0;
+        })) {
+        d.message(readFailure + phoneFile_.errorString(), kExportTitle);
         return;
     }
-    const std::vector<qint64> numbers = recordsOwnedBy(all, owner);
-    if (numbers.empty()) {
+    if (first == 0) {
         d.message(tr("No Address/Phone Records for '%1', nothing to export.").arg(owner),
                   kExportTitle);
         return;
@@ -116,11 +125,44 @@ void PendRecs::exportVCards() {
         return;
     }
     QString error;
-    if (!vcard::writeFile(path, vcard::write(all, numbers), &error)) {
+    vcard::CardFile cards(path);
+    if (!cards.open(&error)) {
         d.message(error, kExportTitle);
         return;
     }
-    d.message(plural(qsizetype(numbers.size()), "Address/Phone Record", "Address/Phone Records") +
+    // The records from there on are read in blocks and written as cards as they come,
+    // up to the count taken before the file box; a file changed meanwhile gives
+    // none of another user's, as each is checked as it is written.
+    Progress progress(this);
+    qsizetype written = 0;
+    for (qint64 from = first; from <= last; from += kExportSlice) {
+        const qint64 to = std::min(last, from + kExportSlice - 1);
+        bool ok = true;
+        if (!phoneFile_.scan(
+                [&](qint64, const char* r) {
+                    if (owned(r)) {
+                        ok = cards.add(r);
+                        ++written;
+                    }
+                    return ok;
+                },
+                from, to)) {
+            cards.cancel();
+            d.message(readFailure + phoneFile_.errorString(), kExportTitle);
+            return;
+        }
+        if (!ok) break; // commit() tells why
+        const double share = double(to - first + 1) / double(last - first + 1);
+        if (!progress.step(tr("Exporting vCards\u2026 %1 records").arg(written), share)) {
+            cards.cancel(); // no part of the cards is left
+            return;
+        }
+    }
+    if (!cards.commit(&error)) {
+        d.message(error, kExportTitle);
+        return;
+    }
+    d.message(plural(written, "Address/Phone Record", "Address/Phone Records") +
                   tr(" of '%1' exported to '%2'.").arg(owner, shown),
               kExportTitle);
 }

@@ -956,6 +956,53 @@ bool writeFile(const QString& path, const QByteArray& cards, QString* error) {
     return true;
 }
 
+CardFile::CardFile(const QString& path) : file_(std::make_unique<QSaveFile>(path)) {}
+
+CardFile::~CardFile() {
+    cancel();
+}
+
+QString CardFile::failure() const {
+    return QStringLiteral("The vCards could not be written to '%1': %2")
+        .arg(QFileInfo(file_->fileName()).fileName(), file_->errorString());
+}
+
+bool CardFile::open(QString* error) {
+    if (file_->open(QIODevice::WriteOnly)) {
+        buffer_.reserve(kBuffer + 4096);
+        return true;
+    }
+    *error = failure();
+    failed_ = true;
+    return false;
+}
+
+bool CardFile::flush() {
+    if (!failed_ && file_->write(buffer_) != buffer_.size()) failed_ = true;
+    buffer_.clear();
+    return !failed_;
+}
+
+bool CardFile::add(const char* record) {
+    if (failed_) return false;
+    CardWriter writer(buffer_);
+    appendCard(writer, record);
+    return buffer_.size() < kBuffer || flush();
+}
+
+bool CardFile::commit(QString* error) {
+    if (flush() && file_->commit()) return true;
+    *error = failure();
+    cancel();
+    return false;
+}
+
+void CardFile::cancel() {
+    if (file_->isOpen()) file_->cancelWriting();
+    if (file_->isOpen()) file_->commit(); // discards what was written, as cancelled
+    buffer_.clear();
+}
+
 namespace {
 QString count(int n, const char* one, const char* many) {
     return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);

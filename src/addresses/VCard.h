@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <vector>
+
+class QSaveFile;
 
 namespace pendrake::vcard {
 
@@ -67,6 +70,34 @@ bool readFile(const QString& path, const QString& owner, const QString& intlPref
 // Writes the cards to the file in one step: it holds either all of them or, on
 // failure, what it held before.
 bool writeFile(const QString& path, const QByteArray& cards, QString* error);
+
+// A vCard file written as the records are handed over, a buffer at a time, so
+// that no export holds all its cards; like writeFile it is replaced in one step
+// at commit(), and a file given up (cancel(), or destroyed before commit) stays
+// as it was, with no part of the cards left anywhere.
+class CardFile {
+public:
+    explicit CardFile(const QString& path);
+    ~CardFile();
+    CardFile(const CardFile&) = delete;
+    CardFile& operator=(const CardFile&) = delete;
+
+    bool open(QString* error);
+    // One record's card. False once writing has failed (commit then says why).
+    bool add(const char* record);
+    bool commit(QString* error);
+    void cancel();
+
+    static constexpr qsizetype kBuffer = 1 << 20;
+
+private:
+    bool flush();
+    QString failure() const;
+
+    std::unique_ptr<QSaveFile> file_;
+    QByteArray buffer_;
+    bool failed_ = false;
+};
 
 // The closing message of an import of the file's cards as records for the owner.
 QString importMessage(const ReadResult& read, const Records& records, const QString& owner);

@@ -25,8 +25,9 @@ AlarmWatch::~AlarmWatch() {
 void AlarmWatch::start() {
     minutes_.fellDue(clock_.now());
     timer_.start();
-    // The minute of starting is checked at once, not a timer's interval later.
-    QTimer::singleShot(0, this, &AlarmWatch::check);
+    // The minute of starting is checked soon, not a timer's interval later; not at once,
+    // so reading a large file does not hold up the first window.
+    QTimer::singleShot(kFirstCheckMs, this, &AlarmWatch::check);
 }
 
 void AlarmWatch::check() {

@@ -23,11 +23,12 @@ public:
     ~AlarmWatch() override;
 
     alarms::DueMinutes& minutes() { return minutes_; }
-    // Checks now and then every kIntervalMs.
+    // Checks after kFirstCheckMs, then every kIntervalMs.
     void start();
     void stop() { timer_.stop(); }
     bool running() const { return timer_.isActive(); }
     static constexpr int kIntervalMs = 56000;
+    static constexpr int kFirstCheckMs = 1000;
 
 public slots:
     // One tick of the timer: the check, unless the memo pad is open.

@@ -1,7 +1,11 @@
 #include "Backup.h"
 
+#include "AddressRecord.h"
+#include "CallRecord.h"
 #include "Dialogs.h"
+#include "MemoRecord.h"
 #include "RecordFile.h"
+#include "UserRecord.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,14 +18,14 @@ namespace pendrake {
 namespace {
 
 struct Pair {
-    const char* data;
+    const QString* data; // the record type's file name
     const char* backup;
 };
 // The order in which the files are copied.
-constexpr std::array<Pair, 4> kCopyOrder{{{"Memos.dat", "Memos.bak"},
-                                          {"Phone.dat", "Phone.bak"},
-                                          {"Book.dat", "Book.bak"},
-                                          {"Log.dat", "Log.bak"}}};
+constexpr std::array<Pair, 4> kCopyOrder{{{&MemoRecord::kFileName, "Memos.bak"},
+                                          {&AddressRecord::kFileName, "Phone.bak"},
+                                          {&UserRecord::kFileName, "Book.bak"},
+                                          {&CallRecord::kFileName, "Log.bak"}}};
 // The order in which they are checked.
 constexpr std::array<int, 4> kCheckOrder{0, 3, 1, 2};
 
@@ -65,10 +69,10 @@ const Run kRestore{
     QT_TRANSLATE_NOOP("Backup", "Restore Complete")};
 
 QString sourceOf(const Pair& p, bool toBackups) {
-    return QString::fromLatin1(toBackups ? p.data : p.backup);
+    return toBackups ? *p.data : QString::fromLatin1(p.backup);
 }
 QString targetOf(const Pair& p, bool toBackups) {
-    return QString::fromLatin1(toBackups ? p.backup : p.data);
+    return toBackups ? QString::fromLatin1(p.backup) : *p.data;
 }
 
 bool allExist(bool backups) {
@@ -79,8 +83,7 @@ bool allExist(bool backups) {
 
 bool anyInUse() {
     for (const Pair& p : kCopyOrder)
-        if (OpenFiles::isOpen(QString::fromLatin1(p.data)) ||
-            OpenFiles::isOpen(QString::fromLatin1(p.backup)))
+        if (OpenFiles::isOpen(*p.data) || OpenFiles::isOpen(QString::fromLatin1(p.backup)))
             return true;
     return false;
 }

@@ -69,25 +69,48 @@ QStringList gridCells(int position, const CallRecord& call) {
             call.CallTime};
 }
 
+namespace {
+
+QStringList printHead(const QString& user, bool oneOfCopies) {
+    const QString crlf = QStringLiteral("\r\n");
+    return {(oneOfCopies ? crlf + crlf : QString()) +
+                QCoreApplication::translate("pendrake::CallLog", "Phone Log/Pendrake v%1")
+                    .arg(QLatin1String(kVersion)),
+            crlf + crlf + crlf +
+                QCoreApplication::translate("pendrake::CallLog", "\t\t\tPhone Log for ") +
+                text::trimBlanks(user) + crlf,
+            QCoreApplication::translate("pendrake::CallLog", "Date") + QString(26, u' ') +
+                QCoreApplication::translate("pendrake::CallLog", "Call To") + QString(18, u' ') +
+                QCoreApplication::translate("pendrake::CallLog", "Number") + crlf + crlf};
+}
+
+QString printLine(const CallRecord& c) {
+    return c.CallTime + c.CallName + c.CallNumber;
+}
+
+QString printTail() {
+    return QCoreApplication::translate("pendrake::CallLog", "\r\n\r\nPrinted with Pendrake v%1")
+        .arg(QLatin1String(kVersion));
+}
+
+} // namespace
+
 QStringList printLines(const QString& user, const std::vector<CallRecord>& calls,
                        bool oneOfCopies) {
-    const QString crlf = QStringLiteral("\r\n");
-    QStringList lines;
-    lines << (oneOfCopies ? crlf + crlf : QString()) +
-                 QCoreApplication::translate("pendrake::CallLog", "Phone Log/Pendrake v%1")
-                     .arg(QLatin1String(kVersion));
-    lines << crlf + crlf + crlf +
-                 QCoreApplication::translate("pendrake::CallLog", "\t\t\tPhone Log for ") +
-                 text::trimBlanks(user) + crlf;
-    lines << QCoreApplication::translate("pendrake::CallLog", "Date") + QString(26, u' ') +
-                 QCoreApplication::translate("pendrake::CallLog", "Call To") + QString(18, u' ') +
-                 QCoreApplication::translate("pendrake::CallLog", "Number") + crlf + crlf;
+    QStringList lines = printHead(user, oneOfCopies);
     for (const CallRecord& c : calls)
-        lines << c.CallTime + c.CallName + c.CallNumber;
-    lines << crlf + crlf +
-                 QCoreApplication::translate("pendrake::CallLog", "Printed with Pendrake v%1")
-                     .arg(QLatin1String(kVersion));
+        lines << printLine(c);
+    lines << printTail();
     return lines;
+}
+
+RecordLines printLines(const RecordFile& log, const QString& user, bool oneOfCopies) {
+    return RecordLines(log, printHead(user, oneOfCopies),
+                       [key = FieldKey(text::trimBlanks(user))](const char* r, QStringList& lines) {
+                           if (key.matches(r, CallRecord::kUserWidth))
+                               lines << printLine(CallRecord::fromBytes(r));
+                       },
+                       {printTail()});
 }
 
 } // namespace pendrake::calllog

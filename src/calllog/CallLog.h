@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CallRecord.h"
+#include "RecordLines.h"
 
 #include <QByteArray>
 #include <QString>
@@ -49,6 +50,8 @@ QStringList gridCells(int position, const CallRecord& call);
 // The print lines of one document of the user's log; a copy of several starts
 // with two line ends.
 QStringList printLines(const QString& user, const std::vector<CallRecord>& calls, bool oneOfCopies);
+// The same lines for the user's calls among the log's records, made as they print.
+RecordLines printLines(const RecordFile& log, const QString& user, bool oneOfCopies);
 
 } // namespace calllog
 } // namespace pendrake

@@ -63,25 +63,21 @@ UserRecordList::Rules callRules() {
 PhoneLog::PhoneLog(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, windows::kPhoneLog, parent), list_(platform.dialogs, callRules()) {
     setWindowTitle(kCaption);
-    setWindowIcon(themeIcon("x-office-calendar", QStyle::SP_FileDialogListView));
     setInnerSize(6750, 3390);
     move(twipsToPixels(2055), twipsToPixels(1845));
     buildControls();
     buildMenus();
+    addStandardKeys({.exit = "exitmnu", .help = "bhlpmnu", .print = "pthislog"});
 }
 
 PhoneLog::~PhoneLog() = default;
 
 void PhoneLog::buildControls() {
     // Print with copies has no menu item: Tab reaches the pictures after the grid.
-    deletePicture_ =
-        toolPicture("Image3", tr("Delete"), "edit-delete", QStyle::SP_TrashIcon, 0, 0, 495);
-    printPicture_ = toolPicture("Image1", tr("Print"), "document-print",
-                                QStyle::SP_FileDialogDetailedView, 600, 0, 495);
-    helpPicture_ = toolPicture("Picture2", tr("Help"), "help-contents", QStyle::SP_DialogHelpButton,
-                               5640, 0, 495);
-    exitPicture_ = toolPicture("Picture1", tr("Exit"), "application-exit",
-                               QStyle::SP_DialogCloseButton, 6240, 0, 495);
+    deletePicture_ = toolPicture("Image3", tr("Delete"), "edit-delete", 0, 0, 495);
+    printPicture_ = toolPicture("Image1", tr("Print"), "document-print", 600, 0, 495);
+    helpPicture_ = toolPicture("Picture2", tr("Help"), "help-contents", 5640, 0, 495);
+    exitPicture_ = toolPicture("Picture1", tr("Exit"), "application-exit", 6240, 0, 495);
 
     auto label = [this](const char* name, const QString& caption, int left, int top, int width,
                         int height) {
@@ -325,16 +321,10 @@ void PhoneLog::deleteCall() {
     showListed();
 }
 
-bool PhoneLog::printDocument(bool oneOfCopies) {
-    QByteArray records;
-    logFile_.readAll(records);
-    const QString user = userBox_->currentText();
-    Printer& printer = platform().printer;
-    const QStringList lines = calllog::printLines(
-        user, calllog::callsOf(records, records.size() / CallRecord::kLength, user), oneOfCopies);
-    for (const QString& line : lines)
-        printer.print(line);
-    return printer.endDoc();
+PrintEnd PhoneLog::printDocument(bool oneOfCopies) {
+    RecordLines lines = calllog::printLines(logFile_, userBox_->currentText(), oneOfCopies);
+    return pendrake::printDocument(this, platform(), tr("Pendrake \u2013 Phone Log"), lines,
+                                   tr("The phone log could not be read: "));
 }
 
 void PhoneLog::printLog() {
@@ -357,10 +347,10 @@ void PhoneLog::printLogCopies() {
         return;
     }
     for (int i = 0; i < static_cast<int>(n); ++i) {
-        if (!printDocument(true)) {
-            d.message(invalid);
-            return;
-        }
+        const PrintEnd end = printDocument(true);
+        // Cancel, a failed read or another job: that has been said, or needs no word.
+        if (end == PrintEnd::Failed) d.message(invalid);
+        if (end != PrintEnd::Printed) return;
     }
 }
 

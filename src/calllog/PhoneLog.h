@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModuleWindow.h"
+#include "Progress.h"
 #include "RecordFile.h"
 #include "UserBoxList.h"
 #include "UserRecordList.h"
@@ -59,7 +60,7 @@ private:
     void closeFiles();
     void widenSelection();
     void moveSelectionUp();
-    bool printDocument(bool oneOfCopies);
+    PrintEnd printDocument(bool oneOfCopies);
 
     // Controls, by role; each carries its given name as objectName.
     QToolButton* deletePicture_; // Image3

@@ -42,35 +42,34 @@ QStringList gridEntries(const QByteArray& allRecords, qint64 count, const QStrin
     return out;
 }
 
-QStringList printLines(const QByteArray& allRecords, const QString& user) {
+RecordLines printLines(const RecordFile& file, const QString& user) {
     const QString who = text::trimBlanks(user);
-    QStringList lines;
-    lines << QCoreApplication::translate("pendrake::DialerList",
-                                         "\r\n\r\n\t\tPhone Records/Pendrake v%1")
-                 .arg(QLatin1String(kVersion));
-    lines << QCoreApplication::translate("pendrake::DialerList",
-                                         "\t\t\t     All Phone Records for ") +
-                 who + QStringLiteral("\r\n\r\n");
-    lines << QCoreApplication::translate(
-        "pendrake::DialerList", "Index Name\t\t       Phone Number\t\t Rate      /Period\r\n");
-    qint64 n = 0;
-    for (qint64 k : ownedRecords(allRecords, who)) {
-        const AddressRecord r =
-            AddressRecord::fromBytes(allRecords.constData() + (k - 1) * AddressRecord::kLength);
-        ++n;
-        QString line = QString(n < 10 ? 3 : 2, QLatin1Char(' ')) +
-                       text::wholeNumber(static_cast<double>(n)) + QStringLiteral("  ") +
-                       r.AddrName + r.AddrPhone + QStringLiteral(" $") + r.AddrRate;
-        if (r.AddrRatePeriod == QLatin1String("0"))
-            line += QStringLiteral("/Minute");
-        else if (r.AddrRatePeriod == QLatin1String("1"))
-            line += QStringLiteral("/Hour");
-        lines << line;
-    }
-    lines << QCoreApplication::translate("pendrake::DialerList",
-                                         "\r\n\r\nPrinted with Pendrake v%1\r\n")
-                 .arg(QLatin1String(kVersion));
-    return lines;
+    const QStringList head = {
+        QCoreApplication::translate("pendrake::DialerList",
+                                    "\r\n\r\n\t\tPhone Records/Pendrake v%1")
+            .arg(QLatin1String(kVersion)),
+        QCoreApplication::translate("pendrake::DialerList", "\t\t\t     All Phone Records for ") +
+            who + QStringLiteral("\r\n\r\n"),
+        QCoreApplication::translate("pendrake::DialerList",
+                                    "Index Name\t\t       Phone Number\t\t Rate      /Period\r\n")};
+    return RecordLines(
+        file, head,
+        [owned = OwnedBy(who), n = qint64(0)](const char* record, QStringList& lines) mutable {
+            if (!owned(record)) return;
+            const AddressRecord r = AddressRecord::fromBytes(record);
+            ++n;
+            QString line = QString(n < 10 ? 3 : 2, QLatin1Char(' ')) +
+                           text::wholeNumber(static_cast<double>(n)) + QStringLiteral("  ") +
+                           r.AddrName + r.AddrPhone + QStringLiteral(" $") + r.AddrRate;
+            if (r.AddrRatePeriod == QLatin1String("0"))
+                line += QStringLiteral("/Minute");
+            else if (r.AddrRatePeriod == QLatin1String("1"))
+                line += QStringLiteral("/Hour");
+            lines << line;
+        },
+        {QCoreApplication::translate("pendrake::DialerList",
+                                     "\r\n\r\nPrinted with Pendrake v%1\r\n")
+             .arg(QLatin1String(kVersion))});
 }
 
 QString helpText() {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "RecordLines.h"
+
 #include <vector>
 
 namespace pendrake::dialer {
@@ -26,8 +28,8 @@ QString gridEntry(qint64 position, const char* record);
 // The grid entries for `user` from the first `count` records of `allRecords`.
 QStringList gridEntries(const QByteArray& allRecords, qint64 count, const QString& user);
 
-// The print lines of the phone records list for `user`.
-QStringList printLines(const QByteArray& allRecords, const QString& user);
+// The print lines of the phone records list for `user`, made from the file as they print.
+RecordLines printLines(const RecordFile& file, const QString& user);
 
 QString helpText();
 inline const TrText kHelpTitle{"pendrake::DialerList",

@@ -12,6 +12,7 @@
 #include "HelpBox.h"
 #include "Platform.h"
 #include "PrefixDialog.h"
+#include "Progress.h"
 #include "TextForms.h"
 
 #include <QAction>
@@ -183,11 +184,9 @@ void Phonelst::sortRecords() {
 }
 
 void Phonelst::printRecords() {
-    QByteArray all;
-    phoneFile_.readAll(all);
-    for (const QString& line : dialer::printLines(all, userBox_->currentText()))
-        platform().printer.print(line);
-    platform().printer.endDoc();
+    RecordLines lines = dialer::printLines(phoneFile_, userBox_->currentText());
+    printDocument(this, platform(), tr("Pendrake \u2013 Dialer"), lines,
+                  QStringLiteral("The phone records could not be read: "));
 }
 
 void Phonelst::help() {

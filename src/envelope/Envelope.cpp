@@ -46,6 +46,8 @@ Envelope::Envelope(Platform& platform, QWidget* parent)
     setWindowTitle(tr("Print Envelope"));
     setWindowModality(Qt::ApplicationModal);
     buildControls();
+    addStandardKeys(
+        {.exit = "Command2", .help = "Command3", .print = "Command1", .escape = "Command2"});
     setInnerSize(5445, 3840);
     move(twipsToPixels(2130), twipsToPixels(1605));
 
@@ -83,7 +85,7 @@ void Envelope::buildControls() {
     numberCaption_ = named(new QLabel(tr("Number to Print")), "Label2");
     place(numberCaption_, 2640, 120, 1575, 375);
     numberLabel_ = named(new QLabel(QStringLiteral("1")), "Label1");
-    whiteBackground(numberLabel_);
+    entryBackground(numberLabel_);
     QFont big = numberLabel_->font();
     big.setPointSize(18);
     numberLabel_->setFont(big);
@@ -148,6 +150,7 @@ void Envelope::printEnvelopes() {
     const int n = count.toInt();
     Printer& printer = platform().printer;
     for (int i = 0; i < n; ++i) {
+        printer.setDocName(tr("Pendrake \u2013 Envelope"));
         for (const QString& line : lines)
             printer.print(line);
         // One sheet per envelope; after a failed job (already explained) stop asking.

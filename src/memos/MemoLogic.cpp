@@ -101,6 +101,9 @@ QString alarmKey(const char* record) {
     const QByteArrayView time =
         field::trimmed(record + MemoRecord::kAlarmTimeOffset, MemoRecord::kAlarmTimeWidth);
     if (date.isEmpty() && time.isEmpty()) return {};
+    // A NUL (a hole of a sparse file, a torn write) never matches a formatted time, so
+    // such a record holds no alarm and takes no room among the keys.
+    if (date.contains('\0') || time.contains('\0')) return {};
     return fromAnsi(date.data(), date.size()) + fromAnsi(time.data(), time.size());
 }
 

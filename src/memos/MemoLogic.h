@@ -41,7 +41,8 @@ qint64 findMemo(const RecordFile& file, qint64 count, qint64 hint, const QString
 // stored record (each field at its full width), ignoring letter case.
 bool contains(const char* record, const QString& searchText);
 
-// Trimmed MemoAlarmDate followed at once by trimmed MemoAlarmTime; empty without an alarm.
+// Trimmed MemoAlarmDate followed at once by trimmed MemoAlarmTime; empty without an alarm
+// (also when either field holds a NUL byte, which no alarm time can match).
 QString alarmKey(const char* record);
 QString alarmKey(const MemoRecord& memo);
 

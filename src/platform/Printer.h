@@ -20,6 +20,17 @@ public:
     // Ends the document and sends it. False when nothing could be printed; the
     // printer has then already told the person why.
     virtual bool endDoc() = 0;
+
+    // The name the print queue shows for the next document; set before its first line.
+    virtual void setDocName(const QString& name) = 0;
+    // Ends the document without sending it (a cancelled job, or one whose lines
+    // could not all be read); nothing more is said.
+    virtual void abort() = 0;
+    // The page the next line goes on, from 1.
+    virtual int page() const { return 1; }
+    // True once the document has failed and the person has been told; what is
+    // printed after that is dropped.
+    virtual bool failed() const { return false; }
 };
 
 } // namespace pendrake

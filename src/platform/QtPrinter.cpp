@@ -9,9 +9,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace pendrake {
 
@@ -84,7 +86,9 @@ bool QtPrinter::begin() {
     pageClosed_ = false;
     pendingFallback_.clear();
     y_ = 0;
+    page_ = 1;
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setDocName(docName_);
     const QString forced = forcedPdfPath();
     if (!forced.isEmpty()) {
         printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -113,19 +117,26 @@ bool QtPrinter::begin() {
 
 bool QtPrinter::ensurePage() {
     if (!pageClosed_) return true;
-    if (!printer_->newPage()) {
-        fail();
-        return false;
-    }
-    y_ = 0;
+    if (!nextPage()) return false;
     pageUsed_ = false;
     pageClosed_ = false;
     return true;
 }
 
+bool QtPrinter::nextPage() {
+    if (!printer_->newPage()) {
+        fail();
+        return false;
+    }
+    ++page_;
+    y_ = 0;
+    return true;
+}
+
 void QtPrinter::print(const QString& line) {
     if (!begin() || !ensurePage()) return;
-    const QFontMetricsF metrics(painter_.font(), printer_.get());
+    const QFont& font = painter_.font();
+    const QFontMetricsF metrics(font, printer_.get());
     const qreal lineHeight = metrics.lineSpacing();
     const qreal width = printer_->width();
     const qreal height = printer_->height();
@@ -139,31 +150,43 @@ void QtPrinter::print(const QString& line) {
     const QStringList pieces = QtDialogs::lineBreaks(line).split(QLatin1Char('\n'));
     for (const QString& piece : pieces) {
         const bool tabbed = piece.contains(QLatin1Char('\t'));
+        // Each piece is laid out once, and that layout both measures and draws it.
+        // A long line without tabs wraps rather than running off the paper, its
+        // lines spaced as drawText() in a rectangle spaces them.
+        std::optional<QTextLayout> wrapped;
         qreal h = lineHeight;
-        // A long line without tabs wraps rather than running off the paper.
-        if (!piece.isEmpty() && !tabbed)
-            h = std::max(
-                lineHeight,
-                painter_.boundingRect(QRectF(0, 0, width, height), piece, wrapping).height());
-        if (pageUsed_ && y_ + h > height) {
-            if (!printer_->newPage()) {
-                fail();
-                return;
+        if (!piece.isEmpty() && !tabbed) {
+            wrapped.emplace(piece, font, printer_.get());
+            wrapped->setTextOption(wrapping);
+            wrapped->beginLayout();
+            qreal used = -metrics.leading();
+            for (QTextLine l = wrapped->createLine(); l.isValid(); l = wrapped->createLine()) {
+                l.setLineWidth(width);
+                used = std::ceil(used + metrics.leading());
+                l.setPosition(QPointF(0, used));
+                used += l.ascent() + l.descent();
             }
-            y_ = 0;
+            wrapped->endLayout();
+            h = std::max(lineHeight, used);
         }
+        if (pageUsed_ && y_ + h > height && !nextPage()) return;
         if (tabbed) {
             qreal x = 0;
             const QStringList parts = piece.split(QLatin1Char('\t'));
             for (qsizetype i = 0; i < parts.size(); ++i) {
                 if (i > 0) x = (std::floor(x / tabStop + 1e-6) + 1) * tabStop;
-                if (!parts.at(i).isEmpty()) {
-                    painter_.drawText(QPointF(x, y_ + metrics.ascent()), parts.at(i));
-                    x += metrics.horizontalAdvance(parts.at(i));
-                }
+                if (parts.at(i).isEmpty()) continue;
+                QTextLayout part(parts.at(i), font, printer_.get());
+                part.beginLayout();
+                QTextLine l = part.createLine();
+                part.endLayout();
+                // On the baseline drawText() at a point would use.
+                l.draw(&painter_, QPointF(x, y_ + metrics.ascent() - l.ascent()));
+                x += l.naturalTextWidth();
             }
-        } else if (!piece.isEmpty()) {
-            painter_.drawText(QRectF(0, y_, width, h), piece, wrapping);
+        } else if (wrapped) {
+            for (int i = 0; i < wrapped->lineCount(); ++i)
+                wrapped->lineAt(i).draw(&painter_, QPointF(0, y_));
         }
         y_ += h;
         pageUsed_ = true;
@@ -172,23 +195,13 @@ void QtPrinter::print(const QString& line) {
 
 void QtPrinter::newPage() {
     if (!begin() || !ensurePage()) return;
-    if (!printer_->newPage()) {
-        fail();
-        return;
-    }
-    y_ = 0;
+    if (!nextPage()) return;
     pageUsed_ = false;
 }
 
 void QtPrinter::printImage(const QImage& image) {
     if (image.isNull() || !begin() || !ensurePage()) return;
-    if (pageUsed_) {
-        if (!printer_->newPage()) {
-            fail();
-            return;
-        }
-        y_ = 0;
-    }
+    if (pageUsed_ && !nextPage()) return;
     // At the size it had on the screen, shrunk to fit the page when larger.
     const qreal imageDpi = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : qreal(96);
     qreal scale = printer_->resolution() / imageDpi;
@@ -221,10 +234,30 @@ bool QtPrinter::endDoc() {
                 kDefaultTitle, Buttons::Ok, Icon::Information);
         }
     }
+    finish();
+    return ok;
+}
+
+void QtPrinter::abort() {
+    if (!begun_) {
+        docName_.clear();
+        return;
+    }
+    begun_ = false;
+    // A printer's queue drops the job; a PDF that was begun is ended and removed,
+    // so that no part of the document is left behind.
+    const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat;
+    const bool dropped = painter_.isActive() && !pdf && printer_->abort();
+    if (painter_.isActive()) painter_.end();
+    if (pdf && !dropped) QFile::remove(printer_->outputFileName());
+    finish();
+}
+
+void QtPrinter::finish() {
     printer_.reset();
     failed_ = false;
     pendingFallback_.clear();
-    return ok;
+    docName_.clear();
 }
 
 } // namespace pendrake

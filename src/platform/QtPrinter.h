@@ -26,6 +26,10 @@ public:
     void newPage() override;
     void printImage(const QImage& image) override;
     bool endDoc() override;
+    void setDocName(const QString& name) override { docName_ = name; }
+    void abort() override;
+    int page() const override { return page_; }
+    bool failed() const override { return begun_ && failed_; }
 
     void setPdfOutput(const QString& path) { pdfOutput_ = path; }
     // Where documents go when the system has no printer (default: the user's
@@ -37,6 +41,8 @@ public:
 private:
     bool begin();
     bool ensurePage();
+    bool nextPage();
+    void finish();
     void fail();
     QString forcedPdfPath() const;
     QString nextForcedPath(const QString& base) const;
@@ -57,6 +63,8 @@ private:
     QString pendingFallback_; // where a document without a printer is going
     bool fallbackTold_ = false;
     qreal y_ = 0;
+    int page_ = 1;
+    QString docName_;
 };
 
 } // namespace pendrake

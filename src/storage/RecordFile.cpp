@@ -175,9 +175,10 @@ void keepOwnership(int fd, const struct stat& st) {
     ::fchmod(fd, st.st_mode & 07777);
 }
 
-bool copyBytes(int from, int to, qint64 size, int* err) {
-    QByteArray block(static_cast<qsizetype>(std::min(size, kBlock)), '\0');
-    for (qint64 at = 0; at < size;) {
+// Bytes start..size of one file into another at the same offsets.
+bool copyBytes(int from, int to, qint64 size, int* err, qint64 start = 0) {
+    QByteArray block(static_cast<qsizetype>(std::min(size - start, kBlock)), '\0');
+    for (qint64 at = start; at < size;) {
         const qint64 want = std::min<qint64>(block.size(), size - at);
         const qint64 got = readFully(from, block.data(), want, static_cast<off_t>(at));
         if (got != want) {
@@ -445,6 +446,29 @@ bool PendingReplace::prepareCopy(const QString& from, const QString& to, QString
 }
 
 namespace {
+
+// The first `size` bytes of one file into another at the same offsets, in the
+// kernel (copy_file_range shares the blocks on file systems that can), falling
+// back to copying through a buffer where the kernel cannot.
+bool copyInKernel(int from, int to, qint64 size, int* err) {
+    loff_t in = 0, out = 0;
+    while (in < size) {
+        const ssize_t n = ::copy_file_range(from, &in, to, &out, static_cast<size_t>(size - in), 0);
+        if (n > 0) continue;
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) { // the source is shorter than counted
+            *err = EIO;
+            return false;
+        }
+        if (errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP && errno != EINVAL) {
+            *err = errno;
+            return false;
+        }
+        // What is left goes through user space.
+        return copyBytes(from, to, size, err, in);
+    }
+    return true;
+}
 
 // The new contents go to tempName beside the file the target name leads to
 // through fill(), are flushed, and then take the target's place (see
@@ -834,7 +858,7 @@ bool RecordFile::appendAll(const QByteArray& records, const QString& tempName) {
     return replaceWith(
         [&](int out, int* err) {
             const qint64 at = count() * length_;
-            if (!copyBytes(fd_, out, at, err)) return false;
+            if (!copyInKernel(fd_, out, at, err)) return false;
             if (writeFully(out, records.constData(), records.size(), static_cast<off_t>(at)))
                 return true;
             *err = errno;

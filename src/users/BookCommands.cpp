@@ -5,6 +5,7 @@
 #include "BookLogic.h"
 #include "HelpBox.h"
 #include "Platform.h"
+#include "Progress.h"
 #include "TextForms.h"
 #include "UserSort.h"
 
@@ -276,16 +277,9 @@ void Book::copyAddress() {
 
 void Book::printUsers() {
     if (adding()) finishAdding();
-    QByteArray all;
-    if (!bookFile_.readAll(all)) {
-        platform().dialogs.message(tr("The users could not be read for printing: ") +
-                                   bookFile_.errorString());
-    } else {
-        Printer& printer = platform().printer;
-        for (const QString& line : printLines(all))
-            printer.print(line);
-        printer.endDoc();
-    }
+    RecordLines lines = printLines(bookFile_);
+    printDocument(this, platform(), tr("Pendrake \u2013 Users"), lines,
+                  tr("The users could not be read for printing: "));
     bookFile_.close();
     load();
 }

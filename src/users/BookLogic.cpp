@@ -71,30 +71,48 @@ QString foundText(qint64 matches, const QString& answer) {
                "pendrake::BookLogic", "Would you like to find the next user containing this Text?");
 }
 
-QStringList printLines(const QByteArray& records) {
-    QStringList lines{
-        QString(),
-        QString(),
-        QCoreApplication::translate("pendrake::BookLogic", "User Records/Pendrake v%1")
-            .arg(QLatin1String(kVersion)),
-        QString(),
-        QCoreApplication::translate("pendrake::BookLogic", "User Records"),
-        QString(),
-        QString()};
-    const qsizetype n = records.size() / UserRecord::kLength;
+namespace {
+
+QStringList printHead() {
+    return {QString(),
+            QString(),
+            QCoreApplication::translate("pendrake::BookLogic", "User Records/Pendrake v%1")
+                .arg(QLatin1String(kVersion)),
+            QString(),
+            QCoreApplication::translate("pendrake::BookLogic", "User Records"),
+            QString(),
+            QString()};
+}
+
+void addUserLines(const char* record, QStringList& lines) {
     const QString indent(11, QLatin1Char(' '));
-    for (qsizetype i = 0; i < n; ++i) {
-        const UserRecord u = UserRecord::fromBytes(records.constData() + i * UserRecord::kLength);
-        lines << QCoreApplication::translate("pendrake::BookLogic", "User Name: ") + u.UserName
-              << QCoreApplication::translate("pendrake::BookLogic", "Address:   ") + u.UserAddress
-              << indent + u.UserCity << indent + u.UserCountry
-              << QCoreApplication::translate("pendrake::BookLogic", "Telephone: ") + u.UserPhone
-              << QString() << QString();
-    }
-    lines << QString()
-          << QCoreApplication::translate("pendrake::BookLogic", "Printed with Pendrake v%1")
-                 .arg(QLatin1String(kVersion));
+    const UserRecord u = UserRecord::fromBytes(record);
+    lines << QCoreApplication::translate("pendrake::BookLogic", "User Name: ") + u.UserName
+          << QCoreApplication::translate("pendrake::BookLogic", "Address:   ") + u.UserAddress
+          << indent + u.UserCity << indent + u.UserCountry
+          << QCoreApplication::translate("pendrake::BookLogic", "Telephone: ") + u.UserPhone
+          << QString() << QString();
+}
+
+QStringList printTail() {
+    return {QString(),
+            QCoreApplication::translate("pendrake::BookLogic", "Printed with Pendrake v%1")
+                .arg(QLatin1String(kVersion))};
+}
+
+} // namespace
+
+QStringList printLines(const QByteArray& records) {
+    QStringList lines = printHead();
+    const qsizetype n = records.size() / UserRecord::kLength;
+    for (qsizetype i = 0; i < n; ++i)
+        addUserLines(records.constData() + i * UserRecord::kLength, lines);
+    lines << printTail();
     return lines;
+}
+
+RecordLines printLines(const RecordFile& file) {
+    return RecordLines(file, printHead(), addUserLines, printTail());
 }
 
 std::optional<QString> newPasswordProblem(const QString& trimmed, bool changing) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordLines.h"
 #include "TrText.h"
 #include "UserRecord.h"
 
@@ -40,6 +41,8 @@ QString foundText(qint64 matches, const QString& answer);
 
 // The printed users list, one entry per print line.
 QStringList printLines(const QByteArray& records);
+// The same from the users file, made as it prints.
+RecordLines printLines(const RecordFile& file);
 
 // Why a new password (already trimmed) cannot be stored, or nothing when it can.
 // `changing` picks the closing words ("not set" or "not changed").

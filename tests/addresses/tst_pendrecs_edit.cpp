@@ -582,12 +582,24 @@ private slots:
             QCOMPARE(doc[1],
                      "\r\n\r\nRecords for: " + (user == "All" ? user : f->pad(user)) + "\r\n\r\n");
             QCOMPARE(doc.last(), QString("Printed with Pendrake(R) v1.5"));
+            QCOMPARE(f->tp->printer.docNames, QStringList{"Pendrake \u2013 Address Records"});
             QCOMPARE(doc.size(), 3 + 5 * names.size());
             for (int i = 0; i < names.size(); ++i)
                 QCOMPARE(doc[2 + 5 * i], "Name:      " + names[i].leftJustified(25));
         }
         QCOMPARE(f->text("Command2"), QString("View Address/Phone Records"));
         QCOMPARE(f->combo()->currentText(), QString("All"));
+    }
+
+    void printThatCannotReadTheRecordsPrintsNothing() {
+        standardFiles();
+        f->open();
+        QVERIFY(test::breakReads("Phone.dat") > 0);
+        f->dialogs().expectMessage("The Address/Phone Records could not be read.\r\nCannot read "
+                                   "Phone.dat: Bad file descriptor");
+        f->trigger("prtthis");
+        QVERIFY(f->tp->printer.documents.isEmpty());
+        QVERIFY(f->tp->printer.pending().isEmpty());
     }
 
     void printedRecordLayout() {

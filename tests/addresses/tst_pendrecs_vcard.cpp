@@ -1,10 +1,14 @@
 // vCard import and export through the records window.
+#include "Progress.h"
 #include "RecsFixture.h"
 #include "VCard.h"
 
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 
 using namespace pendrake;
 using namespace pendrake::test;
@@ -71,6 +75,63 @@ private slots:
         // Still viewing the same record.
         QCOMPARE(f->text("Command2"), QString("Stop View"));
         QCOMPARE(f->text("Text1"), QString("Ann's Other"));
+    }
+
+    // Many blocks of records, written as they are read; Cancel in the progress box
+    // leaves no file of cards and says nothing more.
+    void exportOfManyRecordsAndItsCancel_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("done") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void exportOfManyRecordsAndItsCancel() {
+        QFETCH(bool, cancel);
+        writeFile("Book.dat", userBytes("Ann"));
+        QByteArray all;
+        for (int i = 0; i < 20000; ++i)
+            all += addrBytes(QString("N%1").arg(i), i % 3 ? "All" : "Ann", QString::number(i));
+        writeFile("Phone.dat", all);
+        writeFile("ann.vcf", "before");
+        f->open();
+        viewAs("Ann");
+        f->dialogs().expectSaveFile(kExport, "Ann.vcf", out("ann.vcf"));
+        if (!cancel)
+            f->dialogs().expectMessage("6667 Address/Phone Records of 'Ann' exported to 'ann.vcf'.",
+                                       kExport);
+        const int delay = Progress::showDelayMs();
+        Progress::setShowDelayMs(cancel ? 0 : 60000);
+        QString label;
+        if (cancel)
+            QTimer::singleShot(0, f->w.get(), [&] {
+                auto* progress = f->w->findChild<QProgressDialog*>("progress");
+                QVERIFY(progress);
+                label = progress->labelText();
+                progress->findChild<QPushButton*>()->click();
+            });
+        f->trigger("expvcards");
+        Progress::setShowDelayMs(delay);
+        if (cancel) {
+            QCOMPARE(label, QString("Exporting vCards\u2026 2731 records"));
+            QCOMPARE(readFile("ann.vcf"), QByteArray("before"));
+            QCOMPARE(QDir().entryList(QDir::Files).filter("ann.vcf").size(), 1);
+            return;
+        }
+        const vcard::ReadResult r = vcard::read(readFile("ann.vcf"));
+        QCOMPARE(r.contacts.size(), std::size_t(6667));
+        QCOMPARE(r.contacts.front().name, QString("N0"));
+        QCOMPARE(r.contacts.back().name, QString("N19998"));
+    }
+
+    void exportThatCannotReadSaysSo() {
+        standardFiles();
+        f->open();
+        viewAs("Ann");
+        QVERIFY(breakReads("Phone.dat") > 0);
+        f->dialogs().expectMessage("The Address/Phone Records could not be read.\r\nCannot read "
+                                   "Phone.dat: Bad file descriptor",
+                                   kExport);
+        f->trigger("expvcards");
+        QVERIFY(!QFile::exists("Ann.vcf"));
     }
 
     void exportWhileAddingSavesTheRecordFirst() {

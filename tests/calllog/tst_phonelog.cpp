@@ -647,6 +647,20 @@ private slots:
             pad("3/7/96 8:30:00 PM", 30) + pad("Mother", 25) + pad("(01) 555 0103", 25),
             "\r\n\r\nPrinted with Pendrake v1.5"};
         QCOMPARE(tp->printer.documents[0], expected);
+        QCOMPARE(tp->printer.docNames, QStringList{"Pendrake \u2013 Phone Log"});
+    }
+
+    void printThatCannotReadTheLogPrintsNothing() {
+        test::writeUsers({{"Ann", ""}});
+        writeLog(kCalls);
+        open();
+        choose(pad("Ann", 25));
+        QVERIFY(test::breakReads("Log.dat") > 0);
+        tp->dialogs.expectMessage(
+            "The phone log could not be read: Cannot read Log.dat: Bad file descriptor");
+        trigger("pthislog");
+        QVERIFY(tp->printer.documents.isEmpty());
+        QVERIFY(tp->printer.pending().isEmpty());
     }
 
     void printWithCopies_data() {

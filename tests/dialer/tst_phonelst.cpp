@@ -6,6 +6,7 @@
 #include "Grid.h"
 #include "PdfText.h"
 #include "Phonelst.h"
+#include "Progress.h"
 #include "QtServices.h"
 #include "RecordFile.h"
 #include "TestMain.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -437,6 +439,63 @@ private slots:
         QCOMPARE(lines[14],
                  "  12  " + pad("N12", 25) + pad("12", 25) + " $" + pad("0.10", 9) + "/Hour");
         QCOMPARE(lines[15], QString("\r\n\r\nPrinted with Pendrake v1.5\r\n"));
+        QCOMPARE(tp->printer.docNames, QStringList{"Pendrake \u2013 Dialer"});
+    }
+
+    void printerFailingMidJobEndsIt() {
+        writeFile("Phone.dat", recordsOf({address("b", "1", "All"), address("a", "2", "All")}));
+        open();
+        tp->printer.failing = true;
+        action("prtall")->trigger();
+        // The line that failed, then the end of the job; the printer has said why.
+        QCOMPARE(tp->printer.documents.size(), 1);
+        QCOMPARE(tp->printer.documents[0].size(), 1);
+        QCOMPARE(tp->printer.aborted, 0);
+    }
+
+    void printThatCannotReadTheRecordsPrintsNothing() {
+        writeFile("Phone.dat", recordsOf({address("b", "1", "All"), address("a", "2", "All")}));
+        open();
+        QVERIFY(test::breakReads("Phone.dat") > 0);
+        tp->dialogs.expectMessage(
+            "The phone records could not be read: Cannot read Phone.dat: Bad file descriptor");
+        action("prtall")->trigger();
+        QVERIFY(tp->printer.documents.isEmpty());
+        QVERIFY(tp->printer.pending().isEmpty());
+    }
+
+    // A long print shows its progress, window-modal, and Cancel drops the job
+    // without a word; the records are read a block at a time meanwhile.
+    void longPrintShowsProgressAndCancels() {
+        QList<AddressRecord> records;
+        for (int i = 0; i < 3 * int(RecordLines::kBlock); ++i)
+            records << address(QString("N%1").arg(i), QString::number(i), "All");
+        writeFile("Phone.dat", recordsOf(records));
+        open();
+        const int delay = Progress::showDelayMs();
+        Progress::setShowDelayMs(0);
+        QString label;
+        Qt::WindowModality modality = Qt::NonModal;
+        bool ownWindow = false;
+        QTimer::singleShot(0, w.get(), [&] {
+            auto* progress = w->findChild<QProgressDialog*>("progress");
+            QVERIFY(progress);
+            label = progress->labelText();
+            modality = progress->windowModality();
+            ownWindow = progress->parentWidget() == w.get();
+            QVERIFY(progress->isVisible());
+            QVERIFY(progress->value() > 0 && progress->value() < progress->maximum());
+            progress->findChild<QPushButton*>()->click();
+        });
+        action("prtall")->trigger();
+        Progress::setShowDelayMs(delay);
+        QCOMPARE(label, QString("Printing\u2026 page 1"));
+        QCOMPARE(modality, Qt::WindowModal);
+        QVERIFY(ownWindow);
+        QVERIFY(tp->printer.documents.isEmpty());
+        QCOMPARE(tp->printer.aborted, 1);
+        QVERIFY(tp->printer.pending().isEmpty());
+        QVERIFY(!w->findChild<QProgressDialog*>("progress"));
     }
 
     void printToARealPdf() {

@@ -142,6 +142,24 @@ private slots:
         QCOMPARE(keys.at(1), QString("05:30 PM"));
     }
 
+    void recordsOfNulsHoldNoAlarm() {
+        // A sparse file's hole reads as NULs: such records must not each keep a key.
+        QByteArray r = memo("All", "", "every day", "x", "", "05:30 PM").toBytes();
+        QCOMPARE(memos::alarmKey(r.constData()), QString("05:30 PM"));
+        r.fill('\0');
+        QCOMPARE(memos::alarmKey(r.constData()), QString());
+        QFile file("Memos.dat");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(MemoRecord::kLength) * 1000));
+        file.close();
+        RecordFile f;
+        QVERIFY(f.open("Memos.dat", MemoRecord::kLength));
+        memos::AlarmKeys keys;
+        keys.build(f, f.count());
+        QCOMPARE(keys.count(), 1000);
+        QVERIFY(keys.entries().empty());
+    }
+
     void positionLine() {
         QCOMPARE(memos::positionLine(3, 5, "Mary", false), QString("Memo No.  3 0f  5 For Mary"));
         QCOMPARE(memos::positionLine(1, 2, "Ann ", true),

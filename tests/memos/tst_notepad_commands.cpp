@@ -37,6 +37,8 @@ public:
         if (onImage) onImage();
     }
     bool endDoc() override { return !fail; }
+    void setDocName(const QString&) override {}
+    void abort() override {}
     std::function<void()> onImage;
     QList<QImage> images;
     bool fail = false;
@@ -207,6 +209,7 @@ private slots:
         setMemo(body);
         trigger("prtmnu");
         QCOMPARE(tp->printer.documents.size(), 1);
+        QCOMPARE(tp->printer.docNames, QStringList{"Pendrake \u2013 Memos"});
         QCOMPARE(
             tp->printer.documents[0],
             (QStringList{"", "", "Message to: Mary", "",

@@ -38,6 +38,9 @@ private slots:
     void unwritableOutputIsReported();
     void environmentForcesPdf();
     void noPrinterWritesPdfAndSaysWhere();
+    void documentNameAndPages();
+    void abortLeavesNothing();
+    void failureShowsUntilTheEnd();
     void withoutHomeThePdfGoesToTheDataDirectory();
 
 private:
@@ -250,6 +253,60 @@ void PrinterTest::noPrinterWritesPdfAndSaysWhere() {
     QCOMPARE(printer.pdfFiles().size(), 2);
     QVERIFY(printer.pdfFiles().at(0) != printer.pdfFiles().at(1));
     QCOMPARE(lines(printer.pdfFiles().at(0)), QStringList{"no printer here"});
+}
+
+namespace {
+// The document's title as the PDF carries it.
+QString pdfTitle(const QString& pdf) {
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    if (!info.waitForFinished(10000)) return QString();
+    for (const QString& l : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+        if (l.startsWith("Title:")) return l.mid(6).trimmed();
+    return QString();
+}
+} // namespace
+
+void PrinterTest::documentNameAndPages() {
+    printer_->setDocName("Pendrake \u2013 Dialer");
+    QCOMPARE(printer_->page(), 1);
+    for (int i = 1; i <= 150; ++i)
+        printer_->print(QStringLiteral("Line %1").arg(i));
+    const int pages = printer_->page();
+    QVERIFY(!printer_->failed());
+    QVERIFY(printer_->endDoc());
+    QCOMPARE(pages, test::pdfPages(only()).size());
+    QVERIFY(pages >= 2);
+    QCOMPARE(pdfTitle(only()), QString("Pendrake \u2013 Dialer"));
+    // The name is for that document only.
+    printer_->print("next");
+    QVERIFY(printer_->endDoc());
+    QCOMPARE(pdfTitle(printer_->pdfFiles().last()), QString());
+}
+
+void PrinterTest::abortLeavesNothing() {
+    printer_->setDocName("Pendrake \u2013 Phone Log");
+    for (int i = 1; i <= 150; ++i)
+        printer_->print(QStringLiteral("Line %1").arg(i));
+    printer_->abort();
+    QVERIFY(printer_->pdfFiles().isEmpty());
+    QVERIFY(!QFile::exists(test::pdfOutputPath()));
+    printer_->abort(); // nothing begun: nothing happens
+    printer_->print("after");
+    QVERIFY(printer_->endDoc());
+    QCOMPARE(lines(only()), QStringList{"after"});
+    QCOMPARE(pdfTitle(only()), QString());
+}
+
+void PrinterTest::failureShowsUntilTheEnd() {
+    const QString bad = work_->file("no/such/folder/out.pdf");
+    printer_->setPdfOutput(bad);
+    dialogs_.expectMessage("Printing failed: the file " + bad + " could not be written.",
+                           kDefaultTitle, Buttons::Ok, Answer::Ok, Icon::Warning);
+    printer_->print("lost");
+    QVERIFY(printer_->failed());
+    QVERIFY(!printer_->endDoc());
+    QVERIFY(!printer_->failed());
 }
 
 void PrinterTest::withoutHomeThePdfGoesToTheDataDirectory() {

@@ -1,4 +1,5 @@
 #include "RecordFile.h"
+#include "RecordLines.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
@@ -17,6 +18,10 @@ using pendrake::test::WorkDir;
 namespace {
 
 constexpr int kLen = 10;
+
+int block() {
+    return int(RecordLines::kBlock);
+}
 
 QByteArray rec(char c, int len = kLen) {
     return QByteArray(len, c);
@@ -79,6 +84,8 @@ private slots:
     void replaceKeepsFileMode();
     void rewriteInOrder_data();
     void rewriteInOrder();
+    void recordLinesWorkOnTheRecordsCounted_data();
+    void recordLinesWorkOnTheRecordsCounted();
     void replaceKeepsTrailingPartialRecord_data();
     void replaceKeepsTrailingPartialRecord();
     void replaceRefusesBadInput_data();
@@ -437,6 +444,46 @@ void RecordFileTest::rewriteInOrder() {
     QByteArray first;
     QVERIFY(other.read(1, first));
     QCOMPARE(first, (ok ? expected : file).left(kLen));
+}
+
+void RecordFileTest::recordLinesWorkOnTheRecordsCounted_data() {
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("change"); // after the first piece: 0 none, 1 grows, 2 shrinks
+    QTest::addColumn<int>("expected");
+    const int block = int(RecordLines::kBlock);
+    QTest::newRow("empty file") << 0 << 0 << 0;
+    QTest::newRow("one piece") << 3 << 0 << 3;
+    QTest::newRow("pieces") << 2 * block + 5 << 0 << 2 * block + 5;
+    QTest::newRow("grows: the records counted") << 2 * block + 5 << 1 << 2 * block + 5;
+    QTest::newRow("shrinks: what is left") << 2 * block + 5 << 2 << block + 7;
+}
+
+void RecordFileTest::recordLinesWorkOnTheRecordsCounted() {
+    QFETCH(int, records);
+    QFETCH(int, change);
+    QFETCH(int, expected);
+    putFile("Phone.dat", QByteArray(qsizetype(records) * kLen, 'r'));
+    RecordFile f;
+    QVERIFY(f.open("Phone.dat", kLen));
+    RecordLines lines(f, {"head"},
+                      [](const char* r, QStringList& out) { out << QString::fromLatin1(r, 1); },
+                      {"tail"});
+    QCOMPARE(lines.share(), records ? 0.0 : 1.0);
+    QStringList got;
+    int pieces = 0;
+    while (lines.next(got)) {
+        if (++pieces == 1 && change == 1)
+            putFile("Phone.dat", QByteArray(qsizetype(records + 50) * kLen, 'r'));
+        if (pieces == 1 && change == 2)
+            QVERIFY(::truncate("Phone.dat", qint64(block() + 7) * kLen + 3) == 0);
+    }
+    QVERIFY(!lines.failed());
+    QCOMPARE(lines.share(), 1.0);
+    QCOMPARE(got.size(), expected + 2);
+    QCOMPARE(got.first(), QString("head"));
+    QCOMPARE(got.last(), QString("tail"));
+    QCOMPARE(got.count("r"), expected);
+    QVERIFY(!lines.next(got));
 }
 
 void RecordFileTest::replaceKeepsFileMode() {

@@ -48,17 +48,30 @@ public:
     }
     bool endDoc() override {
         documents << current_;
+        docNames << docName_;
         current_.clear();
+        docName_.clear();
         return !failEnd;
     }
+    void setDocName(const QString& name) override { docName_ = name; }
+    void abort() override {
+        ++aborted;
+        current_.clear();
+        docName_.clear();
+    }
+    bool failed() const override { return failing; }
     QStringList pending() const { return current_; }
 
     QList<QStringList> documents;
+    bool failing = false; // as a printer that has failed and said so
+    QStringList docNames; // one for each document
+    int aborted = 0;
     QList<QImage> images;
     bool failEnd = false;
 
 private:
     QStringList current_;
+    QString docName_;
 };
 
 class FakeClipboard final : public Clipboard {

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <initializer_list>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace pendrake::test {
 
@@ -71,5 +75,23 @@ private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };
+
+// Makes every read through this process's open handles on the file fail (as a
+// failing disk would) while the handles still count its records: each descriptor
+// on it is swapped for a write-only one on the same file. The number of
+// descriptors swapped.
+inline int breakReads(const QString& name) {
+    const QByteArray path = QFile::encodeName(QFileInfo(name).canonicalFilePath());
+    int swapped = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
+        if (QFile::encodeName(QFile::symLinkTarget(fds.filePath(fd))) != path) continue;
+        const int writeOnly = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+        if (writeOnly < 0) continue;
+        if (::dup3(writeOnly, fd.toInt(), O_CLOEXEC) >= 0) ++swapped;
+        ::close(writeOnly);
+    }
+    return swapped;
+}
 
 } // namespace pendrake::test

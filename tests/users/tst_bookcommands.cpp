@@ -399,6 +399,7 @@ private slots:
         f->trigger("prntusers");
         QCOMPARE(f->tp->printer.documents.size(), 1);
         QCOMPARE(f->tp->printer.documents[0], expectedPrint(users));
+        QCOMPARE(f->tp->printer.docNames, QStringList{"Pendrake \u2013 Users"});
         QVERIFY(f->tp->printer.pending().isEmpty());
         // Back to idle on a freshly opened file.
         QCOMPARE(f->command2()->text(), QString("View User Records"));
@@ -419,6 +420,19 @@ private slots:
             expectedPrint(kFindable + QList<UserRecord>{makeUser("Eve", "5 Ash", "", "",
                                                                  "Click here to enter phone")}));
         QCOMPARE(f->command1()->text(), QString("Make New User"));
+    }
+
+    void printThatCannotReadTheUsersPrintsNothing() {
+        f->open(kFindable);
+        QVERIFY(test::breakReads("Book.dat") > 0);
+        f->dialogs().expectMessage("The users could not be read for printing: Cannot read "
+                                   "Book.dat: Bad file descriptor");
+        f->trigger("prntusers");
+        QVERIFY(f->tp->printer.documents.isEmpty());
+        QVERIFY(f->tp->printer.pending().isEmpty());
+        // The file is opened afresh after printing, and reads again.
+        f->view();
+        QCOMPARE(f->scroll()->maximum(), int(kFindable.size()));
     }
 
     void printToRealPdf() {
