@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pendrake_add_test(NAME name SOURCES a.cpp ... LIBS pendrake_x ...)
 # One QtTest executable, run by CTest offscreen, in UTC, with a pinned locale.
 function(pendrake_add_test)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The translations: translations/pendrake.ts is the template of every string the
 # windows show, translations/pendrake_<lang>.ts a language. `cmake --build build
 # --target translations_update` runs lupdate over src/ to keep them current; the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build tool: renders the program's SVG icon at each size of the hicolor theme,
 // drawn afresh at every size rather than scaled from one bitmap.
 // Usage: pendrake_iconrender INPUT.svg OUTPUT-DIR SIZE...  (writes OUTPUT-DIR/SIZE/pendrake.png)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Adds the copyright and licence header to every tracked source, script and build
 # file that has none, in the file's own comment syntax (after a shebang or an XML
 # declaration). Running it again changes nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Adding, changing and deleting records, and the phone and rate entries.
 #include "PendRecs.h"
 #include "TrText.h"

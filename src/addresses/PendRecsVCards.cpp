@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vCard import and export of the records of the user in the user box.
 #include "PendRecs.h"
 #include "TrText.h"

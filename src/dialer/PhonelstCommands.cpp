@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dialer's commands: dialing, the call timer, the configure menu, copy, paste,
 // sort, print, help and exit.
 #include "Phonelst.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memo pad's alarms: the Alarm command with its dialog, and the alarm check
 // that Timer1 runs every 56 seconds while the window is open.
 #include "NotePad.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memo pad's commands on the memo on show: Update, Delete, Find, the prints,
 // the Edit menu, help and Quit.
 #include "NotePad.h"

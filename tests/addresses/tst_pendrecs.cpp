@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records window: layout, opening, modes, choosing a user, the list and its
 // position line, scrolling, and the small commands.
 #include "RecsFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Set Alarm" dialog: layout, opening, the date choices, OK, No Alarm, Exit, Help.
 #include "Alarm.h"
 

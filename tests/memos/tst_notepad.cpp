@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memo window: layout, Load and Reload, the three modes, making and saving
 // memos, choosing a user, the list, its position line and the scroll bar, Quit.
 #include "NotePadFixture.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as a maintainer would (dpkg-buildpackage on a copy of
 # the tracked files, without the build trees) and checks it with check-deb.sh.
 # Usage: build-deb.sh [OUT-DIR]   (default: a temporary directory, removed after)

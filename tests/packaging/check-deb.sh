@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package holds the installation's files where Debian wants them, has
 # its control fields, passes lintian and hardening-check, and its program runs.
 # Usage: check-deb.sh PACKAGE.deb PACKAGE.changes

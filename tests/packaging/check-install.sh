@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install puts every file where the freedesktop standards want it, the
 # menu entry, the metadata and the manual page pass their checkers, and all of
 # them, the program and the Debian changelog name the project's version.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What an installation holds, relative to its prefix (sourced by the checks).
 app_id=org.pendrake.Pendrake
 icon_sizes=(16 22 24 32 48 64 128 256)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The template holds every string of src/ as lupdate finds it today, and every
 # language translates every one of them, keeping the placeholders and one access
 # key where the English has one.
