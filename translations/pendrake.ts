@@ -93,6 +93,14 @@
         <source>Prefix Updated</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The call log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call could not be logged: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -93,6 +93,14 @@
         <source>Prefix Updated</source>
         <translation>Vorwahl geändert</translation>
     </message>
+    <message>
+        <source>The call log</source>
+        <translation>Die Anrufliste</translation>
+    </message>
+    <message>
+        <source>The call could not be logged: </source>
+        <translation>Der Anruf konnte nicht in die Anrufliste eingetragen werden: </translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
