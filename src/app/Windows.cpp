@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Windows.h"
 
 #include "Alarm.h"
 #include "Book.h"
 #include "Envelope.h"
+#include "LauncherControls.h"
 #include "NotePad.h"
 #include "PendMain.h"
 #include "PendRecs.h"
@@ -26,6 +30,7 @@ void add(WindowRegistry& r, Platform& p, const QString& name, bool modal = false
 
 void registerWindows(WindowRegistry& registry, Platform& platform,
                      alarms::DueMinutes* alarmMinutes) {
+    useProgramIcon();
     add<PendMain>(registry, platform, windows::kPendMain);
     add<Book>(registry, platform, windows::kBook);
     add<PendRecs>(registry, platform, windows::kPendRecs);

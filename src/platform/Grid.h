@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QPersistentModelIndex>
@@ -89,6 +92,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
     struct Cell {
@@ -96,12 +100,11 @@ private:
         bool operator==(const Cell&) const = default;
     };
     Cell cellAt(const QPoint& pos) const;
+    bool cellIsCut(const QModelIndex& index) const;
     void personSelects(Cell current, Cell anchor);
     void clampState();
     void syncView();
     void scheduleSync();
-    void fitHeaderFont();
-    static constexpr qreal kMinHeaderPoints = 6.0;
 
     GridModel* model_;
     std::vector<int> colTwips_;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records window: layout, opening, modes, choosing a user, the list and its
 // position line, scrolling, and the small commands.
 #include "RecsFixture.h"
@@ -160,8 +163,8 @@ private slots:
         PendRecs& w = f->open();
         QCOMPARE(w.objectName(), QString("PendRecs"));
         QCOMPARE(w.windowTitle(), QString("Addresses/Phone Records"));
-        QCOMPARE(w.centralWidget()->size(), QSize(337, 323)); // 5055 x 4845 twips
-        QCOMPARE(f->get("Command2")->geometry(), QRect(136, 48, 201, 33));
+        QCOMPARE(w.centralWidget()->size(), QSize(twipsToPixels(5055), twipsToPixels(4845)));
+        QCOMPARE(f->get("Command2")->geometry(), twipsRect(2040, 720, 3015, 495));
         QCOMPARE(f->get<QLabel>("Label1")->buddy(), f->get("Text1"));
         QCOMPARE(f->get<QLabel>("Label11")->buddy(), f->get("Combo1"));
         for (const char* p :
@@ -632,17 +635,17 @@ private slots:
 
     void helpAndAbout() {
         f->open();
-        f->dialogs().expectMessage(kAddressHelpText, "Pendrake Address Book Help", Buttons::Ok,
+        f->dialogs().expectMessage(addressHelpText(), "Pendrake Address Book Help", Buttons::Ok,
                                    Answer::Ok, Icon::Information);
         f->click("Picture2");
-        QVERIFY(kAddressHelpText.startsWith(
+        QVERIFY(addressHelpText().startsWith(
             "Update: Update changes to the presently viewed record.\r\nDelete: "));
-        QVERIFY(kAddressHelpText.contains("gefore changing.\r\nEnvelope: Starts the envelope "
-                                          "printer.  Present"));
-        QVERIFY(kAddressHelpText.endsWith(
+        QVERIFY(addressHelpText().contains("gefore changing.\r\nEnvelope: Starts the envelope "
+                                           "printer.  Present"));
+        QVERIFY(addressHelpText().endsWith(
             "supplies information for the other program modules (Phone Dialer, etc.)."));
-        QCOMPARE(kAddressHelpText.count("\r\n"), 12);
-        f->dialogs().expectMessage(kAboutText, kAboutTitle, Buttons::Ok, Answer::Ok,
+        QCOMPARE(addressHelpText().count("\r\n"), 12);
+        f->dialogs().expectMessage(aboutText(), aboutTitle(), Buttons::Ok, Answer::Ok,
                                    Icon::Information);
         f->trigger("abtmnu");
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The envelope window, opened from the records window.
 #include "Envelope.h"
 
@@ -8,6 +11,7 @@
 #include "PendRecs.h"
 #include "QtPrinter.h"
 #include "TestFiles.h"
+#include "Twips.h"
 #include "WindowFixture.h"
 
 #include <QGroupBox>
@@ -110,7 +114,7 @@ private slots:
         Envelope& e = f->open();
         QCOMPARE(e.objectName(), QString("Envelope"));
         QCOMPARE(e.windowTitle(), QString("Print Envelope"));
-        QCOMPARE(e.centralWidget()->size(), QSize(363, 256)); // 5445 x 3840 twips
+        QCOMPARE(e.centralWidget()->size(), QSize(twipsToPixels(5445), twipsToPixels(3840)));
         QCOMPARE(e.windowModality(), Qt::ApplicationModal);
         QCOMPARE(f->get<QGroupBox>("Frame1")->title(), QString("Envelope Type"));
         QCOMPARE(f->get<QRadioButton>("Option1")->text(), QString("Business/Big  (9-12)"));
@@ -237,10 +241,12 @@ private slots:
         f->dialogs().expectMessage(kEnvelopeHelpText, "Print Envelope Help", Buttons::Ok,
                                    Answer::Ok, Icon::Information);
         f->click("Command3");
-        QVERIFY(kEnvelopeHelpText.contains("desired information.\r\n\r\nEnvelope Type: Select "
-                                           "whether the envelope/s to be printed are Business "
-                                           "(Sizes 9-12)"));
-        QVERIFY(kEnvelopeHelpText.endsWith("Print: Prints the envelope/s.\r\nCancel: Exits.\r\n"));
+        QVERIFY(
+            kEnvelopeHelpText.text().contains("desired information.\r\n\r\nEnvelope Type: Select "
+                                              "whether the envelope/s to be printed are Business "
+                                              "(Sizes 9-12)"));
+        QVERIFY(kEnvelopeHelpText.text().endsWith(
+            "Print: Prints the envelope/s.\r\nCancel: Exits.\r\n"));
         f->w->show();
         f->click("Command2");
         QVERIFY(!f->w->isVisible());

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "BookFixture.h"
 #include "HelpBox.h"
 #include "RecordFile.h"
@@ -94,7 +97,9 @@ private slots:
             QCOMPARE(f->label(QByteArray("Label" + QByteArray::number(i)).constData())->buddy(),
                      f->box(i));
         QCOMPARE(f->label("Label5")->buddy(), f->label("Label6"));
-        QCOMPARE(f->label("Label6")->palette().color(QPalette::Window), QColor(Qt::white));
+        // White in the default light scheme: the text boxes' own colour.
+        QCOMPARE(f->label("Label6")->palette().color(f->label("Label6")->backgroundRole()),
+                 QColor(Qt::white));
     }
 
     void captionsAreNotClipped_data() {
