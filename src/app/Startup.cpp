@@ -73,7 +73,8 @@ int refuseStart(int& argc, char** argv, const QStringList& args, const QString& 
     const auto sayError = [](const QString& line) {
         say(stderr, QStringLiteral("pendrake: ") + line);
     };
-    if (!haveDisplay(args)) {
+    // A display that is named but cannot be reached would abort inside Qt.
+    if (!haveDisplay(args) || unreachableDisplay(args)) {
         sayError(reason);
         return 1;
     }

@@ -183,6 +183,19 @@ private slots:
         QCOMPARE(r.err.split('\n', Qt::SkipEmptyParts).size(), 1); // before Qt starts
     }
 
+    // A display that is named but unreachable gets no box, only the line.
+    void impossibleDataDirOnAnUnreachableDisplayIsOneLine() {
+        QFile f("file");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const Run r = runPendrakeExe({"--data-dir=file"}, {"DISPLAY=" + freeXDisplay()});
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.exitCode, 1);
+        const QStringList lines = ownLines(r.err);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].contains("cannot use the data directory"), qPrintable(r.err));
+    }
+
     // Started from a menu (nobody reads standard error): the reason is in a box
     // as well, which waits to be read.
     void impossibleDataDirIsShownWhereThereIsADisplay() {

@@ -17,7 +17,8 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 echo "$contents"
-outside=$(grep -v '^\./usr/' <<<"$contents" | grep -vx '\./' | grep -v '^\./etc/$' |
+# Directories outside /usr only hold the files listed (a stray file there is caught).
+outside=$(grep -v '^\./usr/' <<<"$contents" | grep -v '/$' |
   grep -vxF -f <(printf './%s\n' "${system_files[@]}") || true)
 [[ -z "$outside" ]] || fail "outside /usr: $outside"
 for f in "${installed_files[@]}"; do
