@@ -1,5 +1,6 @@
 // Start-up time: process start to the launcher painted, beside a minimal Qt
-// Widgets program showing one empty window; both offscreen, as separate processes.
+// Widgets program showing one empty window; both as separate processes, offscreen unless
+// QT_QPA_PLATFORM says otherwise (xcb under Xvfb).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,7 +38,7 @@ bool runOnce(const std::vector<std::string>& argv) {
 }
 
 void time(benchmark::State& state, const std::vector<std::string>& argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0); // xcb under Xvfb when set so
     const auto dir =
         std::filesystem::temp_directory_path() / ("pendrake-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -62,14 +63,15 @@ void BM_PendrakeLauncher(benchmark::State& state) {
 }
 
 // Both programs in turn within each iteration, so that a busy machine slows both
-// alike; the counters are the medians and their ratio (the target is 1.5 at most).
+// alike; the counters are the medians and their ratio against the minimal program with
+// a label and a button (the target is 1.3 at most).
 void BM_LauncherOverMinimal(benchmark::State& state) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0); // xcb under Xvfb when set so
     const auto dir =
         std::filesystem::temp_directory_path() / ("pendrake-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);
-    const std::vector<std::string> minimal{APP_MINIMAL_EXE};
+    const std::vector<std::string> minimal{APP_MINIMAL_EXE, "--with-text"};
     const std::vector<std::string> launcher{PENDRAKE_EXE, "--exit-when-shown"};
     runOnce(minimal);
     runOnce(launcher);

@@ -58,6 +58,7 @@ PendRecs::PendRecs(Platform& platform, QWidget* parent)
     setWindowTitle(QStringLiteral("Addresses/Phone Records"));
     buildControls();
     buildMenus();
+    addStandardKeys({.exit = "exitmnu", .help = "bhelpmnu", .print = "prtthis", .find = "findmnu"});
     setInnerSize(5055, 4845);
     move(twipsToPixels(1860), twipsToPixels(1560));
 }
@@ -65,22 +66,16 @@ PendRecs::PendRecs(Platform& platform, QWidget* parent)
 PendRecs::~PendRecs() = default;
 
 void PendRecs::buildControls() {
-    updatePicture_ = toolPicture("Image7", QStringLiteral("Update"), "document-save",
-                                 QStyle::SP_DialogSaveButton, 0, 0, 495);
-    deletePicture_ = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete",
-                                 QStyle::SP_TrashIcon, 600, 0, 495);
-    sortPicture_ = toolPicture("Image5", QStringLiteral("Sort"), "view-sort-ascending",
-                               QStyle::SP_ArrowDown, 1200, 0, 480);
-    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find",
-                               QStyle::SP_FileDialogContentsView, 1800, 0, 495);
-    undoPicture_ = toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", QStyle::SP_ArrowBack,
-                               2400, 0, 495);
-    envelopePicture_ = toolPicture("Image1", windows::kEnvelope, "mail-message-new",
-                                   QStyle::SP_FileIcon, 3120, 0, 495);
-    helpPicture_ = toolPicture("Picture2", QStringLiteral("Help"), "help-contents",
-                               QStyle::SP_DialogHelpButton, 3960, 0, 495);
-    exitPicture_ = toolPicture("Picture1", QStringLiteral("Exit"), "application-exit",
-                               QStyle::SP_DialogCloseButton, 4560, 0, 495);
+    updatePicture_ = toolPicture("Image7", QStringLiteral("Update"), "document-save", 0, 0, 495);
+    deletePicture_ = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete", 600, 0, 495);
+    sortPicture_ =
+        toolPicture("Image5", QStringLiteral("Sort"), "view-sort-ascending", 1200, 0, 480);
+    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find", 1800, 0, 495);
+    undoPicture_ = toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", 2400, 0, 495);
+    envelopePicture_ = toolPicture("Image1", windows::kEnvelope, "mail-send", 3120, 0, 495);
+    helpPicture_ = toolPicture("Picture2", QStringLiteral("Help"), "help-contents", 3960, 0, 495);
+    exitPicture_ =
+        toolPicture("Picture1", QStringLiteral("Exit"), "application-exit", 4560, 0, 495);
     pictureCaptions_ =
         named(new QLabel(QStringLiteral("Update  Delete     Sort       Find     Undo     "
                                         "Envelope        Help      Exit")),
@@ -128,7 +123,7 @@ void PendRecs::buildControls() {
     auto clickable = [this](QLabel* caption, const char* name, const QString& text,
                             const QString& spoken, int left, int top, int width) {
         auto* l = named(new ClickLabel(text), QString::fromLatin1(name));
-        whiteBackground(l);
+        entryBackground(l);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         l->setValueName(spoken);

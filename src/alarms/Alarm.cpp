@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 
@@ -43,14 +42,11 @@ Alarm::Alarm(Platform& platform, QWidget* parent)
     setWindowTitle(QStringLiteral("Set Alarm"));
     setWindowModality(Qt::ApplicationModal);
 
-    okPicture_ = toolPicture("Image2", QStringLiteral("OK"), "dialog-ok", QStyle::SP_DialogOkButton,
-                             240, 0, 375);
-    noAlarmPicture_ = toolPicture("Image1", QStringLiteral("No Alarm"), "appointment-missed",
-                                  QStyle::SP_DialogDiscardButton, 840, 0, 375);
-    helpPicture_ = toolPicture("Image4", QStringLiteral("Help"), "help-contents",
-                               QStyle::SP_DialogHelpButton, 1440, 0, 375);
-    exitPicture_ = toolPicture("Image3", QStringLiteral("Exit"), "application-exit",
-                               QStyle::SP_DialogCloseButton, 2040, 0, 375);
+    okPicture_ = toolPicture("Image2", QStringLiteral("OK"), "dialog-ok", 240, 0, 375);
+    noAlarmPicture_ =
+        toolPicture("Image1", QStringLiteral("No Alarm"), "appointment-missed", 840, 0, 375);
+    helpPicture_ = toolPicture("Image4", QStringLiteral("Help"), "help-contents", 1440, 0, 375);
+    exitPicture_ = toolPicture("Image3", QStringLiteral("Exit"), "application-exit", 2040, 0, 375);
     picturesCaption_ =
         named(new QLabel(QStringLiteral("       OK   No Alarm   Help       Exit")), "Label4");
     place(picturesCaption_, 0, 360, 2415, 255);
@@ -78,6 +74,7 @@ Alarm::Alarm(Platform& platform, QWidget* parent)
     dateBox_->setGeometry(twipsRect(120, 960, 2175, 420));
     dateBox_->setAccessibleName(QStringLiteral("Alarm date"));
 
+    addStandardKeys({.exit = "Image3", .help = "Image4", .escape = "Image3"});
     setInnerSize(2475, 3165);
     move(twipsToPixels(4560), twipsToPixels(2070));
 
@@ -103,8 +100,6 @@ Alarm::Alarm(Platform& platform, QWidget* parent)
     // The date follows a new time when the person leaves the box or presses Enter,
     // so no message interrupts the typing.
     connect(timeBox_, &QLineEdit::editingFinished, this, &Alarm::finishTypingTime);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &Alarm::leave);
 }
 
 Alarm::~Alarm() {

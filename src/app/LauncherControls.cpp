@@ -1,5 +1,8 @@
 #include "LauncherControls.h"
 
+#include "Artwork.h"
+
+#include <QApplication>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
@@ -10,18 +13,24 @@
 
 namespace pendrake {
 
-QIcon artwork(const QString& themeIcon, const QString& fallback) {
-    QIcon themed = QIcon::fromTheme(themeIcon);
-    if (!themed.isNull()) return themed;
+QIcon bundledPicture(const QString& file) {
     // The bundled pictures are raw 64 x 64 premultiplied ARGB32 pixels: decoding
     // a PNG would make Qt load every image plugin at start-up.
     constexpr int side = 64;
-    const QResource raw(fallback);
+    const QResource raw(file);
     const QByteArray pixels = raw.uncompressedData();
     if (pixels.size() != side * side * 4) return {};
     const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
                        QImage::Format_ARGB32_Premultiplied);
     return QIcon(QPixmap::fromImage(image.copy()));
+}
+
+void useProgramIcon() {
+    QApplication::setWindowIcon(bundledPicture(QStringLiteral(":/pendrake/icons/pendrake.argb")));
+}
+
+QIcon artwork(const QString& themeIcon, const QString& fallback) {
+    return themedIcon(themeIcon, [fallback] { return bundledPicture(fallback); });
 }
 
 Picture::Picture(const QString& themeIcon, const QString& fallback, const QString& word,
@@ -109,10 +118,18 @@ void WrapButton::paintEvent(QPaintEvent*) {
 void Backdrop::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, height());
-    sky.setColorAt(0, QColor(214, 228, 242));
-    sky.setColorAt(1, QColor(246, 241, 226));
-    p.fillRect(rect(), sky);
+    // From the palette, so the prompt (in the window's text colour) reads in any scheme: a
+    // faint wash of the highlight over the window colour, the quill in the text colour.
+    const QPalette& colours = palette();
+    const QColor window = colours.color(QPalette::Window);
+    QColor wash = colours.color(QPalette::Highlight);
+    wash.setAlpha(28);
+    p.fillRect(rect(), window);
+    QLinearGradient tint(0, 0, 0, height());
+    tint.setColorAt(0, wash);
+    tint.setColorAt(1, Qt::transparent);
+    p.fillRect(rect(), tint);
+    QColor ink = colours.color(QPalette::WindowText);
     // A faint quill across the lower right, behind the controls.
     const double w = width(), h = height();
     QPainterPath quill;
@@ -121,7 +138,8 @@ void Backdrop::paintEvent(QPaintEvent*) {
     quill.lineTo(w * 0.63, h * 0.93);
     quill.cubicTo(w * 0.74, h * 0.72, w * 0.88, h * 0.55, w * 0.98, h * 0.40);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 120, 160, 40));
+    ink.setAlpha(28);
+    p.setBrush(ink);
     // In bands of a few rows: Qt hands a fill of many rows to a pool of new
     // threads, which costs more at start-up than the drawing. Same pixels.
     constexpr int band = 16;
@@ -130,7 +148,8 @@ void Backdrop::paintEvent(QPaintEvent*) {
         p.drawPath(quill);
     }
     p.setClipping(false);
-    p.setPen(QPen(QColor(90, 120, 160, 50), 2));
+    ink.setAlpha(36);
+    p.setPen(QPen(ink, 2));
     for (int i = 1; i <= 3; ++i)
         p.drawLine(QPointF(w * 0.05, h * (0.93 + i * 0.015)),
                    QPointF(w * 0.55, h * (0.93 + i * 0.015)));

@@ -7,8 +7,12 @@
 
 namespace pendrake {
 
-// The desktop theme's icon of that name, else the bundled picture.
+// The desktop theme's icon of that name, else the bundled picture (asked when first drawn).
 QIcon artwork(const QString& themeIcon, const QString& fallback);
+// One of the bundled pictures.
+QIcon bundledPicture(const QString& file);
+// Every window shows the program's own icon (the bundled one: no theme is asked at start-up).
+void useProgramIcon();
 
 // A clickable picture: an icon from the desktop theme (or the bundled one),
 // with an accessible name and tooltip, since it does what its button does.

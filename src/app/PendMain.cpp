@@ -16,12 +16,12 @@ namespace pendrake {
 PendMain::PendMain(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, windows::kPendMain, parent) {
     setWindowTitle(QStringLiteral("Pendrake/MemoPad"));
-    setWindowIcon(
-        artwork(QStringLiteral("pendrake"), QStringLiteral(":/pendrake/icons/pendrake.argb")));
+    useProgramIcon();
     setInnerSize(6390, 5670);
     move(twipsToPixels(1350), twipsToPixels(1140));
     buildControls();
     buildMenus();
+    addStandardKeys({.exit = "Exitmnu", .help = "bhelp2", .exitKey = Qt::CTRL | Qt::Key_Q});
 
     connect(dialerButton_, &QPushButton::clicked, this, &PendMain::showDialer);
     connect(dialerPicture_, &Picture::clicked, this, &PendMain::showDialer);

@@ -3,6 +3,7 @@
 #include "Alarm.h"
 #include "Book.h"
 #include "Envelope.h"
+#include "LauncherControls.h"
 #include "NotePad.h"
 #include "PendMain.h"
 #include "PendRecs.h"
@@ -26,6 +27,7 @@ void add(WindowRegistry& r, Platform& p, const QString& name, bool modal = false
 
 void registerWindows(WindowRegistry& registry, Platform& platform,
                      alarms::DueMinutes* alarmMinutes) {
+    useProgramIcon();
     add<PendMain>(registry, platform, windows::kPendMain);
     add<Book>(registry, platform, windows::kBook);
     add<PendRecs>(registry, platform, windows::kPendRecs);

@@ -58,25 +58,22 @@ UserRecordList::Rules callRules() {
 PhoneLog::PhoneLog(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, windows::kPhoneLog, parent), list_(platform.dialogs, callRules()) {
     setWindowTitle(kCaption);
-    setWindowIcon(themeIcon("x-office-calendar", QStyle::SP_FileDialogListView));
     setInnerSize(6750, 3390);
     move(twipsToPixels(2055), twipsToPixels(1845));
     buildControls();
     buildMenus();
+    addStandardKeys({.exit = "exitmnu", .help = "bhlpmnu", .print = "pthislog"});
 }
 
 PhoneLog::~PhoneLog() = default;
 
 void PhoneLog::buildControls() {
     // Print with copies has no menu item: Tab reaches the pictures after the grid.
-    deletePicture_ = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete",
-                                 QStyle::SP_TrashIcon, 0, 0, 495);
-    printPicture_ = toolPicture("Image1", QStringLiteral("Print"), "document-print",
-                                QStyle::SP_FileDialogDetailedView, 600, 0, 495);
-    helpPicture_ = toolPicture("Picture2", QStringLiteral("Help"), "help-contents",
-                               QStyle::SP_DialogHelpButton, 5640, 0, 495);
-    exitPicture_ = toolPicture("Picture1", QStringLiteral("Exit"), "application-exit",
-                               QStyle::SP_DialogCloseButton, 6240, 0, 495);
+    deletePicture_ = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete", 0, 0, 495);
+    printPicture_ = toolPicture("Image1", QStringLiteral("Print"), "document-print", 600, 0, 495);
+    helpPicture_ = toolPicture("Picture2", QStringLiteral("Help"), "help-contents", 5640, 0, 495);
+    exitPicture_ =
+        toolPicture("Picture1", QStringLiteral("Exit"), "application-exit", 6240, 0, 495);
 
     auto label = [this](const char* name, const QString& caption, int left, int top, int width,
                         int height) {

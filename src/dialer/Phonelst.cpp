@@ -60,6 +60,7 @@ Phonelst::Phonelst(Platform& platform, QWidget* parent)
     move(twipsToPixels(1530), twipsToPixels(1410));
     buildControls();
     buildMenus();
+    addStandardKeys({.exit = "exitmnu", .help = "hel", .print = "prtall"});
     connect(&modem_, &ModemDialer::ended, this, &Phonelst::finishDial);
 
     tickTimer_ = named(new QTimer(this), "Timer1");
@@ -74,27 +75,26 @@ Phonelst::~Phonelst() {
 
 void Phonelst::buildControls() {
     // Every picture but MemoPad is also a menu item: Tab need not stop on them.
-    dialPicture_ = toolPicture("Image5", QStringLiteral("Dial"), "call-start",
-                               QStyle::SP_DialogYesButton, 0, 0, 480, Qt::NoFocus);
-    hangUpPicture_ = toolPicture("Image3", QStringLiteral("HangUp"), "call-stop",
-                                 QStyle::SP_DialogNoButton, 480, 0, 495, Qt::NoFocus);
-    startPicture_ = toolPicture("Picture5", QStringLiteral("Start"), "media-playback-start",
-                                QStyle::SP_MediaPlay, 1080, 0, 495, Qt::NoFocus);
-    stopPicture_ = toolPicture("Picture6", QStringLiteral("Stop"), "media-playback-stop",
-                               QStyle::SP_MediaStop, 1560, 0, 495, Qt::NoFocus);
-    sortPicture_ = toolPicture("Image2", QStringLiteral("Sort"), "view-sort-ascending",
-                               QStyle::SP_ArrowDown, 2160, 0, 480, Qt::NoFocus);
+    dialPicture_ =
+        toolPicture("Image5", QStringLiteral("Dial"), "call-start", 0, 0, 480, Qt::NoFocus);
+    hangUpPicture_ =
+        toolPicture("Image3", QStringLiteral("HangUp"), "call-stop", 480, 0, 495, Qt::NoFocus);
+    startPicture_ = toolPicture("Picture5", QStringLiteral("Start"), "media-playback-start", 1080,
+                                0, 495, Qt::NoFocus);
+    stopPicture_ = toolPicture("Picture6", QStringLiteral("Stop"), "media-playback-stop", 1560, 0,
+                               495, Qt::NoFocus);
+    sortPicture_ = toolPicture("Image2", QStringLiteral("Sort"), "view-sort-ascending", 2160, 0,
+                               480, Qt::NoFocus);
     memoPadPicture_ = toolPicture("Image1", QStringLiteral("MemoPad"), "accessories-text-editor",
-                                  QStyle::SP_FileDialogDetailedView, 3000, 0, 495, Qt::NoFocus);
-    addressesPicture_ =
-        toolPicture("Picture11", QStringLiteral("Addresses"), "x-office-address-book",
-                    QStyle::SP_DirHomeIcon, 3960, 0, 495, Qt::NoFocus);
-    phoneLogPicture_ = toolPicture("Image4", windows::kPhoneLog, "document-open-recent",
-                                   QStyle::SP_FileDialogContentsView, 4920, 0, 495, Qt::NoFocus);
-    helpPicture_ = toolPicture("Picture1", QStringLiteral("Help"), "help-contents",
-                               QStyle::SP_DialogHelpButton, 5640, 0, 495, Qt::NoFocus);
-    exitPicture_ = toolPicture("Image6", QStringLiteral("Exit"), "application-exit",
-                               QStyle::SP_DialogCloseButton, 6240, 0, 495, Qt::NoFocus);
+                                  3000, 0, 495, Qt::NoFocus);
+    addressesPicture_ = toolPicture("Picture11", QStringLiteral("Addresses"),
+                                    "x-office-address-book", 3960, 0, 495, Qt::NoFocus);
+    phoneLogPicture_ = toolPicture("Image4", windows::kPhoneLog, "document-open-recent", 4920, 0,
+                                   495, Qt::NoFocus);
+    helpPicture_ =
+        toolPicture("Picture1", QStringLiteral("Help"), "help-contents", 5640, 0, 495, Qt::NoFocus);
+    exitPicture_ = toolPicture("Image6", QStringLiteral("Exit"), "application-exit", 6240, 0, 495,
+                               Qt::NoFocus);
     connect(dialPicture_, &QToolButton::clicked, this, &Phonelst::dial);
     connect(hangUpPicture_, &QToolButton::clicked, this, &Phonelst::hangUp);
     connect(startPicture_, &QToolButton::clicked, this, &Phonelst::startCallTimer);
@@ -115,8 +115,8 @@ void Phonelst::buildControls() {
         place(lab, l, t, w, h);
         return lab;
     };
-    // Given 6975 twips wide, past the window's edge: it ends at the edge, so the caption
-    // fitting shrinks the words to what shows and "Exit" is not cut off.
+    // Given 6975 twips wide, past the window's edge: it ends at the edge, where "Exit"
+    // still shows whole.
     pictureCaptions_ =
         label("Label3",
               QStringLiteral("  Dial  HangUp  Start    Stop      Sort       MemoPad      "

@@ -42,6 +42,8 @@ Envelope::Envelope(Platform& platform, QWidget* parent)
     setWindowTitle(QStringLiteral("Print Envelope"));
     setWindowModality(Qt::ApplicationModal);
     buildControls();
+    addStandardKeys(
+        {.exit = "Command2", .help = "Command3", .print = "Command1", .escape = "Command2"});
     setInnerSize(5445, 3840);
     move(twipsToPixels(2130), twipsToPixels(1605));
 
@@ -80,7 +82,7 @@ void Envelope::buildControls() {
     numberCaption_ = named(new QLabel(QStringLiteral("Number to Print")), "Label2");
     place(numberCaption_, 2640, 120, 1575, 375);
     numberLabel_ = named(new QLabel(QStringLiteral("1")), "Label1");
-    whiteBackground(numberLabel_);
+    entryBackground(numberLabel_);
     QFont big = numberLabel_->font();
     big.setPointSize(18);
     numberLabel_->setFont(big);

@@ -1,6 +1,5 @@
 #include "NotePad.h"
 
-#include "FitLabel.h"
 #include "MemoTextBox.h"
 #include "PasswordCheck.h"
 #include "Platform.h"
@@ -51,9 +50,9 @@ UserRecordList::Rules memoRules() {
 NotePad::NotePad(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, windows::kNotePad, parent), list_(platform.dialogs, memoRules()) {
     setWindowTitle(QStringLiteral("MemoPad"));
-    setWindowIcon(themeIcon("accessories-text-editor", QStyle::SP_FileDialogDetailedView));
     buildControls();
     buildMenus();
+    addStandardKeys({.exit = "exitmnu", .help = "bhlpmnu", .print = "prtmnu", .find = "mnufind"});
     buildAlarms();
     setInnerSize(4575, 5730);
     move(twipsToPixels(3075), twipsToPixels(1170));
@@ -67,20 +66,16 @@ void NotePad::buildControls() {
                              "Label2");
     place(pictureCaptions_, 0, 0, 4575, 255);
     // After the boxes in the tab order: Update, Print and Alarm have no menu item.
-    updatePicture_ = toolPicture("Image2", QStringLiteral("Update"), "document-save",
-                                 QStyle::SP_DialogSaveButton, 360, 240, 375);
-    deletePicture_ = toolPicture("Image1", QStringLiteral("Delete"), "edit-delete",
-                                 QStyle::SP_TrashIcon, 960, 240, 375);
-    printPicture_ = toolPicture("Image5", QStringLiteral("Print"), "document-print",
-                                QStyle::SP_FileDialogDetailedView, 1560, 240, 375);
-    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find",
-                               QStyle::SP_FileDialogContentsView, 2160, 240, 375);
-    alarmPicture_ = toolPicture("Image7", windows::kAlarm, "appointment-soon",
-                                QStyle::SP_MessageBoxWarning, 2760, 240, 375);
-    helpPicture_ = toolPicture("Image4", QStringLiteral("Help"), "help-contents",
-                               QStyle::SP_DialogHelpButton, 3360, 240, 375);
-    exitPicture_ = toolPicture("Image3", QStringLiteral("Exit"), "application-exit",
-                               QStyle::SP_DialogCloseButton, 3840, 240, 375);
+    updatePicture_ =
+        toolPicture("Image2", QStringLiteral("Update"), "document-save", 360, 240, 375);
+    deletePicture_ = toolPicture("Image1", QStringLiteral("Delete"), "edit-delete", 960, 240, 375);
+    printPicture_ =
+        toolPicture("Image5", QStringLiteral("Print"), "document-print", 1560, 240, 375);
+    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find", 2160, 240, 375);
+    alarmPicture_ = toolPicture("Image7", windows::kAlarm, "appointment-soon", 2760, 240, 375);
+    helpPicture_ = toolPicture("Image4", QStringLiteral("Help"), "help-contents", 3360, 240, 375);
+    exitPicture_ =
+        toolPicture("Image3", QStringLiteral("Exit"), "application-exit", 3840, 240, 375);
 
     makeButton_ = named(new QPushButton(kMakeNew), "Command1");
     place(makeButton_, 360, 720, 2055, 495);
@@ -103,15 +98,15 @@ void NotePad::buildControls() {
     place(fromBox_, 1680, 1680, 2535, 375);
     fromCaption_->setBuddy(fromBox_);
 
-    stampLabel_ = named(new FitLabel(QStringLiteral("Memo Time And Date")), "Label4");
+    stampLabel_ = named(new QLabel(QStringLiteral("Memo Time And Date")), "Label4");
     place(stampLabel_, 360, 2040, 3855, 255);
     memoBox_ = named(new MemoTextBox(memos::kBoxLimit), "Text1");
     memoBox_->setAccessibleName(QStringLiteral("Memo"));
     place(memoBox_, 360, 2280, 3855, 2535);
     stampLabel_->setBuddy(memoBox_);
-    positionLabel_ = named(new FitLabel(QStringLiteral("Add Memo Mode")), "Label1");
+    positionLabel_ = named(new QLabel(QStringLiteral("Add Memo Mode")), "Label1");
     place(positionLabel_, 360, 4800, 3855, 255);
-    alarmLabel_ = named(new FitLabel(kAlarmNotSet), "Label6");
+    alarmLabel_ = named(new QLabel(kAlarmNotSet), "Label6");
     place(alarmLabel_, 360, 5040, 3855, 255);
 
     memoBar_ = named(new QScrollBar(Qt::Horizontal), "HScroll1");

@@ -244,8 +244,7 @@ void NotePad::printMemoGraphic() {
     moveTo(fromCaption_, 840);
     moveTo(fromBox_, 840);
     moveTo(stampLabel_, 1200);
-    memoBox_->setGeometry(memoBox_->x(), twipsToPixels(1440), twipsToPixels(4095),
-                          twipsToPixels(3870));
+    memoBox_->setGeometry(twipsRect(360, 1440, 4095, 3870));
     Printer& printer = platform().printer;
     printer.setDocName(tr("Pendrake \u2013 Memo Picture"));
     printer.printImage(area()->grab().toImage());

@@ -9,10 +9,10 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 
 namespace pendrake {
 
@@ -38,15 +38,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal) return {};
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return cell(0, section);
-        if (role == Qt::FontRole && headerFont) return *headerFont;
         return {};
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
     }
-
-    // Smaller than the view's font when the header texts would not fit their columns.
-    std::optional<QFont> headerFont;
 
     // Rows in all: the stored ones and the block read on demand.
     int total() const { return static_cast<int>(rows.size()) + sourceCount; }
@@ -183,6 +179,9 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A double click on a header's edge fits that column to its texts, for now only.
+    connect(horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, this,
+            &Grid::resizeColumnToContents);
     colTwips_.assign(model_->cols, kDefaultColTwips);
     for (int c = 0; c < model_->cols; ++c)
         setColumnWidth(c, twipsToPixels(kDefaultColTwips));
@@ -215,7 +214,6 @@ void Grid::setColWidth(int col, int twips) {
     if (col < 0 || col >= cols() || twips < 0) return;
     colTwips_[col] = twips;
     setColumnWidth(col, twipsToPixels(twips));
-    fitHeaderFont();
 }
 
 int Grid::colWidth(int col) const {
@@ -255,27 +253,6 @@ QString Grid::cellText(int row, int col) const {
 void Grid::setCellText(int row, int col, const QString& text) {
     if (row < 0 || row >= rows() || col < 0 || col >= cols()) return;
     model_->setCell(row, col, text);
-    if (row == 0) fitHeaderFont();
-}
-
-void Grid::fitHeaderFont() {
-    // The given column widths are narrow for today's desktop fonts: shrink the
-    // header's font (within reason) rather than clip its captions.
-    QHeaderView* header = horizontalHeader();
-    const QFont base = header->font();
-    if (base.pointSizeF() <= 0) return;
-    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
-    auto fits = [&](const QFont& f) {
-        const QFontMetrics m(f);
-        for (int c = 0; c < cols(); ++c)
-            if (m.horizontalAdvance(model_->cell(0, c)) + margin > columnWidth(c)) return false;
-        return true;
-    };
-    QFont f = base;
-    while (!fits(f) && f.pointSizeF() > kMinHeaderPoints)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    model_->headerFont = f == base ? std::nullopt : std::optional<QFont>(f);
-    emit model_->headerDataChanged(Qt::Horizontal, 0, std::max(0, cols() - 1));
 }
 
 void Grid::addItem(const QString& tabSeparated, int index) {
@@ -359,6 +336,26 @@ void Grid::showEvent(QShowEvent* e) {
             pendingScroll_ = QPersistentModelIndex();
         },
         Qt::QueuedConnection);
+}
+
+bool Grid::viewportEvent(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QTableView::viewportEvent(e);
+    // A cell cut short by its column (drawn with an ellipsis) shows its whole text.
+    const auto* help = static_cast<QHelpEvent*>(e);
+    const QModelIndex index = indexAt(help->pos());
+    const QString whole = index.isValid() ? cellText(index.row() + 1, index.column()) : QString();
+    if (!whole.isEmpty() && cellIsCut(index))
+        QToolTip::showText(help->globalPos(), whole.trimmed(), viewport(), visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+bool Grid::cellIsCut(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return itemDelegate()->sizeHint(option, index).width() > option.rect.width();
 }
 
 Grid::Cell Grid::cellAt(const QPoint& pos) const {

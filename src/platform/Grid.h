@@ -89,6 +89,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
     struct Cell {
@@ -96,12 +97,11 @@ private:
         bool operator==(const Cell&) const = default;
     };
     Cell cellAt(const QPoint& pos) const;
+    bool cellIsCut(const QModelIndex& index) const;
     void personSelects(Cell current, Cell anchor);
     void clampState();
     void syncView();
     void scheduleSync();
-    void fitHeaderFont();
-    static constexpr qreal kMinHeaderPoints = 6.0;
 
     GridModel* model_;
     std::vector<int> colTwips_;

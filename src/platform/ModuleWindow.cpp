@@ -1,6 +1,8 @@
 #include "ModuleWindow.h"
 
 #include "ActivationTracker.h"
+#include "Artwork.h"
+#include "FocusFrame.h"
 #include "Platform.h"
 #include "RecordFile.h"
 #include "Twips.h"
@@ -9,23 +11,52 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace pendrake {
 
 ModuleWindow::ModuleWindow(Platform& platform, const QString& name, QWidget* parent)
     : QMainWindow(parent), platform_(platform), area_(new QWidget(this)) {
     setObjectName(name);
+    area_->setObjectName(QStringLiteral("innerArea"));
     setCentralWidget(area_);
 }
 
 void ModuleWindow::setInnerSize(int widthTwips, int heightTwips) {
     area_->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+    fitScreen();
+}
+
+void ModuleWindow::fitScreen() {
+    // A font so large that the window would not fit the screen: the window keeps to the
+    // screen's free area and its inner area scrolls, so every control can be reached.
+    const QScreen* s = screen();
+    if (!s || qobject_cast<QScrollArea*>(centralWidget())) return;
+    const QRect free = s->availableGeometry();
+    // The frame's title and edges, and a menu bar of one line.
+    const int frame = 2 * fontMetrics().height();
+    const QSize room(free.width() - frame / 2, free.height() - 2 * frame);
+    if (area_->width() <= room.width() && area_->height() <= room.height()) return;
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("innerScroll"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    takeCentralWidget();
+    scroller->setWidget(area_);
+    setCentralWidget(scroller);
+    setMaximumSize(free.size());
+    resize(std::min(area_->width() + frame, room.width()), room.height());
 }
 
 void ModuleWindow::place(QWidget* control, int left, int top, int width, int height) {
@@ -49,13 +80,33 @@ void ModuleWindow::addMenuSeparator(QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QLatin1String(name));
 }
 
+void ModuleWindow::addStandardKeys(const StandardKeys& keys) {
+    const auto bind = [this](const char* name, const QKeySequence& key) {
+        if (!name) return;
+        const QString n = QLatin1String(name);
+        if (auto* item = findChild<QAction*>(n)) {
+            item->setShortcut(key);
+            return;
+        }
+        auto* button = findChild<QAbstractButton*>(n);
+        Q_ASSERT_X(button, "addStandardKeys", name);
+        if (!button) return;
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    };
+    bind(keys.exit, keys.exitKey);
+    bind(keys.help, QKeySequence(Qt::Key_F1));
+    bind(keys.print, QKeySequence(Qt::CTRL | Qt::Key_P));
+    bind(keys.find, QKeySequence(Qt::CTRL | Qt::Key_F));
+    bind(keys.escape, QKeySequence(Qt::Key_Escape));
+}
+
 QToolButton* ModuleWindow::toolPicture(const char* name, const QString& word, const char* theme,
-                                       int standardPixmap, int left, int top, int side,
-                                       Qt::FocusPolicy focus) {
+                                       int left, int top, int side, Qt::FocusPolicy focus) {
     auto* b = new QToolButton;
     b->setObjectName(QLatin1String(name));
     b->setAutoRaise(true);
-    b->setIcon(themeIcon(theme, standardPixmap));
+    b->setIcon(commandIcon(theme));
     const int pixels = twipsToPixels(side) - 4;
     b->setIconSize(QSize(pixels, pixels));
     b->setToolTip(word);
@@ -70,58 +121,45 @@ bool ModuleWindow::openRecords(RecordFile& file, const QString& fileName, int re
     return openOrTell(platform_.dialogs, file, fileName, recordLength, what);
 }
 
-void ModuleWindow::whiteBackground(QWidget* w) {
+void ModuleWindow::entryBackground(QWidget* w) {
     w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
-    w->setPalette(p);
-}
-
-QIcon ModuleWindow::themeIcon(const char* theme, int standardPixmap) const {
-    return QIcon::fromTheme(
-        QLatin1String(theme),
-        style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardPixmap)));
+    w->setBackgroundRole(QPalette::Base);
+    w->setForegroundRole(QPalette::Text);
 }
 
 void ModuleWindow::showEvent(QShowEvent* e) {
-    if (!captionsFitted_) {
-        captionsFitted_ = true;
-        fitCaptions();
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        keepOnScreen();
+        showStartsOfTexts();
+        for (QWidget* c : area_->findChildren<QWidget*>())
+            if (c->focusPolicy() != Qt::NoFocus &&
+                (qobject_cast<QLabel*>(c) || qobject_cast<QScrollBar*>(c)))
+                showFocusFrame(c);
     }
     QMainWindow::showEvent(e);
 }
 
-void ModuleWindow::fitCaptions() {
-    // The layouts are given for a smaller font than today's desktops use: a caption that
-    // would be clipped in its fixed box gets a smaller font instead (within reason).
-    constexpr qreal kMinPoints = 6.0;
-    auto clipped = [](QWidget* w) {
-        if (auto* b = qobject_cast<QPushButton*>(w)) {
-            // As the button draws it: one line, or word-wrapped where it says it wraps.
-            const QRect room = b->rect().adjusted(4, 2, -4, -2);
-            const int flags = Qt::TextShowMnemonic |
-                              (b->property("wrapsCaption").toBool() ? Qt::TextWordWrap : 0);
-            const QRect need = b->fontMetrics().boundingRect(room, flags, b->text());
-            return need.width() > room.width() || need.height() > room.height();
-        }
-        if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap())
-            return l->heightForWidth(l->width()) > l->height();
-        return w->sizeHint().width() > w->width();
-    };
-    const auto fit = [&](QWidget* w, const QString& caption) {
-        if (caption.isEmpty() || !clipped(w)) return;
-        QFont f = w->font();
-        if (f.pointSizeF() <= 0) return;
-        while (clipped(w) && f.pointSizeF() > kMinPoints) {
-            f.setPointSizeF(f.pointSizeF() - 0.5);
-            w->setFont(f);
-        }
-    };
-    for (QLabel* l : area_->findChildren<QLabel*>())
-        if (l->pixmap().isNull()) fit(l, l->text());
-    for (QAbstractButton* b : area_->findChildren<QAbstractButton*>())
-        if (!qobject_cast<QToolButton*>(b)) fit(b, b->text());
+void ModuleWindow::keepOnScreen() {
+    // A large window given a place near the screen's edge moves in as far as it must.
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect free = s->availableGeometry();
+    const QSize size = frameGeometry().size().boundedTo(free.size());
+    const QPoint at(std::clamp(x(), free.left(), free.right() - size.width() + 1),
+                    std::clamp(y(), free.top(), free.bottom() - size.height() + 1));
+    if (at != pos()) move(at);
+}
+
+void ModuleWindow::showStartsOfTexts() {
+    // A text set from code (a 25-character name in a narrower box) shows from its start,
+    // not scrolled to its end where the cursor lands; typing keeps the cursor where it is.
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        box->setCursorPosition(0);
+        connect(box, &QLineEdit::textChanged, box, [box] {
+            if (!box->hasFocus()) box->setCursorPosition(0);
+        });
+    }
 }
 
 bool ModuleWindow::event(QEvent* e) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QVariant>
 
@@ -69,30 +70,44 @@ protected:
     }
     void addMenuSeparator(QMenu* menu, const char* name);
 
-    // A clickable toolbar picture, square, at a position in twips, with the desktop
-    // theme's icon (or the style's standard one, a QStyle::StandardPixmap): the word
-    // under it is its accessible name and tooltip. Tab reaches it unless `focus` says
+    // The standard keys beside the access keys, each on the item or button (by object
+    // name) that runs the command: Ctrl+W closes as Exit does (Ctrl+Q in the launcher),
+    // F1 opens the help box, Ctrl+P runs the first Print command, Ctrl+F Find, and Escape
+    // leaves a dialog. A menu shows the key beside its item; a button gets a shortcut.
+    struct StandardKeys {
+        const char* exit = nullptr;
+        const char* help = nullptr;
+        const char* print = nullptr;
+        const char* find = nullptr;
+        const char* escape = nullptr;
+        QKeySequence exitKey = QKeySequence(Qt::CTRL | Qt::Key_W);
+    };
+    void addStandardKeys(const StandardKeys& keys);
+
+    // A clickable toolbar picture, square, at a position in twips, with the command's
+    // picture (the theme's icon of that freedesktop name, or the program's drawing): the
+    // word under it is its accessible name and tooltip. Tab reaches it unless `focus` says
     // otherwise: pictures that are also menu items need not be in the tab order.
-    QToolButton* toolPicture(const char* name, const QString& word, const char* theme,
-                             int standardPixmap, int left, int top, int side,
-                             Qt::FocusPolicy focus = Qt::TabFocus);
+    QToolButton* toolPicture(const char* name, const QString& word, const char* theme, int left,
+                             int top, int side, Qt::FocusPolicy focus = Qt::TabFocus);
     // Opens one of the window's record files. A failure is told to the person as
     // "<what> could not be opened: <reason>"; the file then counts no records.
     bool openRecords(RecordFile& file, const QString& fileName, int recordLength,
                      const QString& what);
-    // A label with a white background, as the windows show values that are entered by a click.
-    static void whiteBackground(QWidget* w);
-    // The desktop theme's icon, or the style's standard one where the theme has none.
-    QIcon themeIcon(const char* theme, int standardPixmap) const;
+    // A label in the colours of a text box (the palette's base and text: white and black
+    // in a light scheme), as the windows show values that are entered by a click.
+    static void entryBackground(QWidget* w);
 
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
-    void fitCaptions();
+    void showStartsOfTexts();
+    void fitScreen();
+    void keepOnScreen();
 
     Platform& platform_;
-    bool captionsFitted_ = false;
+    bool shownBefore_ = false;
     bool activatedBefore_ = false;
     QWidget* area_;
 };

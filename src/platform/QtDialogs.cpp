@@ -1,15 +1,20 @@
 #include "QtDialogs.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace pendrake {
 
@@ -30,8 +35,44 @@ QString QtDialogs::lineBreaks(const QString& text) {
     return out;
 }
 
+QWidget* QtDialogs::owner() {
+    // A box is no owner: the next box belongs to the window the last one was over.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && !qobject_cast<QDialog*>(active)) owner_ = active;
+    if (owner_ && owner_->isVisible()) return owner_;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QDialog*>(w) && !w->windowFlags().testFlag(Qt::Popup))
+            return owner_ = w;
+    return nullptr;
+}
+
+void QtDialogs::fit(QDialog& box) {
+    const QFontMetrics fm(box.font());
+    // The frame draws the title beside its buttons, in a font about this size.
+    const int titleRoom = fm.horizontalAdvance(box.windowTitle()) + 8 * fm.height();
+    const QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : box.screen();
+    const int widest = screen ? screen->availableGeometry().width() : QWIDGETSIZE_MAX;
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->pixmap().isNull()) {
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+        }
+    box.setMaximumWidth(widest);
+    // The boxes size themselves from their layouts (made when first measured), not from a
+    // minimum width: a strut in the layout keeps the title's room.
+    (void)box.sizeHint();
+    auto* strut =
+        new QSpacerItem(std::min(titleRoom, widest), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(strut, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (auto* column = qobject_cast<QBoxLayout*>(box.layout()))
+        column->addItem(strut);
+    else
+        delete strut;
+}
+
 Answer QtDialogs::message(const QString& text, const QString& title, Buttons buttons, Icon icon) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(owner());
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(lineBreaks(text));
@@ -76,6 +117,7 @@ Answer QtDialogs::message(const QString& text, const QString& title, Buttons but
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
+    fit(box);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:
@@ -101,14 +143,13 @@ Answer QtDialogs::message(const QString& text, const QString& title, Buttons but
 
 QString QtDialogs::input(const QString& prompt, const QString& title, const QString& defaultText,
                          bool hidden) {
-    QInputDialog box(QApplication::activeWindow());
+    QInputDialog box(owner());
     box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle(title);
     box.setLabelText(lineBreaks(prompt));
     box.setTextEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
     box.setTextValue(defaultText);
-    for (QLabel* label : box.findChildren<QLabel*>())
-        label->setTextFormat(Qt::PlainText);
+    fit(box);
     if (box.exec() != QDialog::Accepted) return QString();
     return box.textValue();
 }
@@ -120,7 +161,7 @@ QString QtDialogs::startDirectory() const {
 }
 
 QString QtDialogs::openFileName(const QString& title, const QString& filter) {
-    QFileDialog box(QApplication::activeWindow(), title, startDirectory(), filter);
+    QFileDialog box(owner(), title, startDirectory(), filter);
     box.setAcceptMode(QFileDialog::AcceptOpen);
     box.setFileMode(QFileDialog::ExistingFile);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return QString();
@@ -131,7 +172,7 @@ QString QtDialogs::openFileName(const QString& title, const QString& filter) {
 
 QString QtDialogs::saveFileName(const QString& title, const QString& suggestedName,
                                 const QString& filter) {
-    QFileDialog box(QApplication::activeWindow(), title, startDirectory(), filter);
+    QFileDialog box(owner(), title, startDirectory(), filter);
     box.setAcceptMode(QFileDialog::AcceptSave);
     box.setFileMode(QFileDialog::AnyFile);
     // A name typed without its extension gets the suggested one.

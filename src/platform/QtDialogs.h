@@ -2,12 +2,18 @@
 
 #include "Dialogs.h"
 
+#include <QPointer>
 #include <QString>
+
+class QDialog;
+class QWidget;
 
 namespace pendrake {
 
-// Message and input boxes over QMessageBox and QInputDialog, parented to the
-// active window. Texts are shown as plain text, so record contents never turn
+// Message and input boxes over QMessageBox and QInputDialog, transient for and centred on
+// the window whose command raised them (the active window, or the one the box before
+// was over when a box follows a box), wide enough for their titles, and wrapping long
+// prompts within the screen. Texts are shown as plain text, so record contents never turn
 // into markup; CR LF, LF CR and lone CR or LF are line breaks.
 class QtDialogs final : public Dialogs {
 public:
@@ -27,7 +33,11 @@ public:
 
 private:
     QString startDirectory() const;
+    QWidget* owner();
+    // Gives the box its owner, room for its title and the screen as its widest.
+    void fit(QDialog& box);
     QString lastDirectory_;
+    QPointer<QWidget> owner_;
 };
 
 } // namespace pendrake

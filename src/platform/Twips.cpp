@@ -1,23 +1,48 @@
 #include "Twips.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pendrake {
 
+namespace {
+constexpr double kTwipsPerPixel = 15.0;
+// The classic 8-point dialog font's average letter at 96 DPI (dialog units round it to 6).
+constexpr double kDesignCharWidth = 5.8;
+constexpr double kDesignCharHeight = 13.0;
+} // namespace
+
+double twipsScaleFor(const QFont& font) {
+    const QFontMetricsF m(font);
+    static const QString letters =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const double width = m.horizontalAdvance(letters) / letters.size();
+    const double scale = std::max(width / kDesignCharWidth, m.height() / kDesignCharHeight);
+    return scale > 0 ? scale : 1.0;
+}
+
+double twipsScale() {
+    // Asked for every control placed: measured again only when the font has changed.
+    static QFont measured;
+    static double scale = 0;
+    const QFont now = QGuiApplication::font();
+    if (scale == 0 || !(now == measured)) {
+        measured = now;
+        scale = twipsScaleFor(now);
+    }
+    return scale;
+}
+
 int twipsToPixels(int twips) {
-    static const double dpi = [] {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        return screen ? screen->logicalDotsPerInch() : 96.0;
-    }();
-    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+    return static_cast<int>(std::lround(twips * twipsScale() / kTwipsPerPixel));
 }
 
 QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
+    const int x = twipsToPixels(left), y = twipsToPixels(top);
+    return QRect(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);
 }
 
 } // namespace pendrake

@@ -26,11 +26,11 @@ using namespace book;
 
 Book::Book(Platform& platform, QWidget* parent) : ModuleWindow(platform, windows::kBook, parent) {
     setWindowTitle(QStringLiteral("Users Information Book"));
-    setWindowIcon(themeIcon("x-office-address-book", QStyle::SP_FileDialogDetailedView));
     setInnerSize(4935, 4140);
     move(twipsToPixels(1980), twipsToPixels(1710));
     buildControls();
     buildMenus();
+    addStandardKeys({.exit = "exitmnu", .help = "bhelp", .print = "prntusers", .find = "mnufind"});
 }
 
 Book::~Book() = default;
@@ -38,22 +38,17 @@ Book::~Book() = default;
 void Book::buildControls() {
     // Tab reaches the pictures after the boxes, so Update (which has no menu item) works
     // from the keyboard.
-    updatePicture_ = toolPicture("Image5", QStringLiteral("Update"), "document-save",
-                                 QStyle::SP_DialogSaveButton, 0, 0, 495);
-    deletePicture_ = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete",
-                                 QStyle::SP_TrashIcon, 600, 0, 495);
-    sortPicture_ = toolPicture("Image1", QStringLiteral("Sort"), "view-sort-ascending",
-                               QStyle::SP_ArrowDown, 1200, 0, 480);
-    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find",
-                               QStyle::SP_FileDialogContentsView, 1800, 0, 495);
-    undoPicture_ = toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", QStyle::SP_ArrowBack,
-                               2400, 0, 495);
-    passwordPicture_ = toolPicture("Image7", QStringLiteral("Password"), "dialog-password",
-                                   QStyle::SP_MessageBoxWarning, 3000, 0, 495);
-    helpPicture_ = toolPicture("Picture2", QStringLiteral("Help"), "help-contents",
-                               QStyle::SP_DialogHelpButton, 3960, 0, 495);
-    exitPicture_ = toolPicture("Picture1", QStringLiteral("Exit"), "application-exit",
-                               QStyle::SP_DialogCloseButton, 4440, 0, 495);
+    updatePicture_ = toolPicture("Image5", QStringLiteral("Update"), "document-save", 0, 0, 495);
+    deletePicture_ = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete", 600, 0, 495);
+    sortPicture_ =
+        toolPicture("Image1", QStringLiteral("Sort"), "view-sort-ascending", 1200, 0, 480);
+    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find", 1800, 0, 495);
+    undoPicture_ = toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", 2400, 0, 495);
+    passwordPicture_ =
+        toolPicture("Image7", QStringLiteral("Password"), "dialog-password", 3000, 0, 495);
+    helpPicture_ = toolPicture("Picture2", QStringLiteral("Help"), "help-contents", 3960, 0, 495);
+    exitPicture_ =
+        toolPicture("Picture1", QStringLiteral("Exit"), "application-exit", 4440, 0, 495);
 
     pictureCaptions_ =
         named(new QLabel(QStringLiteral("Update  Delete    Sort       Find      Undo  Password     "
@@ -100,7 +95,7 @@ void Book::buildControls() {
     phoneCaption_ = label("Label5", QStringLiteral("Phone Number:"), 3000);
     phoneLabel_ = named(new ClickLabel(kPhonePrompt), "Label6");
     phoneLabel_->setTextFormat(Qt::PlainText);
-    whiteBackground(phoneLabel_);
+    entryBackground(phoneLabel_);
     phoneLabel_->setFocusPolicy(Qt::TabFocus);
     phoneLabel_->setAccessibleDescription(
         QStringLiteral("Click, or press Space, to enter the phone number"));

@@ -2,6 +2,7 @@
 #include "Alarm.h"
 
 #include "HelpBox.h"
+#include "Twips.h"
 #include "WindowFixture.h"
 
 #include <QGroupBox>
@@ -48,17 +49,17 @@ private slots:
         QCOMPARE(a.objectName(), QString("Alarm"));
         QCOMPARE(a.windowTitle(), QString("Set Alarm"));
         QCOMPARE(a.windowModality(), Qt::ApplicationModal);
-        QCOMPARE(a.centralWidget()->size(), QSize(165, 211)); // 2475 x 3165 twips
-        QCOMPARE(a.pos(), QPoint(304, 138));
+        QCOMPARE(a.centralWidget()->size(), QSize(twipsToPixels(2475), twipsToPixels(3165)));
+        QCOMPARE(a.pos(), QPoint(twipsToPixels(4560), twipsToPixels(2070)));
         QVERIFY(a.menuWidget() == nullptr);
         const struct {
             const char* name;
             QString word;
             QRect rect;
-        } pictures[] = {{"Image2", "OK", {16, 0, 25, 25}},
-                        {"Image1", "No Alarm", {56, 0, 25, 25}},
-                        {"Image4", "Help", {96, 0, 25, 25}},
-                        {"Image3", "Exit", {136, 0, 25, 25}}};
+        } pictures[] = {{"Image2", "OK", twipsRect(240, 0, 375, 375)},
+                        {"Image1", "No Alarm", twipsRect(840, 0, 375, 375)},
+                        {"Image4", "Help", twipsRect(1440, 0, 375, 375)},
+                        {"Image3", "Exit", twipsRect(2040, 0, 375, 375)}};
         for (const auto& p : pictures) {
             auto* b = a.findChild<QToolButton*>(p.name);
             QVERIFY2(b, p.name);
@@ -67,28 +68,28 @@ private slots:
         }
         QCOMPARE(a.findChild<QLabel*>("Label4")->text(),
                  QString("       OK   No Alarm   Help       Exit"));
-        QCOMPARE(a.findChild<QLabel*>("Label4")->geometry(), QRect(0, 24, 161, 17));
-        QCOMPARE(a.findChild<QLabel*>("Label2")->geometry(), QRect(0, 40, 161, 25));
+        QCOMPARE(a.findChild<QLabel*>("Label4")->geometry(), twipsRect(0, 360, 2415, 255));
+        QCOMPARE(a.findChild<QLabel*>("Label2")->geometry(), twipsRect(0, 600, 2415, 375));
         QCOMPARE(a.findChild<QLabel*>("Label1")->text(), QString("Alarm Time"));
         QCOMPARE(a.findChild<QLabel*>("Label1")->buddy(), a.findChild<QLineEdit*>("Text1"));
-        QCOMPARE(a.findChild<QLineEdit*>("Text1")->geometry(), QRect(0, 80, 161, 28));
+        QCOMPARE(a.findChild<QLineEdit*>("Text1")->geometry(), twipsRect(0, 1200, 2415, 420));
         auto* frame = a.findChild<QGroupBox*>("Frame1");
         QCOMPARE(frame->title(), QString("Alarm Date"));
-        QCOMPARE(frame->geometry(), QRect(0, 112, 161, 97));
+        QCOMPARE(frame->geometry(), twipsRect(0, 1680, 2415, 1455));
         const struct {
             const char* name;
             QString caption;
             int top;
-        } options[] = {{"Option1", "Today/Next occurrence", 16},
-                       {"Option2", "Everyday", 32},
-                       {"Option3", "Other (Specify Below)", 48}};
+        } options[] = {{"Option1", "Today/Next occurrence", 240},
+                       {"Option2", "Everyday", 480},
+                       {"Option3", "Other (Specify Below)", 720}};
         for (const auto& o : options) {
             auto* b = frame->findChild<QRadioButton*>(o.name);
             QVERIFY2(b, o.name);
             QCOMPARE(b->text(), o.caption);
-            QCOMPARE(b->geometry(), QRect(8, o.top, 145, 13));
+            QCOMPARE(b->geometry(), twipsRect(120, o.top, 2175, 195));
         }
-        QCOMPARE(frame->findChild<QLineEdit*>("Text2")->geometry(), QRect(8, 64, 145, 28));
+        QCOMPARE(frame->findChild<QLineEdit*>("Text2")->geometry(), twipsRect(120, 960, 2175, 420));
 
         // Tab order: time, the three choices, the date, then the pictures.
         QStringList chain;

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 #include <functional>
@@ -128,9 +130,18 @@ class TestEndToEnd : public QObject, AppFixture {
     void type(const char* window, const char* name, const QString& t) {
         control<QLineEdit>(window, name)->setText(t);
     }
-    // A click with the mouse, as on a button, a picture or a clickable label.
+    // A click with the mouse, as on a button, a picture or a clickable label; on an
+    // option, where it takes clicks (its circle and caption, not the room beyond).
     void click(const char* window, const char* name) {
-        QTest::mouseClick(control(window, name), Qt::LeftButton);
+        QWidget* c = control(window, name);
+        QPoint at = c->rect().center();
+        if (auto* option = qobject_cast<QRadioButton*>(c)) {
+            QStyleOptionButton o;
+            o.initFrom(option);
+            o.text = option->text();
+            at = c->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &o, c).center();
+        }
+        QTest::mouseClick(c, Qt::LeftButton, {}, at);
     }
     // Waits until the window has the focus and its activation steps have run (queued).
     void settle(QWidget* w) {

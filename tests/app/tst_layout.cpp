@@ -1,22 +1,32 @@
 #include "AccessibleText.h"
 #include "AppFixture.h"
+#include "ScaledFont.h"
 #include "TestMain.h"
 #include "Twips.h"
 #include "Windows.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace pendrake;
 using namespace pendrake::test;
@@ -71,6 +81,42 @@ const QMap<QString, QStringList>& tabOrders() {
     return orders;
 }
 
+// The standard keys of each window and the menu item or button whose command they run;
+struct StandardKey {
+    const char* window;
+    QKeySequence key;
+    const char* control;
+};
+const StandardKey kStandardKeys[] = {
+    {"PendMain", Qt::Key_F1, "bhelp2"},
+    {"PendMain", Qt::CTRL | Qt::Key_Q, "Exitmnu"},
+    {"Book", Qt::Key_F1, "bhelp"},
+    {"Book", Qt::CTRL | Qt::Key_P, "prntusers"},
+    {"Book", Qt::CTRL | Qt::Key_F, "mnufind"},
+    {"Book", Qt::CTRL | Qt::Key_W, "exitmnu"},
+    {"PendRecs", Qt::Key_F1, "bhelpmnu"},
+    {"PendRecs", Qt::CTRL | Qt::Key_P, "prtthis"},
+    {"PendRecs", Qt::CTRL | Qt::Key_F, "findmnu"},
+    {"PendRecs", Qt::CTRL | Qt::Key_W, "exitmnu"},
+    {"Envelope", Qt::Key_F1, "Command3"},
+    {"Envelope", Qt::CTRL | Qt::Key_P, "Command1"},
+    {"Envelope", Qt::CTRL | Qt::Key_W, "Command2"},
+    {"Envelope", Qt::Key_Escape, "Command2"},
+    {"Phonelst", Qt::Key_F1, "hel"},
+    {"Phonelst", Qt::CTRL | Qt::Key_P, "prtall"},
+    {"Phonelst", Qt::CTRL | Qt::Key_W, "exitmnu"},
+    {"PhoneLog", Qt::Key_F1, "bhlpmnu"},
+    {"PhoneLog", Qt::CTRL | Qt::Key_P, "pthislog"},
+    {"PhoneLog", Qt::CTRL | Qt::Key_W, "exitmnu"},
+    {"NotePad", Qt::Key_F1, "bhlpmnu"},
+    {"NotePad", Qt::CTRL | Qt::Key_P, "prtmnu"},
+    {"NotePad", Qt::CTRL | Qt::Key_F, "mnufind"},
+    {"NotePad", Qt::CTRL | Qt::Key_W, "exitmnu"},
+    {"Alarm", Qt::Key_F1, "Image4"},
+    {"Alarm", Qt::CTRL | Qt::Key_W, "Image3"},
+    {"Alarm", Qt::Key_Escape, "Image3"},
+};
+
 QStringList registeredWindows() {
     PlatformFakes fakes;
     Platform platform = fakes.platform();
@@ -94,6 +140,13 @@ QList<QWidget*> controlsIn(QWidget* parent) {
         if (qobject_cast<QGroupBox*>(c)) out << controlsIn(c);
     }
     return out;
+}
+
+// The area the controls stand on: the window's central widget, or what it scrolls when the
+// window would not fit the screen.
+QWidget* innerArea(QMainWindow& w) {
+    QWidget* area = w.findChild<QWidget*>(QStringLiteral("innerArea"));
+    return area ? area : w.centralWidget();
 }
 
 QString nameOf(const QWidget* w) {
@@ -126,6 +179,61 @@ QString focusedControl(const QList<QWidget*>& controls) {
                : QStringLiteral("nothing");
 }
 
+// What a control's caption needs, in the control's own font, beside the room the control
+// draws it in; empty when the control shows no caption.
+struct Caption {
+    QString text;
+    QSize need;
+    QRect room;
+};
+std::optional<Caption> captionOf(QWidget* c) {
+    const QFontMetrics fm(c->font());
+    const auto measure = [&fm](const QString& text, QRect room, int flags) {
+        return Caption{text, fm.boundingRect(room, flags, text).size(), room};
+    };
+    if (auto* l = qobject_cast<QLabel*>(c)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull()) return std::nullopt;
+        const int m = l->margin();
+        const QRect room = l->contentsRect().adjusted(m, m, -m, -m);
+        int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        if (l->buddy() && l->textFormat() != Qt::PlainText) flags |= Qt::TextShowMnemonic;
+        return measure(l->text(), room, flags);
+    }
+    if (auto* b = qobject_cast<QPushButton*>(c)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+        const int wraps = b->property("wrapsCaption").toBool() ? Qt::TextWordWrap : 0;
+        return measure(b->text(), room, Qt::TextShowMnemonic | wraps);
+    }
+    if (qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c)) {
+        auto* b = static_cast<QAbstractButton*>(c);
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        const auto element = qobject_cast<QRadioButton*>(c) ? QStyle::SE_RadioButtonContents
+                                                            : QStyle::SE_CheckBoxContents;
+        const QRect room = b->style()->subElementRect(element, &o, b);
+        return measure(b->text(), room, Qt::TextShowMnemonic);
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(c)) {
+        if (g->title().isEmpty()) return std::nullopt;
+        // The caption stands on the frame's top edge, inside its width.
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = g->title();
+        o.lineWidth = 1;
+        o.textAlignment = g->alignment();
+        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label =
+            g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        const QRect room(label.left(), 0, g->contentsRect().right() - label.left() + 1,
+                         g->height());
+        return Caption{g->title(), QSize(fm.horizontalAdvance(g->title()), fm.height()), room};
+    }
+    return std::nullopt;
+}
 } // namespace
 
 class TestLayout : public QObject, AppFixture {
@@ -203,12 +311,118 @@ private slots:
         });
     }
 
+    // Every caption shows whole in its control, in the window's one font, at the desktop's
+    // font and at one and a half times it.
+    void captionsFitTheirControls_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<double>("factor");
+        for (const QString& name : registeredWindows())
+            for (double factor : {1.0, 1.5})
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2x").arg(name).arg(factor)))
+                    << name << factor;
+    }
+    void captionsFitTheirControls() {
+        QFETCH(QString, window);
+        QFETCH(double, factor);
+        ScaledFont scaled(factor);
+        withWindow(window, [](QMainWindow& w) {
+            QStringList cut;
+            for (QWidget* c : controlsIn(innerArea(w))) {
+                if (!c->isVisible()) continue;
+                // Larger type is the layout's emphasis; smaller would be a caption shrunk to fit.
+                if (c->font().pointSizeF() < w.font().pointSizeF())
+                    cut << nameOf(c) + QStringLiteral(" has a smaller font");
+                const std::optional<Caption> caption = captionOf(c);
+                if (!caption) continue;
+                if (caption->need.width() > caption->room.width() ||
+                    caption->need.height() > caption->room.height())
+                    cut << QStringLiteral("%1 \"%2\" needs %3x%4 of %5x%6")
+                               .arg(nameOf(c), caption->text)
+                               .arg(caption->need.width())
+                               .arg(caption->need.height())
+                               .arg(caption->room.width())
+                               .arg(caption->room.height());
+            }
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        });
+    }
+
+    // Each standard key runs its command, the menus show it beside the item, and no other
+    // item of the window holds it.
+    void standardKeysRunTheirCommands_data() { addWindowRows(); }
+    void standardKeysRunTheirCommands() {
+        QFETCH(QString, window);
+        withWindow(window, [this, window](QMainWindow& w) {
+            // The window stays open through its Exit, so every key is tried on it.
+            struct KeepOpen : QObject {
+                bool eventFilter(QObject*, QEvent* e) override {
+                    if (e->type() != QEvent::Close) return false;
+                    e->ignore();
+                    return true;
+                }
+            } keepOpen;
+            w.installEventFilter(&keepOpen);
+            int keys = 0;
+            for (const StandardKey& k : kStandardKeys) {
+                if (window != QLatin1String(k.window)) continue;
+                ++keys;
+                QObject* target = w.findChild<QObject*>(QLatin1String(k.control));
+                QVERIFY2(target, k.control);
+                for (QAction* other : w.findChildren<QAction*>())
+                    QVERIFY2(other == target || other->shortcut() != k.key,
+                             qPrintable(other->objectName() + " holds " + k.key.toString()));
+                std::unique_ptr<QSignalSpy> ran;
+                if (auto* item = qobject_cast<QAction*>(target)) {
+                    QCOMPARE(item->shortcut(), k.key);
+                    ran = std::make_unique<QSignalSpy>(item, &QAction::triggered);
+                } else {
+                    ran = std::make_unique<QSignalSpy>(qobject_cast<QAbstractButton*>(target),
+                                                       &QAbstractButton::clicked);
+                }
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keySequence(focus ? focus : &w, k.key);
+                QVERIFY2(ran->count() == 1, qPrintable(k.key.toString()));
+                // What the command asked (its help box, a password) is not this test's.
+                if (k.key == QKeySequence(Qt::Key_F1))
+                    QVERIFY(tp->dialogs.shown().last().contains(QLatin1String("Help")));
+                tp->dialogs.takeFailures();
+            }
+            w.removeEventFilter(&keepOpen);
+            QVERIFY(keys >= 2);
+        });
+    }
+
+    // One picture per command across the program: a word under a picture always has the
+    // same picture, two words never share one; every window shows the program's icon.
+    void picturesSayWhatTheyDo() {
+        QMap<QString, QImage> byWord;
+        QStringList wrong;
+        for (const QString& name : registeredWindows())
+            withWindow(name, [&](QMainWindow& w) {
+                const QImage programIcon = QApplication::windowIcon().pixmap(32).toImage();
+                if (programIcon.isNull() || w.windowIcon().pixmap(32).toImage() != programIcon)
+                    wrong << nameOf(&w) + " has another icon than the program's";
+                for (QToolButton* b : w.findChildren<QToolButton*>()) {
+                    const QImage image = b->icon().pixmap(32).toImage();
+                    if (image.isNull()) wrong << nameOf(b) + " has no picture";
+                    const QString word = b->accessibleName();
+                    for (auto it = byWord.cbegin(); it != byWord.cend(); ++it)
+                        if ((it.key() == word) != (it.value() == image))
+                            wrong << QStringLiteral("%1's %2 and %3").arg(name, word, it.key());
+                    byWord.insert(word, image);
+                }
+            });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+        QVERIFY(byWord.size() >= 15);
+    }
+
     void controlsDoNotOverlap_data() { addWindowRows(); }
     void controlsDoNotOverlap() {
         QFETCH(QString, window);
         withWindow(window, [window](QMainWindow& w) {
-            // The given positions let neighbours share 15 twips of edge.
-            const int edge = std::max(1, twipsToPixels(15));
+            // The given positions let neighbours share 15 twips of edge (a pixel at the
+            // design scale), which the rounding of both edges may make a pixel more.
+            const int edge = static_cast<int>(std::ceil(twipsScale()));
             QMap<const Overlap*, int> used;
             const auto allowed = [&](const QWidget* a, const QWidget* b) {
                 for (const Overlap& o : kOverlaps) {
@@ -224,7 +438,7 @@ private slots:
                 }
                 return false;
             };
-            const QList<QWidget*> controls = controlsIn(w.centralWidget());
+            const QList<QWidget*> controls = controlsIn(innerArea(w));
             QStringList overlaps;
             for (qsizetype i = 0; i < controls.size(); ++i)
                 for (qsizetype j = i + 1; j < controls.size(); ++j) {
@@ -256,7 +470,7 @@ private slots:
         QFETCH(QString, window);
         withWindow(window, [](QMainWindow& w) {
             const QList<QLabel*> labels = w.findChildren<QLabel*>();
-            for (QWidget* c : controlsIn(w.centralWidget())) {
+            for (QWidget* c : controlsIn(innerArea(w))) {
                 if (!isTextBox(c)) continue;
                 const bool captioned = std::any_of(labels.begin(), labels.end(),
                                                    [c](QLabel* l) { return l->buddy() == c; });
@@ -268,13 +482,53 @@ private slots:
         });
     }
 
+    // Every stop of the Tab order shows that it has the focus: the control looks different
+    // with the keyboard's focus than without.
+    void everyTabStopShowsItsFocus_data() { addWindowRows(); }
+    void everyTabStopShowsItsFocus() {
+        QFETCH(QString, window);
+        withWindow(window, [](QMainWindow& w) {
+            const QList<QWidget*> controls = controlsIn(innerArea(w));
+            QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+            QMap<QWidget*, QImage> before;
+            QWidget* first = nullptr;
+            for (QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())
+                if (controls.contains(f)) first = f;
+            QVERIFY(first);
+            // The keyboard moves the focus, as a person does; a control may show its
+            // focus only then.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            for (QWidget* c : controls)
+                if (takesFocus(c)) before.insert(c, c->grab().toImage());
+            QStringList unseen;
+            QWidget* at = first;
+            for (int i = 0; i < before.size() + 1; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* now = nullptr;
+                for (QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())
+                    if (controls.contains(f)) now = f;
+                if (!now || now == at) break;
+                at = now;
+                if (now == first) {
+                    // Grabbed with the focus at the start: compare it without.
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    if (first->grab().toImage() == before.value(first)) unseen << nameOf(first);
+                    break;
+                }
+                if (now->grab().toImage() == before.value(now)) unseen << nameOf(now);
+            }
+            QVERIFY2(unseen.isEmpty(), qPrintable("no focus shown on " + unseen.join(", ")));
+        });
+    }
+
     void tabReachesEveryControlInOrder_data() { addWindowRows(); }
     void tabReachesEveryControlInOrder() {
         QFETCH(QString, window);
         const QStringList order = tabOrders().value(window);
         QVERIFY2(!order.isEmpty(), "no Tab order written down for this window");
         withWindow(window, [&order](QMainWindow& w) {
-            const QList<QWidget*> controls = controlsIn(w.centralWidget());
+            const QList<QWidget*> controls = controlsIn(innerArea(w));
             const auto press = [&w](Qt::Key key) {
                 QWidget* f = QApplication::focusWidget();
                 QTest::keyClick(f ? f : &w, key);

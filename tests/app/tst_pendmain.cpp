@@ -7,6 +7,8 @@
 #include "Twips.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,6 +61,40 @@ private slots:
         PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
         ended.reset();
         finish();
+    }
+
+    // In a dark scheme the launcher's drawing takes the dark window colour, so its prompt,
+    // drawn in the scheme's light text colour, reads; so in a light scheme.
+    void promptReadsInTheSchemesColours_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("dark") << QColor(35, 38, 41) << QColor(230, 230, 230);
+        QTest::newRow("light") << QColor(239, 239, 239) << QColor(20, 20, 20);
+    }
+    void promptReadsInTheSchemesColours() {
+        QFETCH(QColor, window);
+        QFETCH(QColor, text);
+        const QPalette old = QApplication::palette();
+        QPalette scheme(window);
+        scheme.setColor(QPalette::WindowText, text);
+        QApplication::setPalette(scheme);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        auto* prompt = main->findChild<QLabel*>("Label1");
+        const QImage shot =
+            main->grab(QRect(prompt->mapTo(main, QPoint(0, 0)), prompt->size())).toImage();
+        QApplication::setPalette(old);
+        QMap<QRgb, int> counts;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                ++counts[shot.pixel(x, y)];
+        const QRgb ground = std::max_element(counts.cbegin(), counts.cend()).key();
+        QVERIFY2(std::abs(qGray(ground) - qGray(window.rgb())) < 30,
+                 qPrintable(QColor(ground).name()));
+        int inked = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (std::abs(qGray(it.key()) - qGray(text.rgb())) < 40) inked += it.value();
+        QVERIFY2(inked > 50, qPrintable(QString::number(inked)));
     }
 
     void windowAndInnerArea() {

@@ -8,6 +8,7 @@
 #include "PendRecs.h"
 #include "QtPrinter.h"
 #include "TestFiles.h"
+#include "Twips.h"
 #include "WindowFixture.h"
 
 #include <QGroupBox>
@@ -110,7 +111,7 @@ private slots:
         Envelope& e = f->open();
         QCOMPARE(e.objectName(), QString("Envelope"));
         QCOMPARE(e.windowTitle(), QString("Print Envelope"));
-        QCOMPARE(e.centralWidget()->size(), QSize(363, 256)); // 5445 x 3840 twips
+        QCOMPARE(e.centralWidget()->size(), QSize(twipsToPixels(5445), twipsToPixels(3840)));
         QCOMPARE(e.windowModality(), Qt::ApplicationModal);
         QCOMPARE(f->get<QGroupBox>("Frame1")->title(), QString("Envelope Type"));
         QCOMPARE(f->get<QRadioButton>("Option1")->text(), QString("Business/Big  (9-12)"));

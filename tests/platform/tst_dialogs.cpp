@@ -43,6 +43,9 @@ private slots:
     void titleTextAndIcon();
     void lineBreaksAndPlainText();
     void parentIsTheActiveWindow();
+    void aBoxAfterABoxBelongsToTheSameWindow();
+    void titlesShowWholeAndLongPromptsWrap_data();
+    void titlesShowWholeAndLongPromptsWrap();
     void inputAnswers_data();
     void inputAnswers();
     void hiddenInputEchoesNothingReadable();
@@ -171,6 +174,93 @@ void DialogsTest::parentIsTheActiveWindow() {
     });
     QtDialogs().message("Over the window");
     QCOMPARE(parent, &window);
+}
+
+// A box raised while another is up, or right after it, is over the window the first
+// was over, centred on it; never over the box, nor a hidden window of its own.
+void DialogsTest::aBoxAfterABoxBelongsToTheSameWindow() {
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QtDialogs dialogs;
+    QList<QWidget*> parents;
+    QList<QPoint> centres;
+    const auto note = [&](QDialog* box) {
+        parents << box->parentWidget();
+        centres << box->geometry().center();
+    };
+    whenUp<QMessageBox>([&](QMessageBox* first) {
+        note(first);
+        whenUp<QInputDialog>([&](QInputDialog* second) {
+            note(second);
+            second->reject();
+        });
+        dialogs.input("While the first is up");
+        first->button(QMessageBox::Ok)->click();
+    });
+    dialogs.message("First");
+    whenUp<QMessageBox>([&](QMessageBox* third) {
+        note(third);
+        third->button(QMessageBox::Ok)->click();
+    });
+    dialogs.message("After the first");
+    QCOMPARE(parents, (QList<QWidget*>{&window, &window, &window}));
+    for (const QPoint& c : centres)
+        QVERIFY2((c - window.geometry().center()).manhattanLength() <= 40,
+                 qPrintable(QStringLiteral("%1,%2").arg(c.x()).arg(c.y())));
+}
+
+void DialogsTest::titlesShowWholeAndLongPromptsWrap_data() {
+    QTest::addColumn<bool>("input");
+    QTest::newRow("message") << false;
+    QTest::newRow("input") << true;
+}
+
+// A narrow box is still as wide as its title needs; a prompt wider than the screen
+// wraps inside the box, its text as written.
+void DialogsTest::titlesShowWholeAndLongPromptsWrap() {
+    QFETCH(bool, input);
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QString title = QStringLiteral("Phone Number Update Successful For This User");
+    const QString prompt =
+        QStringLiteral("Enter the number of the serial port the modem is connected to, from 1 "
+                       "to 16; the setting is kept for the next time the dialer is used. ")
+            .repeated(4);
+    int width = 0, titleWidth = 0, screenWidth = 0;
+    QString shown;
+    const auto look = [&](QDialog* box) {
+        width = box->width();
+        titleWidth = box->fontMetrics().horizontalAdvance(title);
+        screenWidth = box->screen()->availableGeometry().width();
+        for (QLabel* l : box->findChildren<QLabel*>())
+            if (l->text().size() > shown.size()) shown = l->text();
+        box->reject();
+    };
+    QtDialogs dialogs;
+    if (input) {
+        whenUp<QInputDialog>(look);
+        dialogs.input(QStringLiteral("Port?"), title);
+    } else {
+        whenUp<QMessageBox>(look);
+        dialogs.message(QStringLiteral("OK"), title);
+    }
+    QVERIFY2(width > titleWidth, qPrintable(QStringLiteral("%1 of %2").arg(width).arg(titleWidth)));
+    shown.clear();
+    if (input) {
+        whenUp<QInputDialog>(look);
+        dialogs.input(prompt);
+    } else {
+        whenUp<QMessageBox>(look);
+        dialogs.message(prompt);
+    }
+    QVERIFY2(width <= screenWidth,
+             qPrintable(QStringLiteral("%1 of %2").arg(width).arg(screenWidth)));
+    QCOMPARE(shown, prompt);
 }
 
 void DialogsTest::inputAnswers_data() {

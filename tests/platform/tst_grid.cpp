@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QSet>
 #include <QSignalSpy>
+#include <QToolTip>
 
 #include <memory>
 
@@ -503,6 +504,44 @@ private slots:
         grid->removeAllItems();
         QCOMPARE(grid->rows(), 1);
         QCOMPARE(grid->model()->rowCount(), 0);
+    }
+
+    // A cell cut short by its column ends in an ellipsis and shows its whole text as a
+    // tooltip; a cell that fits shows none. The header keeps the grid's own font.
+    void cutCellsShowTheirWholeText() {
+        fill(1, 2);
+        const QString whole = QStringLiteral("Alexandra Montgomery-Wyatt");
+        grid->setCellText(1, 0, whole);
+        grid->setCellText(1, 1, QStringLiteral("Ann"));
+        grid->setColWidth(0, 600);
+        grid->setColWidth(1, 1200);
+        show();
+        QCOMPARE(grid->textElideMode(), Qt::ElideRight);
+        QVERIFY(!grid->model()->headerData(0, Qt::Horizontal, Qt::FontRole).isValid());
+        const auto tipAt = [this](int col) {
+            const QPoint at = centre(1, col);
+            QHelpEvent e(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(grid->viewport(), &e);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipAt(1), QString());
+        QCOMPARE(tipAt(0), whole);
+    }
+
+    // A double click on the edge of a header section fits the column to its texts.
+    void doubleClickOnAHeaderEdgeFitsTheColumn() {
+        fill(1, 2);
+        grid->setCellText(1, 0, QStringLiteral("Alexandra Montgomery-Wyatt"));
+        grid->setColWidth(0, 600);
+        show();
+        QHeaderView* header = grid->horizontalHeader();
+        const int before = grid->columnWidth(0);
+        const QPoint edge(header->sectionViewportPosition(0) + before - 1, header->height() / 2);
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, edge);
+        QVERIFY2(grid->columnWidth(0) > before, qPrintable(QString::number(grid->columnWidth(0))));
+        QVERIFY(grid->columnWidth(0) >=
+                grid->fontMetrics().horizontalAdvance(grid->cellText(1, 0)));
+        QCOMPARE(grid->colWidth(0), 600); // the given width stays what the window set
     }
 };
 

@@ -94,7 +94,9 @@ private slots:
             QCOMPARE(f->label(QByteArray("Label" + QByteArray::number(i)).constData())->buddy(),
                      f->box(i));
         QCOMPARE(f->label("Label5")->buddy(), f->label("Label6"));
-        QCOMPARE(f->label("Label6")->palette().color(QPalette::Window), QColor(Qt::white));
+        // White in the default light scheme: the text boxes' own colour.
+        QCOMPARE(f->label("Label6")->palette().color(f->label("Label6")->backgroundRole()),
+                 QColor(Qt::white));
     }
 
     void captionsAreNotClipped_data() {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QIcon>
+
+#include <functional>
+
+namespace pendrake {
+
+// The picture for a command, by its freedesktop icon name ("edit-find"): the desktop
+// theme's icon when the theme has it, else the program's own drawing for that name,
+// drawn to read on light and dark backgrounds. The theme is asked the first time the
+// picture is drawn or measured, once per name, so a window pays nothing for pictures
+// it does not show yet; a theme that lacks the name or is broken gives the drawing.
+QIcon commandIcon(const char* themeName);
+// The same lookup with another fallback (the launcher's bundled pictures).
+QIcon themedIcon(const QString& themeName, std::function<QIcon()> fallback);
+// Whether the program draws a picture of its own for the name.
+bool hasDrawnPicture(const char* themeName);
+
+} // namespace pendrake

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace pendrake {
+
+// Draws the style's focus frame over a control whose own drawing shows no focus (a
+// clickable label, a scroll bar) while it has the keyboard's focus.
+void showFocusFrame(QWidget* control);
+
+} // namespace pendrake

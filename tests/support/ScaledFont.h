@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QApplication>
+#include <QFont>
+
+namespace pendrake::test {
+
+// The application font at `factor` times the desktop's size while it lives; windows
+// made meanwhile are laid out for it.
+class ScaledFont {
+public:
+    explicit ScaledFont(double factor) : old_(QApplication::font()) {
+        QFont f = old_;
+        f.setPointSizeF(old_.pointSizeF() * factor);
+        QApplication::setFont(f);
+    }
+    ~ScaledFont() { QApplication::setFont(old_); }
+    ScaledFont(const ScaledFont&) = delete;
+    ScaledFont& operator=(const ScaledFont&) = delete;
+
+private:
+    QFont old_;
+};
+
+} // namespace pendrake::test
