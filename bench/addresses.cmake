@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Records window on 100000 address records over 100 users and "All": open, View,
 # choosing a user, Find, Sort and Delete.
 if(TARGET pendrake_testsupport)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Records window on a "Phone.dat" of 100000 records over 100 users and "All".
 #include "AddressList.h"
 #include "AddressRecord.h"

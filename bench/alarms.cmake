@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Memo alarms: one alarm check over 32767 memos, the CPU an open memo pad uses for its
 # checks, and the check without the memo pad (in process, and `pendrake --background`).
 if(TARGET pendrake_testsupport)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The alarm check of the memo pad on a Memos.dat of 32767 memos, a third of them with
 // alarms (every day and dated), none of them ringing at the moment of the check.
 #include "AlarmSetting.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the launcher beside a minimal Qt Widgets program, both as processes.
 add_executable(bench_app_minimal ${CMAKE_CURRENT_LIST_DIR}/app_minimal.cpp)
 target_link_libraries(bench_app_minimal PRIVATE Qt6::Widgets)

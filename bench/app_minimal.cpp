@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for start-up: a Qt Widgets program that shows one empty window
 // and quits once it has been painted, as pendrake --exit-when-shown does. With
 // --with-text the window holds one label and one button, so fonts load too.

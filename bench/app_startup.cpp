@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up time: process start to the launcher painted, beside a minimal Qt
 // Widgets program showing one empty window; both as separate processes, offscreen unless
 // QT_QPA_PLATFORM says otherwise (xcb under Xvfb).

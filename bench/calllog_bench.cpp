@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Phone log on a Log.dat of 100000 calls, driven through the real window offscreen.
 #include "BenchSupport.h"
 #include "CallLog.h"

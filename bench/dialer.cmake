@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dialer on 100000 address records: opening the window and filling its grid for "All"
 # and for a user; the CPU the modem wait takes while a modem on a pty never answers.
 if(TARGET pendrake_testsupport)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dialer window driven offscreen: loading on 100000 address records, choosing a
 // user, and the modem wait's CPU use against a pseudo-terminal.
 #include "AddressRecord.h"

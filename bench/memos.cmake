@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Memo pad on 32767 memos over 100 users and "All": opening, View, choosing a user,
 # Find, Delete beside a copy of the file with its flush.
 if(TARGET pendrake_testsupport)

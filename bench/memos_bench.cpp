@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Memo pad on a Memos.dat of 32767 memos (35 MB) over 100 users and "All", driven
 // through the real window offscreen.
 #include "BenchSupport.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real windows on a million records: open, View, choose a user, Delete beside a
 # copy and flush, re-activation, peak memory; and a 30 GB sparse file.
 if(TARGET pendrake_testsupport)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real windows, shown and painted, on a million records: 32767 users in
 // "Book.dat", 1,000,000 address records (160 MB) and 1,000,000 calls (105 MB).
 // Opening each window, View, choosing a user, a Delete beside a plain copy and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Users book on a full book of 32767 users, driven through the real window offscreen.
 #include "BenchSupport.h"
 #include "Book.h"

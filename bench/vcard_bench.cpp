@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vCard import and export: reading 10000 cards of the three versions (about
 // 3 MB), and the window's two commands on them and on 100000 records.
 #include "AddressList.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pendrake_layer_headers(<source folder>) and pendrake_check_layering(<source folder>)
 #
 # Every library that a folder directly under <source folder> defines is looked at, so

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats every C++ source with the root .clang-format; with --check, changes nothing
 # and fails when a file is not formatted.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building, running and testing Pendrake need.
 # Quiet and quick when they are all present already.
 set -euo pipefail
@@ -9,7 +11,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   socat poppler-utils xvfb xauth libx11-dev fonts-dejavu-core dbus-daemon python3-dbus python3-dbusmock
   clang-format
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file mandoc
+  qt6-svg-dev qt6-l10n-tools qt6-translations-l10n
+  reuse debhelper lintian devscripts
 )
 
 # Names that installed packages provide (libqt6serialport6-dev comes with qt6-serialport-dev).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Pendrake and starts it; arguments go to the program (e.g. --data-dir DIR).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
+
+#include "TrText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,7 +32,7 @@ bool addressContains(const char* record, const QString& text);
 RecordLines userRecordsPrintout(const RecordFile& file, const QString& userBoxText);
 
 // The "Basic Help" box of the records window.
-extern const QString kAddressHelpTitle;
-extern const QString kAddressHelpText;
+extern const TrText kAddressHelpTitle;
+QString addressHelpText();
 
 } // namespace pendrake

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "PendRecs.h"
 
 #include "AddressList.h"
@@ -10,6 +13,7 @@
 #include "Platform.h"
 #include "ScrollBarKeys.h"
 #include "TextForms.h"
+#include "TrText.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -31,20 +35,26 @@ namespace pendrake {
 namespace {
 
 const QString& kAll = UserRecord::kAll;
-const QString kStopView = QStringLiteral("Stop View");
-const QString kView = QStringLiteral("View Address/Phone Records");
-const QString kMakeNew = QStringLiteral("Make New Record");
-const QString kFinishedSave = QStringLiteral("Finished/Save");
-const QString kBeginPrompt = QStringLiteral("Click 'Make...' or 'View..' to Begin");
+const TrText kStopView{"pendrake::PendRecs", QT_TRANSLATE_NOOP("pendrake::PendRecs", "Stop View")};
+const TrText kView{"pendrake::PendRecs",
+                   QT_TRANSLATE_NOOP("pendrake::PendRecs", "View Address/Phone Records")};
+const TrText kMakeNew{"pendrake::PendRecs",
+                      QT_TRANSLATE_NOOP("pendrake::PendRecs", "Make New Record")};
+const TrText kFinishedSave{"pendrake::PendRecs",
+                           QT_TRANSLATE_NOOP("pendrake::PendRecs", "Finished/Save")};
+const TrText kBeginPrompt{
+    "pendrake::PendRecs",
+    QT_TRANSLATE_NOOP("pendrake::PendRecs", "Click 'Make...' or 'View..' to Begin")};
 
 UserRecordList::Rules recordRules() {
     return {
         .fileName = AddressRecord::kFileName,
         .recordLength = AddressRecord::kLength,
-        .fileWhat = QStringLiteral("The address/phone records"),
-        .readWhat = QStringLiteral("The address/phone records"),
-        .tooMany =
-            QStringLiteral("Phone.dat holds %1 records; the list holds those among the first %2."),
+        .fileWhat = QCoreApplication::translate("pendrake::PendRecs", "The address/phone records"),
+        .readWhat = QCoreApplication::translate("pendrake::PendRecs", "The address/phone records"),
+        .tooMany = QCoreApplication::translate(
+            "pendrake::PendRecs",
+            "Phone.dat holds %1 records; the list holds those among the first %2."),
         .match = PasswordMatch::FirstWithPassword,
         .owns = ownerTest,
         .contains = addressContains,
@@ -55,7 +65,7 @@ UserRecordList::Rules recordRules() {
 
 PendRecs::PendRecs(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, windows::kPendRecs, parent), list_(platform.dialogs, recordRules()) {
-    setWindowTitle(QStringLiteral("Addresses/Phone Records"));
+    setWindowTitle(tr("Addresses/Phone Records"));
     buildControls();
     buildMenus();
     addStandardKeys({.exit = "exitmnu", .help = "bhelpmnu", .print = "prtthis", .find = "findmnu"});
@@ -66,20 +76,17 @@ PendRecs::PendRecs(Platform& platform, QWidget* parent)
 PendRecs::~PendRecs() = default;
 
 void PendRecs::buildControls() {
-    updatePicture_ = toolPicture("Image7", QStringLiteral("Update"), "document-save", 0, 0, 495);
-    deletePicture_ = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete", 600, 0, 495);
-    sortPicture_ =
-        toolPicture("Image5", QStringLiteral("Sort"), "view-sort-ascending", 1200, 0, 480);
-    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find", 1800, 0, 495);
-    undoPicture_ = toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", 2400, 0, 495);
+    updatePicture_ = toolPicture("Image7", tr("Update"), "document-save", 0, 0, 495);
+    deletePicture_ = toolPicture("Image3", tr("Delete"), "edit-delete", 600, 0, 495);
+    sortPicture_ = toolPicture("Image5", tr("Sort"), "view-sort-ascending", 1200, 0, 480);
+    findPicture_ = toolPicture("Image6", tr("Find"), "edit-find", 1800, 0, 495);
+    undoPicture_ = toolPicture("Image4", tr("Undo"), "edit-undo", 2400, 0, 495);
     envelopePicture_ = toolPicture("Image1", windows::kEnvelope, "mail-send", 3120, 0, 495);
-    helpPicture_ = toolPicture("Picture2", QStringLiteral("Help"), "help-contents", 3960, 0, 495);
-    exitPicture_ =
-        toolPicture("Picture1", QStringLiteral("Exit"), "application-exit", 4560, 0, 495);
-    pictureCaptions_ =
-        named(new QLabel(QStringLiteral("Update  Delete     Sort       Find     Undo     "
-                                        "Envelope        Help      Exit")),
-              "Label10");
+    helpPicture_ = toolPicture("Picture2", tr("Help"), "help-contents", 3960, 0, 495);
+    exitPicture_ = toolPicture("Picture1", tr("Exit"), "application-exit", 4560, 0, 495);
+    pictureCaptions_ = named(new QLabel(tr("Update  Delete     Sort       Find     Undo     "
+                                           "Envelope        Help      Exit")),
+                             "Label10");
     place(pictureCaptions_, 0, 480, 5055, 255);
     upperLine_ = named(new QFrame, "Line1");
     upperLine_->setFrameShape(QFrame::HLine);
@@ -94,7 +101,7 @@ void PendRecs::buildControls() {
     place(makeButton_, 0, 720, 1935, 495);
     viewButton_ = named(new QPushButton(kView), "Command2");
     place(viewButton_, 2040, 720, 3015, 495);
-    userCaption_ = named(new QLabel(QStringLiteral("User:")), "Label11");
+    userCaption_ = named(new QLabel(tr("User:")), "Label11");
     place(userCaption_, 0, 1440, 615, 375);
     userBox_ = named(new QComboBox, "Combo1");
     userBox_->setEditable(true);
@@ -103,7 +110,7 @@ void PendRecs::buildControls() {
     userBox_->setInsertPolicy(QComboBox::NoInsert);
     place(userBox_, 720, 1440, 2415, 360);
     userCaption_->setBuddy(userBox_);
-    changeUserButton_ = named(new QPushButton(QStringLiteral("Change User Info")), "Command3");
+    changeUserButton_ = named(new QPushButton(tr("Change User Info")), "Command3");
     place(changeUserButton_, 3240, 1440, 1815, 375);
 
     auto box = [this](QLabel*& label, QLineEdit*& edit, const char* ln, const char* en,
@@ -131,31 +138,30 @@ void PendRecs::buildControls() {
         caption->setBuddy(l);
         return l;
     };
-    phoneCaption_ = named(new QLabel(QStringLiteral("Telephone:")), "Label5");
+    phoneCaption_ = named(new QLabel(tr("Telephone:")), "Label5");
     place(phoneCaption_, 0, 3600, 1575, 375);
-    phoneLabel_ =
-        clickable(phoneCaption_, "Label6", QStringLiteral("Click here to enter phone number"),
-                  QStringLiteral("Telephone"), 1800, 3600, 3255);
+    phoneLabel_ = clickable(phoneCaption_, "Label6", tr("Click here to enter phone number"),
+                            tr("Telephone"), 1800, 3600, 3255);
 
-    ratePeriodFrame_ = named(new QGroupBox(QStringLiteral("RatePeriod")), "Frame1");
+    ratePeriodFrame_ = named(new QGroupBox(tr("RatePeriod")), "Frame1");
     place(ratePeriodFrame_, 0, 4080, 975, 735);
-    minuteOption_ = named(new QRadioButton(QStringLiteral("Minute"), ratePeriodFrame_), "Option1");
+    minuteOption_ = named(new QRadioButton(tr("Minute"), ratePeriodFrame_), "Option1");
     minuteOption_->setGeometry(twipsRect(120, 240, 855, 195));
-    hourOption_ = named(new QRadioButton(QStringLiteral("Hour"), ratePeriodFrame_), "Option2");
+    hourOption_ = named(new QRadioButton(tr("Hour"), ratePeriodFrame_), "Option2");
     hourOption_->setGeometry(twipsRect(120, 480, 735, 195));
     minuteOption_->setChecked(true);
 
-    rateCaption_ = named(new QLabel(QStringLiteral("Call rate")), "Label7");
+    rateCaption_ = named(new QLabel(tr("Call rate")), "Label7");
     place(rateCaption_, 960, 4080, 855, 375);
-    rateLabel_ = clickable(rateCaption_, "Label9", AddressRecord::kDefaultRate,
-                           QStringLiteral("Call rate"), 960, 4440, 855);
-    positionLabel_ = named(new QLabel(QStringLiteral("Record Number")), "Label8");
+    rateLabel_ = clickable(rateCaption_, "Label9", AddressRecord::kDefaultRate, tr("Call rate"),
+                           960, 4440, 855);
+    positionLabel_ = named(new QLabel(tr("Record Number")), "Label8");
     place(positionLabel_, 1920, 4080, 3135, 375);
     recordBar_ = named(new QScrollBar(Qt::Horizontal), "HScroll1");
     recordBar_->setRange(0, 0);
     recordBar_->setSingleStep(1);
     recordBar_->setPageStep(1);
-    recordBar_->setAccessibleName(QStringLiteral("Address/phone record"));
+    recordBar_->setAccessibleName(tr("Address/phone record"));
     // A scroll bar takes no focus by default; without it the list could only be
     // browsed with the mouse.
     recordBar_->setFocusPolicy(Qt::TabFocus);
@@ -201,31 +207,29 @@ void PendRecs::buildControls() {
 }
 
 void PendRecs::buildMenus() {
-    QMenu* file = addMenu("filemnu", QStringLiteral("&File"));
-    printUserAction_ = addMenuItem(file, "prtthis", QStringLiteral("&Print This User's Records"),
-                                   &PendRecs::printUserRecords);
+    QMenu* file = addMenu("filemnu", tr("&File"));
+    printUserAction_ =
+        addMenuItem(file, "prtthis", tr("&Print This User's Records"), &PendRecs::printUserRecords);
     envelopeAction_ =
-        addMenuItem(file, "prtenv", QStringLiteral("Print an Envelope"), &PendRecs::printEnvelope);
-    importVCardsAction_ = addMenuItem(file, "impvcards", QStringLiteral("&Import vCards..."),
-                                      &PendRecs::importVCards);
-    exportVCardsAction_ = addMenuItem(file, "expvcards", QStringLiteral("Expor&t vCards..."),
-                                      &PendRecs::exportVCards);
+        addMenuItem(file, "prtenv", tr("Print an Envelope"), &PendRecs::printEnvelope);
+    importVCardsAction_ =
+        addMenuItem(file, "impvcards", tr("&Import vCards..."), &PendRecs::importVCards);
+    exportVCardsAction_ =
+        addMenuItem(file, "expvcards", tr("Expor&t vCards..."), &PendRecs::exportVCards);
     addMenuSeparator(file, "hyp");
-    exitAction_ = addMenuItem(file, "exitmnu", QStringLiteral("E&xit"), &PendRecs::quit);
-    QMenu* edit = addMenu("mnuedit", QStringLiteral("E&dit"));
-    copyAction_ =
-        addMenuItem(edit, "mnucopy", QStringLiteral("&Copy Address"), &PendRecs::copyAddress);
-    findAction_ = addMenuItem(edit, "findmnu", QStringLiteral("F&ind"), &PendRecs::findText);
-    QMenu* recs = addMenu("recs", QStringLiteral("&Records"));
-    addAction_ = addMenuItem(recs, "addmnu", QStringLiteral("&Add"), &PendRecs::makeOrSaveRecord);
-    deleteAction_ = addMenuItem(recs, "delmnu", QStringLiteral("&Delete"), &PendRecs::deleteRecord);
-    undoAction_ = addMenuItem(recs, "undomnu", QStringLiteral("&Undo"), &PendRecs::undoChanges);
-    sortAction_ = addMenuItem(recs, "srtmnu", QStringLiteral("&Sort"), &PendRecs::sortRecords);
-    QMenu* help = addMenu("hlpmnu1", QStringLiteral("&Help"));
-    aboutAction_ = addMenuItem(help, "abtmnu", QStringLiteral("&About"), &PendRecs::about);
+    exitAction_ = addMenuItem(file, "exitmnu", tr("E&xit"), &PendRecs::quit);
+    QMenu* edit = addMenu("mnuedit", tr("E&dit"));
+    copyAction_ = addMenuItem(edit, "mnucopy", tr("&Copy Address"), &PendRecs::copyAddress);
+    findAction_ = addMenuItem(edit, "findmnu", tr("F&ind"), &PendRecs::findText);
+    QMenu* recs = addMenu("recs", tr("&Records"));
+    addAction_ = addMenuItem(recs, "addmnu", tr("&Add"), &PendRecs::makeOrSaveRecord);
+    deleteAction_ = addMenuItem(recs, "delmnu", tr("&Delete"), &PendRecs::deleteRecord);
+    undoAction_ = addMenuItem(recs, "undomnu", tr("&Undo"), &PendRecs::undoChanges);
+    sortAction_ = addMenuItem(recs, "srtmnu", tr("&Sort"), &PendRecs::sortRecords);
+    QMenu* help = addMenu("hlpmnu1", tr("&Help"));
+    aboutAction_ = addMenuItem(help, "abtmnu", tr("&About"), &PendRecs::about);
     addMenuSeparator(help, "helphyp");
-    basicHelpAction_ =
-        addMenuItem(help, "bhelpmnu", QStringLiteral("&Basic Help"), &PendRecs::help);
+    basicHelpAction_ = addMenuItem(help, "bhelpmnu", tr("&Basic Help"), &PendRecs::help);
 }
 
 void PendRecs::setMode(Mode mode, const QString& line) {
@@ -300,7 +304,7 @@ void PendRecs::openingSteps() {
 
 void PendRecs::stopViewing() {
     if (adding()) finishAdding();
-    setMode(Mode::Idle, QStringLiteral("Add Address Mode"));
+    setMode(Mode::Idle, tr("Add Address Mode"));
     userBox_->setEditText(kAll);
     list_.clear();
     setBar(0, 0, 0);
@@ -395,7 +399,7 @@ void PendRecs::showRecord() {
         rateLabel_->setText(text::trimBlanks(record_.AddrRate));
     } else if (list_.size() == 0) {
         emptyBoxes();
-        phoneLabel_->setText(QStringLiteral("No Address/Phone Records"));
+        phoneLabel_->setText(tr("No Address/Phone Records"));
     }
     showRecordPosition();
 }
@@ -403,19 +407,19 @@ void PendRecs::showRecord() {
 void PendRecs::showRecordPosition() {
     if (adding()) {
         setBar(1, 1, 1);
-        positionLabel_->setText(QStringLiteral("Adding a New Record!"));
+        positionLabel_->setText(tr("Adding a New Record!"));
         return;
     }
     if (list_.size() > 0) {
         setBar(1, int(list_.position()), int(list_.size()));
-        positionLabel_->setText(QStringLiteral("Record No. ") + text::number(list_.position()) +
-                                QStringLiteral(" 0f ") + text::number(list_.size()) +
-                                QStringLiteral(" For ") + text::trimBlanks(record_.AddrOwner));
+        positionLabel_->setText(tr("Record No. ") + text::number(list_.position()) + tr(" 0f ") +
+                                text::number(list_.size()) + tr(" For ") +
+                                text::trimBlanks(record_.AddrOwner));
         return;
     }
     setBar(0, 0, 0);
-    positionLabel_->setText(QStringLiteral("No Records for ") +
-                            text::trimBlanks(userBox_->currentText()) + QStringLiteral(" !"));
+    positionLabel_->setText(tr("No Records for ") + text::trimBlanks(userBox_->currentText()) +
+                            QStringLiteral(" !"));
 }
 
 void PendRecs::scrollRecords(int value) {
@@ -455,7 +459,7 @@ void PendRecs::printEnvelope() {
 }
 
 void PendRecs::help() {
-    showHelp(platform().dialogs, kAddressHelpText, kAddressHelpTitle);
+    showHelp(platform().dialogs, addressHelpText(), kAddressHelpTitle);
 }
 
 void PendRecs::about() {

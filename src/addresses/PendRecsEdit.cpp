@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Adding, changing and deleting records, and the phone and rate entries.
 #include "PendRecs.h"
+#include "TrText.h"
 
 #include "AddressText.h"
 #include "Dialogs.h"
@@ -14,11 +18,18 @@
 namespace pendrake {
 
 namespace {
+// The phone label's prompt is also what an imported record without a number holds
+// (kEnterPhonePrompt): data, so never translated.
 const QString kAskPhone = QStringLiteral("Click here to enter phone number");
-const QString kBeginPrompt = QStringLiteral("Click 'Make...' or 'View..' to Begin");
-const QString kInsufficient =
-    QStringLiteral("Insufficient information in the present record, it will not be saved");
-const QString kIdleLine = QStringLiteral("Add Address/Phone Number Mode");
+const TrText kBeginPrompt{
+    "pendrake::PendRecs",
+    QT_TRANSLATE_NOOP("pendrake::PendRecs", "Click 'Make...' or 'View..' to Begin")};
+const TrText kInsufficient{
+    "pendrake::PendRecs",
+    QT_TRANSLATE_NOOP("pendrake::PendRecs",
+                      "Insufficient information in the present record, it will not be saved")};
+const TrText kIdleLine{"pendrake::PendRecs",
+                       QT_TRANSLATE_NOOP("pendrake::PendRecs", "Add Address/Phone Number Mode")};
 } // namespace
 
 void PendRecs::makeOrSaveRecord() {
@@ -30,7 +41,7 @@ void PendRecs::makeOrSaveRecord() {
 
 void PendRecs::startAdding() {
     if (viewing()) stopViewing();
-    setMode(Mode::Adding, QStringLiteral("Adding New Record!"));
+    setMode(Mode::Adding, tr("Adding New Record!"));
     emptyBoxes();
     phoneLabel_->setText(kAskPhone);
     rateLabel_->setText(AddressRecord::kDefaultRate);
@@ -68,26 +79,24 @@ void PendRecs::saveNewRecord() {
         return;
     }
     while (phoneLabel_->text() == kAskPhone) {
-        d.message(QStringLiteral(
-            "No Phone Number for the previously added record, one will now be requested"));
+        d.message(tr("No Phone Number for the previously added record, one will now be requested"));
         enterPhoneNumber();
     }
     record_ = recordFromBoxes(text::trimBlanks(userBox_->currentText()));
     // Appended after whatever the file holds now, so no record is overwritten.
     const bool ok = phoneFile_.append(record_.toBytes());
     recordCount_ = phoneFile_.count();
-    if (!ok) d.message(QStringLiteral("The most recent 'Add' record failed"));
+    if (!ok) d.message(tr("The most recent 'Add' record failed"));
 }
 
 void PendRecs::updateRecord() {
     if (!viewing() || adding()) {
         platform().dialogs.message(
-            QStringLiteral("Update cancelled, only possible while Viewing Address/Phone Records"));
+            tr("Update cancelled, only possible while Viewing Address/Phone Records"));
         return;
     }
     if (saveRecordChanges())
-        platform().dialogs.message(QStringLiteral("Update successful"),
-                                   QStringLiteral("Record updated"));
+        platform().dialogs.message(tr("Update successful"), tr("Record updated"));
 }
 
 bool PendRecs::saveRecordChanges() {
@@ -104,7 +113,7 @@ bool PendRecs::saveRecordChanges() {
     const qint64 n = list_.recordAt(list_.position());
     const bool ok = n > 0 && n <= phoneFile_.count() && phoneFile_.write(n, changed.toBytes());
     if (!ok) {
-        d.message(QStringLiteral("The most recent change record failed"));
+        d.message(tr("The most recent change record failed"));
         return false;
     }
     record_ = changed;
@@ -114,18 +123,17 @@ bool PendRecs::saveRecordChanges() {
 void PendRecs::undoChanges() {
     Dialogs& d = platform().dialogs;
     if (adding()) {
-        if (d.message(QStringLiteral("Do you want to cancel the 'Add'"),
-                      QStringLiteral("Undo Add?"), Buttons::YesNo) == Answer::Yes)
+        if (d.message(tr("Do you want to cancel the 'Add'"), tr("Undo Add?"), Buttons::YesNo) ==
+            Answer::Yes)
             cancelAdd();
         return;
     }
     if (!viewing()) {
-        d.message(QStringLiteral("Can not undo, no current record!"), QStringLiteral("No Undo"));
+        d.message(tr("Can not undo, no current record!"), tr("No Undo"));
         return;
     }
     showRecord();
-    d.message(QStringLiteral("Any changes to the present record are now undone!"),
-              QStringLiteral("Undo successful"));
+    d.message(tr("Any changes to the present record are now undone!"), tr("Undo successful"));
 }
 
 void PendRecs::cancelAdd() {
@@ -143,22 +151,21 @@ void PendRecs::deleteRecord() {
         return;
     }
     if (!viewing()) {
-        d.message(QStringLiteral("Not viewing a record or adding so delete is cancelled"));
+        d.message(tr("Not viewing a record or adding so delete is cancelled"));
         return;
     }
     if (list_.size() == 0) {
-        d.message(QStringLiteral("No Address/Phone Records yet, so no Delete!"),
-                  QStringLiteral("No Memos"));
+        d.message(tr("No Address/Phone Records yet, so no Delete!"), tr("No Memos"));
         return;
     }
-    if (d.message(QStringLiteral("Are you sure you wish to delete this address record?"),
-                  QStringLiteral("Delete?"), Buttons::YesNo) != Answer::Yes)
+    if (d.message(tr("Are you sure you wish to delete this address record?"), tr("Delete?"),
+                  Buttons::YesNo) != Answer::Yes)
         return;
     const QString shown = text::trimBlanks(userBox_->currentText());
     if (text::trimBlanks(record_.AddrOwner) != shown &&
-        d.message(QStringLiteral("This record was entered for 'All' users, not '") + shown +
-                      QStringLiteral("', delete it anyway?"),
-                  QStringLiteral("Not Your Address/Phone Record, Delete Anyway?"),
+        d.message(tr("This record was entered for 'All' users, not '") + shown +
+                      tr("', delete it anyway?"),
+                  tr("Not Your Address/Phone Record, Delete Anyway?"),
                   Buttons::OkCancel) != Answer::Ok)
         return;
     if (!list_.onRecord()) return;
@@ -168,13 +175,13 @@ void PendRecs::deleteRecord() {
     userCount_ = bookFile_.count();
     if (!ok) {
         // The file is as it was; the list still points at the same records.
-        d.message(QStringLiteral("The Address/Phone Record could not be deleted, nothing was "
-                                 "changed.\r\n") +
+        d.message(tr("The Address/Phone Record could not be deleted, nothing was "
+                     "changed.\r\n") +
                   phoneFile_.errorString());
         return;
     }
     showRecord();
-    d.message(QStringLiteral("Address/Phone Record deleted"));
+    d.message(tr("Address/Phone Record deleted"));
 }
 
 void PendRecs::enterPhoneNumber() {
@@ -182,15 +189,14 @@ void PendRecs::enterPhoneNumber() {
     for (;;) {
         if (phoneLabel_->text() == kBeginPrompt) return;
         const QString offered = phoneLabel_->text() == kAskPhone ? QString() : phoneLabel_->text();
-        const QString answer =
-            d.input(QStringLiteral("Enter New Number"), QStringLiteral("Phone Number"), offered);
+        const QString answer = d.input(tr("Enter New Number"), tr("Phone Number"), offered);
         if (answer.isEmpty()) {
-            d.message(QStringLiteral("No Number!"));
+            d.message(tr("No Number!"));
             phoneLabel_->setText(kAskPhone);
             return;
         }
         if (!text::isPhoneNumber(answer)) {
-            d.message(QStringLiteral("Not a valid phone number, try again!"));
+            d.message(tr("Not a valid phone number, try again!"));
             continue;
         }
         phoneLabel_->setText(answer);
@@ -200,14 +206,13 @@ void PendRecs::enterPhoneNumber() {
 
 void PendRecs::enterRate() {
     Dialogs& d = platform().dialogs;
-    const QString prompt = minuteOption_->isChecked() ? QStringLiteral("Enter Rate in $ / Minute")
-                                                      : QStringLiteral("Enter Rate in $ / Hour");
+    const QString prompt =
+        minuteOption_->isChecked() ? tr("Enter Rate in $ / Minute") : tr("Enter Rate in $ / Hour");
     for (;;) {
-        const QString answer =
-            d.input(prompt, QStringLiteral("Enter Rate"), AddressRecord::kDefaultRate);
+        const QString answer = d.input(prompt, tr("Enter Rate"), AddressRecord::kDefaultRate);
         if (answer.isEmpty()) return;
         if (!text::readsAsNumber(answer)) {
-            d.message(QStringLiteral("Invalid rate given, try again!"));
+            d.message(tr("Invalid rate given, try again!"));
             continue;
         }
         rateLabel_->setText(answer);

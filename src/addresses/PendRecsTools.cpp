@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sort, Find, Copy Address and Print This User's Records.
 #include "PendRecs.h"
 
@@ -20,7 +23,7 @@ void PendRecs::sortRecords() {
     Dialogs& d = platform().dialogs;
     if (adding()) finishAdding();
     if (!viewing()) {
-        d.message(QStringLiteral("Only sort while viewing records"));
+        d.message(tr("Only sort while viewing records"));
         return;
     }
     if (recordCount_ < 2) return;
@@ -35,46 +38,42 @@ void PendRecs::sortRecords() {
     }
     recordCount_ = phoneFile_.count();
     if (!ok) {
-        d.message(QStringLiteral("Sort failed, the Address/Phone Records were not changed.\r\n") +
-                  error);
+        d.message(tr("Sort failed, the Address/Phone Records were not changed.\r\n") + error);
         return;
     }
     loadUserList();
-    d.message(QStringLiteral("Sort completed"));
+    d.message(tr("Sort completed"));
 }
 
 void PendRecs::findText() {
     Dialogs& d = platform().dialogs;
     if (adding()) finishAdding();
     if (!viewing()) {
-        d.message(QStringLiteral("Only Find while viewing records"));
+        d.message(tr("Only Find while viewing records"));
         return;
     }
     if (recordCount_ == 0) return;
-    const QString answer = d.input(QStringLiteral("Enter Text for which to search."),
-                                   QStringLiteral("Enter Text for search"));
+    const QString answer =
+        d.input(tr("Enter Text for which to search."), tr("Enter Text for search"));
     if (answer.isEmpty()) return;
     // The listed records are read in file order a block at a time, not one by one.
     const UserRecordList::Found found = list_.findNext(answer, [&](qint64 counter) {
         showRecord();
         nameBox_->setFocus(); // on the record found
-        return d.message(
-                   QStringLiteral("Displayed is Address Record Number ") + text::number(counter) +
-                       QStringLiteral(" containing the Text '") + answer + QStringLiteral("'\n\r") +
-                       QStringLiteral(
-                           "Would you like to find the next address containing this Text?"),
-                   QStringLiteral("Address found,  Find next?"), Buttons::YesNo) == Answer::Yes;
+        return d.message(tr("Displayed is Address Record Number ") + text::number(counter) +
+                             tr(" containing the Text '") + answer + QStringLiteral("'\n\r") +
+                             tr("Would you like to find the next address containing this Text?"),
+                         tr("Address found,  Find next?"), Buttons::YesNo) == Answer::Yes;
     });
     if (found.stopped) return;
     const QString shownText = text::trimBlanks(answer);
     if (found.count == 0)
-        d.message(QStringLiteral("No addresses found containing the Text '") + shownText +
-                      QLatin1Char('\''),
-                  QStringLiteral("No Address Records Found."));
+        d.message(tr("No addresses found containing the Text '") + shownText + QLatin1Char('\''),
+                  tr("No Address Records Found."));
     else
-        d.message(QStringLiteral("No further addresses found containing the Text '") + shownText +
+        d.message(tr("No further addresses found containing the Text '") + shownText +
                       QLatin1Char('\''),
-                  QStringLiteral("No Further Addresses Found."));
+                  tr("No Further Addresses Found."));
 }
 
 void PendRecs::copyAddress() {

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vCard import and export of the records of the user in the user box.
 #include "PendRecs.h"
+#include "TrText.h"
 
 #include "AddressList.h"
 #include "Dialogs.h"
@@ -17,9 +21,13 @@
 namespace pendrake {
 
 namespace {
-const QString kImportTitle = QStringLiteral("Import vCards");
-const QString kExportTitle = QStringLiteral("Export vCards");
-const QString kFilter = QStringLiteral("vCard files (*.vcf *.vcard);;All files (*)");
+const TrText kImportTitle{"pendrake::PendRecs",
+                          QT_TRANSLATE_NOOP("pendrake::PendRecs", "Import vCards")};
+const TrText kExportTitle{"pendrake::PendRecs",
+                          QT_TRANSLATE_NOOP("pendrake::PendRecs", "Export vCards")};
+const TrText kFilter{
+    "pendrake::PendRecs",
+    QT_TRANSLATE_NOOP("pendrake::PendRecs", "vCard files (*.vcf *.vcard);;All files (*)")};
 // Records read and written between two looks at the event loop and Cancel.
 constexpr qint64 kExportSlice = 8192;
 
@@ -77,8 +85,7 @@ void PendRecs::importVCards() {
         return;
     }
     if (cards.cards == 0) {
-        d.message(QStringLiteral("'%1' holds no vCards; nothing was added.").arg(shown),
-                  kImportTitle);
+        d.message(tr("'%1' holds no vCards; nothing was added.").arg(shown), kImportTitle);
         return;
     }
     if (records.added == 0) {
@@ -109,8 +116,8 @@ void PendRecs::importVCards() {
         return;
     }
     if (staged != RecordFile::Staged::Done) {
-        d.message(QStringLiteral("The vCards could not be added; the Address/Phone Records were "
-                                 "not changed.\r\n") +
+        d.message(tr("The vCards could not be added; the Address/Phone Records were "
+                     "not changed.\r\n") +
                       phoneFile_.errorString(),
                   kImportTitle);
         return;
@@ -123,7 +130,7 @@ void PendRecs::exportVCards() {
     Dialogs& d = platform().dialogs;
     QString owner;
     if (!vcardUser(owner)) return;
-    const QString readFailure = QStringLiteral("The Address/Phone Records could not be read.\r\n");
+    const QString readFailure = tr("The Address/Phone Records could not be read.\r\n");
     // Where the user's records begin, read a block at a time: the file is never held,
     // and the records are counted as they are written.
     const OwnedBy owned(owner, false);
@@ -137,9 +144,8 @@ void PendRecs::exportVCards() {
         return;
     }
     if (first == 0) {
-        d.message(
-            QStringLiteral("No Address/Phone Records for '%1', nothing to export.").arg(owner),
-            kExportTitle);
+        d.message(tr("No Address/Phone Records for '%1', nothing to export.").arg(owner),
+                  kExportTitle);
         return;
     }
     const QString path = d.saveFileName(kExportTitle, suggestedFileName(owner), kFilter);
@@ -147,8 +153,8 @@ void PendRecs::exportVCards() {
     const QString shown = QFileInfo(path).fileName();
     // A data file in use is never written over with cards.
     if (OpenFiles::isOpen(path)) {
-        d.message(QStringLiteral("'%1' is a data file in use by Pendrake; the vCards were not "
-                                 "written.")
+        d.message(tr("'%1' is a data file in use by Pendrake; the vCards were not "
+                     "written.")
                       .arg(shown),
                   kExportTitle);
         return;
@@ -192,7 +198,7 @@ void PendRecs::exportVCards() {
         return;
     }
     d.message(plural(written, "Address/Phone Record", "Address/Phone Records") +
-                  QStringLiteral(" of '%1' exported to '%2'.").arg(owner, shown),
+                  tr(" of '%1' exported to '%2'.").arg(owner, shown),
               kExportTitle);
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "VCard.h"
 
 #include "AddressRecord.h"
@@ -7,6 +10,7 @@
 #include "IntlPrefix.h"
 #include "TextForms.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -947,7 +951,8 @@ bool writeFile(const QString& path, const QByteArray& cards, QString* error) {
     QSaveFile file(path);
     const QString shown = QFileInfo(path).fileName();
     if (!file.open(QIODevice::WriteOnly) || file.write(cards) != cards.size() || !file.commit()) {
-        *error = QStringLiteral("The vCards could not be written to '%1': %2")
+        *error = QCoreApplication::translate("pendrake::VCard",
+                                             "The vCards could not be written to '%1': %2")
                      .arg(shown, file.errorString());
         return false;
     }

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Alarm.h"
 
 #include "Dialogs.h"
 #include "HelpBox.h"
 #include "Platform.h"
 #include "TextForms.h"
+#include "TrText.h"
 #include "Twips.h"
 
 #include <QGroupBox>
@@ -18,61 +22,64 @@ namespace pendrake {
 
 namespace {
 
-const QString kInvalidTime = QStringLiteral("Invalid time setting, try again!");
+const TrText kInvalidTime{"pendrake::Alarm",
+                          QT_TRANSLATE_NOOP("pendrake::Alarm", "Invalid time setting, try again!")};
 
 } // namespace
 
-const QString kAlarmHelpTitle = QStringLiteral("Set Alarm Help");
-const QString kAlarmHelpText = QStringLiteral(
-    "Use this form to set an alarm for a memo.\r\n\r\n"
-    "OK: Accepts the displayed alarm time and date settings.\r\n"
-    "No Alarm: Remove or set no alarm for the current memo.\r\n"
-    "Exit: Leaves the Set Alarm form,  no changes will be made.\r\n"
-    "Now: Displays the current date & time for the computer.\r\n"
-    "Alarm Time: Shows the time for the alarm.\r\n"
-    "Alarm Date: Date options for the alarm.\r\n"
-    "Today/Next Occurrence: The alarm memo will appear the next time the 'Alarm Time' "
-    "happens.\r\n"
-    "Everyday: The alarm memo will display every day at the 'Alarm Time'.\r\n"
-    "Other: Enter the desired date in the box on the bottom, the present "
-    "date will be displayed as the default.  Use the same format.");
+const TrText kAlarmHelpTitle{"pendrake::Alarm",
+                             QT_TRANSLATE_NOOP("pendrake::Alarm", "Set Alarm Help")};
+const TrText kAlarmHelpText{
+    "pendrake::Alarm",
+    QT_TRANSLATE_NOOP(
+        "pendrake::Alarm",
+        "Use this form to set an alarm for a memo.\r\n\r\n"
+        "OK: Accepts the displayed alarm time and date settings.\r\n"
+        "No Alarm: Remove or set no alarm for the current memo.\r\n"
+        "Exit: Leaves the Set Alarm form,  no changes will be made.\r\n"
+        "Now: Displays the current date & time for the computer.\r\n"
+        "Alarm Time: Shows the time for the alarm.\r\n"
+        "Alarm Date: Date options for the alarm.\r\n"
+        "Today/Next Occurrence: The alarm memo will appear the next time the 'Alarm Time' "
+        "happens.\r\n"
+        "Everyday: The alarm memo will display every day at the 'Alarm Time'.\r\n"
+        "Other: Enter the desired date in the box on the bottom, the present "
+        "date will be displayed as the default.  Use the same format.")};
 
 Alarm::Alarm(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, windows::kAlarm, parent) {
-    setWindowTitle(QStringLiteral("Set Alarm"));
+    setWindowTitle(tr("Set Alarm"));
     setWindowModality(Qt::ApplicationModal);
 
-    okPicture_ = toolPicture("Image2", QStringLiteral("OK"), "dialog-ok", 240, 0, 375);
-    noAlarmPicture_ =
-        toolPicture("Image1", QStringLiteral("No Alarm"), "appointment-missed", 840, 0, 375);
-    helpPicture_ = toolPicture("Image4", QStringLiteral("Help"), "help-contents", 1440, 0, 375);
-    exitPicture_ = toolPicture("Image3", QStringLiteral("Exit"), "application-exit", 2040, 0, 375);
-    picturesCaption_ =
-        named(new QLabel(QStringLiteral("       OK   No Alarm   Help       Exit")), "Label4");
+    okPicture_ = toolPicture("Image2", tr("OK"), "dialog-ok", 240, 0, 375);
+    noAlarmPicture_ = toolPicture("Image1", tr("No Alarm"), "appointment-missed", 840, 0, 375);
+    helpPicture_ = toolPicture("Image4", tr("Help"), "help-contents", 1440, 0, 375);
+    exitPicture_ = toolPicture("Image3", tr("Exit"), "application-exit", 2040, 0, 375);
+    picturesCaption_ = named(new QLabel(tr("       OK   No Alarm   Help       Exit")), "Label4");
     place(picturesCaption_, 0, 360, 2415, 255);
 
-    nowLabel_ = named(new QLabel(QStringLiteral("Now:")), "Label2");
+    nowLabel_ = named(new QLabel(tr("Now:")), "Label2");
     place(nowLabel_, 0, 600, 2415, 375);
-    timeCaption_ = named(new QLabel(QStringLiteral("Alarm Time")), "Label1");
+    timeCaption_ = named(new QLabel(tr("Alarm Time")), "Label1");
     place(timeCaption_, 0, 960, 2415, 255);
     timeBox_ = named(new QLineEdit, "Text1");
     place(timeBox_, 0, 1200, 2415, 420);
     timeCaption_->setBuddy(timeBox_);
 
-    dateFrame_ = named(new QGroupBox(QStringLiteral("Alarm Date")), "Frame1");
+    dateFrame_ = named(new QGroupBox(tr("Alarm Date")), "Frame1");
     place(dateFrame_, 0, 1680, 2415, 1455);
     auto option = [this](const char* name, const QString& caption, int top) {
         auto* b = named(new QRadioButton(caption, dateFrame_), name);
         b->setGeometry(twipsRect(120, top, 2175, 195));
         return b;
     };
-    nextOccurrenceOption_ = option("Option1", QStringLiteral("Today/Next occurrence"), 240);
-    everydayOption_ = option("Option2", QStringLiteral("Everyday"), 480);
-    otherDateOption_ = option("Option3", QStringLiteral("Other (Specify Below)"), 720);
+    nextOccurrenceOption_ = option("Option1", tr("Today/Next occurrence"), 240);
+    everydayOption_ = option("Option2", tr("Everyday"), 480);
+    otherDateOption_ = option("Option3", tr("Other (Specify Below)"), 720);
     nextOccurrenceOption_->setChecked(true);
     dateBox_ = named(new QLineEdit(dateFrame_), "Text2");
     dateBox_->setGeometry(twipsRect(120, 960, 2175, 420));
-    dateBox_->setAccessibleName(QStringLiteral("Alarm date"));
+    dateBox_->setAccessibleName(tr("Alarm date"));
 
     addStandardKeys({.exit = "Image3", .help = "Image4", .escape = "Image3"});
     setInnerSize(2475, 3165);
@@ -144,7 +151,7 @@ void Alarm::nextOccurrence() {
     timeChanged_ = false;
     const std::optional<QTime> t = alarms::readTime(timeBox_->text());
     if (!t) {
-        platform().dialogs.message(kInvalidTime, QStringLiteral("Invalid time!"));
+        platform().dialogs.message(kInvalidTime, tr("Invalid time!"));
         return;
     }
     const QDateTime now = platform().clock.now();
@@ -169,9 +176,9 @@ void Alarm::setAlarm() {
     // a time that does not read is reported by the check below.
     if (timeChanged_ && nextOccurrenceOption_->isChecked() && alarms::readTime(timeBox_->text()))
         nextOccurrence();
-    const QString notSet = QStringLiteral("Alarm not set yet!");
+    const QString notSet = tr("Alarm not set yet!");
     if (!everydayOption_->isChecked() && !alarms::readsAsDate(dateBox_->text())) {
-        platform().dialogs.message(QStringLiteral("Invalid date setting, try again!"), notSet);
+        platform().dialogs.message(tr("Invalid date setting, try again!"), notSet);
         return;
     }
     const std::optional<QTime> t = alarms::readTime(timeBox_->text());

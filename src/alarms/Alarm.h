@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
+
+#include "TrText.h"
 
 #include "AlarmSetting.h"
 #include "ModuleWindow.h"
@@ -11,8 +16,8 @@ class QToolButton;
 
 namespace pendrake {
 
-extern const QString kAlarmHelpTitle;
-extern const QString kAlarmHelpText;
+extern const TrText kAlarmHelpTitle;
+extern const TrText kAlarmHelpText;
 
 // The modal "Set Alarm" dialog over the memo window. It is handed the memo's
 // alarm (an AlarmSetting) when it opens and hands back the alarm to keep.

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "AlarmSetting.h"
 
 #include "TextForms.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace pendrake::alarms {
@@ -29,7 +33,8 @@ bool readsAsDate(const QString& text) {
 
 Opening openingFor(const AlarmSetting& alarm, const QDateTime& now) {
     Opening o;
-    o.now = QStringLiteral(" Now: ") + text::generalDate(now);
+    o.now =
+        QCoreApplication::translate("pendrake::AlarmSetting", " Now: ") + text::generalDate(now);
     o.time = alarm.time.isEmpty() ? text::mediumTime(now.time()) : mediumForm(alarm.time);
     const QString today = text::shortDate(now.date());
     if (alarm.date.isEmpty()) {

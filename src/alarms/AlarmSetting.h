@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
+
+#include "TrText.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -37,9 +42,11 @@ inline constexpr int kCheckIntervalMs = 56000;
 
 // The announcement of a ringing alarm: it names the recipient, never the memo, which
 // may be private.
-inline const QString kAnnouncementTitle = QStringLiteral("Incoming Alarm Memo!");
+inline const TrText kAnnouncementTitle{
+    "pendrake::AlarmSetting", QT_TRANSLATE_NOOP("pendrake::AlarmSetting", "Incoming Alarm Memo!")};
 inline QString announcementFor(const QString& to) {
-    return QStringLiteral("There is an Alarm Memo for ") + to + QLatin1Char('!');
+    return QCoreApplication::translate("pendrake::AlarmSetting", "There is an Alarm Memo for ") +
+           to + QLatin1Char('!');
 }
 
 // The alarm time box read as a time of day: written in the "Medium time" form

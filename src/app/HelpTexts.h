@@ -1,13 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include <QString>
+#include <QtGlobal>
 
 namespace pendrake {
 
-// The launcher's help boxes; lines end in CR LF, a blank line is one more.
-inline const QString kMainHelpTitle = QStringLiteral("Pendrake Main Form Help");
+// The launcher's help boxes, in English (PendMain shows them through tr()); lines
+// end in CR LF, a blank line is one more.
+inline constexpr char kMainHelpTitle[] =
+    QT_TRANSLATE_NOOP("pendrake::PendMain", "Pendrake Main Form Help");
 
-inline const QString kMainHelpText = QStringLiteral(
+inline constexpr char kMainHelpText[] = QT_TRANSLATE_NOOP(
+    "pendrake::PendMain",
     "The main form here is used to access the integrated modules of the program. To run a module "
     "(such as the Phone Dialer) either click the appropriate picture or the appropriate button."
     "\r\n\r\n"
@@ -27,7 +33,8 @@ inline const QString kMainHelpText = QStringLiteral(
     "All modules have specific help. Win95/NT have a comprehensive help file which is duplicated "
     "in the 'Pendrake.txt' file included with all versions.");
 
-inline const QString kBriefHelpText = QStringLiteral(
+inline constexpr char kBriefHelpText[] = QT_TRANSLATE_NOOP(
+    "pendrake::PendMain",
     "The main form here is used to access the integrated modules of the program.  To run a module "
     "(such as the Phone Dialer) either click the appropriate picture or the appropriate button."
     "\r\n\r\n"

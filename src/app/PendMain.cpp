@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "PendMain.h"
 
 #include "Backup.h"
@@ -15,7 +18,7 @@ namespace pendrake {
 
 PendMain::PendMain(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, windows::kPendMain, parent) {
-    setWindowTitle(QStringLiteral("Pendrake/MemoPad"));
+    setWindowTitle(tr("Pendrake/MemoPad"));
     useProgramIcon();
     setInnerSize(6390, 5670);
     move(twipsToPixels(1350), twipsToPixels(1140));
@@ -41,8 +44,8 @@ void PendMain::buildControls() {
     auto* backdrop = named(new Backdrop, "Backdrop");
     place(backdrop, 0, 0, 6390, 5670);
 
-    promptLabel_ = named(new QLabel(QStringLiteral("        Click The Appropriate Button to "
-                                                   "Enter        The Desired Application")),
+    promptLabel_ = named(new QLabel(tr("        Click The Appropriate Button to "
+                                       "Enter        The Desired Application")),
                          "Label1");
     promptLabel_->setTextFormat(Qt::PlainText);
     promptLabel_->setWordWrap(true);
@@ -70,16 +73,14 @@ void PendMain::buildControls() {
         place(p, left, top, 1575, 1575);
         return p;
     };
-    dialerPicture_ =
-        picture("Image1", "call-start", "dialer.argb", QStringLiteral("Phone Dialer"), 720, 960);
+    dialerPicture_ = picture("Image1", "call-start", "dialer.argb", tr("Phone Dialer"), 720, 960);
     recordsPicture_ = picture("Image3", "x-office-address-book", "addresses.argb",
-                              QStringLiteral("Addresses / Phone Records"), 2400, 960);
-    memoPicture_ = picture("Image2", "accessories-text-editor", "memopad.argb",
-                           QStringLiteral("MemoPad"), 4080, 960);
-    logPicture_ = picture("Image4", "document-open-recent", "phonelog.argb",
-                          QStringLiteral("Phone Log"), 720, 3960);
-    usersPicture_ =
-        picture("Image7", "system-users", "users.argb", QStringLiteral("User Info."), 2400, 3960);
+                              tr("Addresses / Phone Records"), 2400, 960);
+    memoPicture_ =
+        picture("Image2", "accessories-text-editor", "memopad.argb", tr("MemoPad"), 4080, 960);
+    logPicture_ =
+        picture("Image4", "document-open-recent", "phonelog.argb", tr("Phone Log"), 720, 3960);
+    usersPicture_ = picture("Image7", "system-users", "users.argb", tr("User Info."), 2400, 3960);
 
     auto button = [this](const char* name, const QString& caption, int left, int top) {
         auto* b = named(new WrapButton(caption), name);
@@ -87,34 +88,32 @@ void PendMain::buildControls() {
         return b;
     };
     // Created in the tab order: top row, bottom row, Exit.
-    dialerButton_ = button("Command1", QStringLiteral("Phone &Dialer"), 720, 2520);
-    recordsButton_ =
-        button("Command3", QStringLiteral("    &Addresses / Phone Records"), 2400, 2520);
-    memoButton_ = button("Command2", QStringLiteral("&MemoPad"), 4080, 2520);
-    logButton_ = button("Command6", QStringLiteral("Phone &Log"), 720, 3360);
-    usersButton_ = button("Command7", QStringLiteral("&User Info."), 2400, 3360);
-    helpButton_ = button("Command5", QStringLiteral("&Help"), 4080, 3360);
+    dialerButton_ = button("Command1", tr("Phone &Dialer"), 720, 2520);
+    recordsButton_ = button("Command3", tr("    &Addresses / Phone Records"), 2400, 2520);
+    memoButton_ = button("Command2", tr("&MemoPad"), 4080, 2520);
+    logButton_ = button("Command6", tr("Phone &Log"), 720, 3360);
+    usersButton_ = button("Command7", tr("&User Info."), 2400, 3360);
+    helpButton_ = button("Command5", tr("&Help"), 4080, 3360);
     // The Help menu has the same access key and comes first: with both holding it,
     // Alt+H would only move the focus between them. The button keeps its underlined
     // H and is reached by Tab and Space.
     helpButton_->setShortcut(QKeySequence());
-    exitButton_ = button("Command4", QStringLiteral("E&xit"), 4080, 4920);
+    exitButton_ = button("Command4", tr("E&xit"), 4080, 4920);
     backdrop->lower();
 }
 
 void PendMain::buildMenus() {
-    fileMenu_ = addMenu("filemnu", QStringLiteral("&File"));
-    backUpAction_ = addMenuItem(fileMenu_, "backmnu", QStringLiteral("&Back Up All Data Files"),
-                                &PendMain::backUp);
-    restoreAction_ = addMenuItem(fileMenu_, "restoremnu",
-                                 QStringLiteral("&Restore Backed Up Files"), &PendMain::restore);
+    fileMenu_ = addMenu("filemnu", tr("&File"));
+    backUpAction_ =
+        addMenuItem(fileMenu_, "backmnu", tr("&Back Up All Data Files"), &PendMain::backUp);
+    restoreAction_ =
+        addMenuItem(fileMenu_, "restoremnu", tr("&Restore Backed Up Files"), &PendMain::restore);
     addMenuSeparator(fileMenu_, "hyp");
-    exitAction_ = addMenuItem(fileMenu_, "Exitmnu", QStringLiteral("E&xit"), &PendMain::quit);
-    helpMenu_ = addMenu("helpmnu", QStringLiteral("&Help"));
-    aboutAction_ = addMenuItem(helpMenu_, "aboutmnu", QStringLiteral("&About"), &PendMain::about);
+    exitAction_ = addMenuItem(fileMenu_, "Exitmnu", tr("E&xit"), &PendMain::quit);
+    helpMenu_ = addMenu("helpmnu", tr("&Help"));
+    aboutAction_ = addMenuItem(helpMenu_, "aboutmnu", tr("&About"), &PendMain::about);
     addMenuSeparator(helpMenu_, "hyp2");
-    basicHelpAction_ =
-        addMenuItem(helpMenu_, "bhelp2", QStringLiteral("&Basic Help"), &PendMain::basicHelp);
+    basicHelpAction_ = addMenuItem(helpMenu_, "bhelp2", tr("&Basic Help"), &PendMain::basicHelp);
 }
 
 // Each brings its window to the front, making and loading it the first time.
@@ -135,19 +134,18 @@ void PendMain::showUsersBook() {
 }
 
 void PendMain::quit() {
-    if (platform().dialogs.message(
-            QStringLiteral("Quitting Pendrake! Are You Sure You Want to Quit?"),
-            QStringLiteral("Quit"), Buttons::OkCancel) != Answer::Ok)
+    if (platform().dialogs.message(tr("Quitting Pendrake! Are You Sure You Want to Quit?"),
+                                   tr("Quit"), Buttons::OkCancel) != Answer::Ok)
         return;
     // Closing the launcher is what ends the program, with every window.
     close();
 }
 
 void PendMain::help() {
-    showHelp(platform().dialogs, kMainHelpText, kMainHelpTitle);
+    showHelp(platform().dialogs, tr(kMainHelpText), tr(kMainHelpTitle));
 }
 void PendMain::basicHelp() {
-    showHelp(platform().dialogs, kBriefHelpText, kMainHelpTitle);
+    showHelp(platform().dialogs, tr(kBriefHelpText), tr(kMainHelpTitle));
 }
 void PendMain::about() {
     showAbout(platform().dialogs);

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "PhoneLink.h"
 #include "IntlPrefix.h"
 #include "TextForms.h"
 
 #include "ModemDialer.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -61,10 +65,11 @@ PhoneLinkNumber phoneLinkNumber(const QString& link, const QString& intlPrefix) 
         } else if (text::isPhoneCharacter(c)) {
             number += c;
         } else {
-            return {QString(),
-                    QStringLiteral("The phone link \"%1\" cannot be dialed: \"%2\" is not a digit, "
+            return {QString(), QCoreApplication::translate(
+                                   "pendrake::PhoneLink",
+                                   "The phone link \"%1\" cannot be dialed: \"%2\" is not a digit, "
                                    "and the dialer takes only digits, blanks, brackets and dashes.")
-                        .arg(shown(link), c)};
+                                   .arg(shown(link), c)};
         }
     }
     // Only the blank counts as padding in the number box.
@@ -74,7 +79,9 @@ PhoneLinkNumber phoneLinkNumber(const QString& link, const QString& intlPrefix) 
         number.chop(1);
     if (!digits)
         return {QString(),
-                QStringLiteral("The phone link \"%1\" holds no number to dial.").arg(shown(link))};
+                QCoreApplication::translate("pendrake::PhoneLink",
+                                            "The phone link \"%1\" holds no number to dial.")
+                    .arg(shown(link))};
     return {number, QString()};
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "SingleInstance.h"
 
 #include <QDeadlineTimer>
@@ -42,8 +45,8 @@ QString runtimePathFor(const QString& dir, const char* suffix) {
 }
 
 QString lockErrorText(QLockFile::LockError e) {
-    return e == QLockFile::PermissionError ? QStringLiteral("permission denied")
-                                           : QStringLiteral("it cannot be written");
+    return e == QLockFile::PermissionError ? SingleInstance::tr("permission denied")
+                                           : SingleInstance::tr("it cannot be written");
 }
 
 // Only this user's own processes may hand anything over.
@@ -86,10 +89,10 @@ QString SingleInstance::runtimeLockPath() const {
 QString SingleInstance::holder(const QLockFile& lock) const {
     qint64 pid = 0;
     QString host, app;
-    if (!lock.getLockInfo(&pid, &host, &app)) return QStringLiteral("another Pendrake");
+    if (!lock.getLockInfo(&pid, &host, &app)) return tr("another Pendrake");
     if (host.isEmpty() || host == QSysInfo::machineHostName())
-        return QStringLiteral("Pendrake (process %1)").arg(pid);
-    return QStringLiteral("Pendrake (process %1 on %2)").arg(pid).arg(host);
+        return tr("Pendrake (process %1)").arg(pid);
+    return tr("Pendrake (process %1 on %2)").arg(pid).arg(host);
 }
 
 SingleInstance::Role SingleInstance::start(const QStringList& arguments) {
@@ -104,12 +107,12 @@ SingleInstance::Role SingleInstance::start(const QStringList& arguments) {
         }
         if (lock->error() != QLockFile::LockFailedError) {
             const QString inDir =
-                QStringLiteral("no lock file can be made in \"%1\" (%2)")
+                tr("no lock file can be made in \"%1\" (%2)")
                     .arg(QDir::toNativeSeparators(dir_), lockErrorText(lock->error()));
             if (lock == &dirLock_) {
                 const QString path = runtimeLockPath();
                 if (path.isEmpty()) {
-                    why_ = inDir + QStringLiteral(", and the directory cannot be looked at");
+                    why_ = inDir + tr(", and the directory cannot be looked at");
                     return Role::NoLock;
                 }
                 runtimeLock_ = std::make_unique<QLockFile>(path);
@@ -118,9 +121,9 @@ SingleInstance::Role SingleInstance::start(const QStringList& arguments) {
                 continue;
             }
             why_ =
-                QStringLiteral("no lock file can be made in the data directory \"%1\" nor as "
-                               "\"%2\" (%3), so another Pendrake on the same files would not "
-                               "be noticed")
+                tr("no lock file can be made in the data directory \"%1\" nor as "
+                   "\"%2\" (%3), so another Pendrake on the same files would not "
+                   "be noticed")
                     .arg(QDir::toNativeSeparators(dir_), QDir::toNativeSeparators(lock->fileName()),
                          lockErrorText(lock->error()));
             return Role::NoLock;
@@ -138,15 +141,15 @@ SingleInstance::Role SingleInstance::start(const QStringList& arguments) {
         if (deadline.hasExpired()) break;
         QThread::msleep(100);
     }
-    why_ = QStringLiteral("%1 is already running on the data directory \"%2\", but it cannot "
-                          "be reached: %3")
+    why_ = tr("%1 is already running on the data directory \"%2\", but it cannot "
+              "be reached: %3")
                .arg(holder(*lock), QDir::toNativeSeparators(dir_), lastWhy);
     return Role::Unreachable;
 }
 
 SingleInstance::Handed SingleInstance::handOver(const QStringList& arguments, QString* why) {
     if (socketPath_.isEmpty()) {
-        *why = QStringLiteral("there is no runtime directory (XDG_RUNTIME_DIR) to meet it in");
+        *why = tr("there is no runtime directory (XDG_RUNTIME_DIR) to meet it in");
         return Handed::Not;
     }
     QLocalSocket s;
@@ -155,13 +158,13 @@ SingleInstance::Handed SingleInstance::handOver(const QStringList& arguments, QS
         const QString socket = QDir::toNativeSeparators(socketPath_);
         switch (s.error()) {
         case QLocalSocket::ServerNotFoundError:
-            *why = QStringLiteral("its socket \"%1\" is missing").arg(socket);
+            *why = tr("its socket \"%1\" is missing").arg(socket);
             break;
         case QLocalSocket::ConnectionRefusedError:
-            *why = QStringLiteral("its socket \"%1\" refuses the connection").arg(socket);
+            *why = tr("its socket \"%1\" refuses the connection").arg(socket);
             break;
         case QLocalSocket::SocketAccessError:
-            *why = QStringLiteral("its socket \"%1\" is not open to this user").arg(socket);
+            *why = tr("its socket \"%1\" is not open to this user").arg(socket);
             break;
         default:
             *why = s.errorString();
@@ -177,7 +180,7 @@ SingleInstance::Handed SingleInstance::handOver(const QStringList& arguments, QS
     while (s.bytesToWrite() > 0)
         if (!s.waitForBytesWritten(int(deadline.remainingTime()))) break;
     if (s.bytesToWrite() > 0 || s.state() != QLocalSocket::ConnectedState) {
-        *why = QStringLiteral("it did not take the arguments");
+        *why = tr("it did not take the arguments");
         return Handed::Not;
     }
     while (!s.canReadLine() && s.state() == QLocalSocket::ConnectedState)
@@ -187,7 +190,7 @@ SingleInstance::Handed SingleInstance::handOver(const QStringList& arguments, QS
     // and it reads the arguments from its socket when it is free. A program that
     // closed the connection without an answer refused them.
     if (s.state() == QLocalSocket::ConnectedState) return Handed::Waiting;
-    *why = QStringLiteral("it did not answer");
+    *why = tr("it did not answer");
     return Handed::Not;
 }
 

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Startup.h"
 
 #include "ActivationTracker.h"
 #include "AlarmWatch.h"
 #include "CloseSignals.h"
 #include "DesktopNotifier.h"
+#include "DisplayCheck.h"
 #include "IntlPrefix.h"
 #include "LauncherControls.h"
 #include "PhoneLink.h"
@@ -12,6 +16,8 @@
 #include "QtServices.h"
 #include "SingleInstance.h"
 #include "StartupNotice.h"
+#include "Translations.h"
+#include "Version.h"
 #include "WindowRegistry.h"
 #include "Windows.h"
 
@@ -33,8 +39,6 @@
 namespace pendrake {
 
 namespace {
-
-constexpr const char* kVersion = "v1.5";
 
 bool envSet(const char* name) {
     return !qEnvironmentVariableIsEmpty(name);
@@ -69,7 +73,8 @@ int refuseStart(int& argc, char** argv, const QStringList& args, const QString& 
     const auto sayError = [](const QString& line) {
         say(stderr, QStringLiteral("pendrake: ") + line);
     };
-    if (!haveDisplay(args)) {
+    // A display that is named but cannot be reached would abort inside Qt.
+    if (!haveDisplay(args) || unreachableDisplay(args)) {
         sayError(reason);
         return 1;
     }
@@ -177,7 +182,7 @@ QString usageText() {
                "start-up)\n"
                "\n"
                "Without a display, run it as: xvfb-run pendrake")
-        .arg(QLatin1String(kVersion), QDir::toNativeSeparators(userDataDir()));
+        .arg(QLatin1String("v" PENDRAKE_VERSION), QDir::toNativeSeparators(userDataDir()));
 }
 
 bool haveDisplay(const QStringList& args) {
@@ -313,7 +318,7 @@ int runPendrake(int argc, char** argv) {
         return 0;
     }
     if (o.version) {
-        say(stdout, QLatin1String(kVersion));
+        say(stdout, QStringLiteral("pendrake %1").arg(QLatin1String(kVersion)));
         return 0;
     }
     const std::optional<QString> dataDir = o.userData ? userDataDir() : o.dataDir;
@@ -329,13 +334,20 @@ int runPendrake(int argc, char** argv) {
                                    "xvfb-run pendrake"));
         return 1;
     }
+    if (const auto why = unreachableDisplay(args)) {
+        say(stderr, QStringLiteral("pendrake: ") + *why);
+        return 1;
+    }
 
+    std::optional<FatalQtStartGuard> qtStartGuard(std::in_place);
     QApplication app(argc, argv);
+    qtStartGuard.reset();
     QApplication::setStyle(new StartupStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("Pendrake"));
-    QApplication::setApplicationVersion(QStringLiteral("1.5"));
+    QApplication::setApplicationVersion(QLatin1String(kVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.pendrake.Pendrake"));
     QLocale::setDefault(QLocale::system());
+    installTranslations();
 
     QtDialogs dialogs;
     // Outlives the windows, so the lock is let go only after every file is closed.

@@ -1,9 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "CallLog.h"
 
 #include "Ansi.h"
 #include "Field.h"
 #include "RecordFile.h"
 #include "TextForms.h"
+#include "Version.h"
+
+#include <QCoreApplication>
 
 namespace pendrake::calllog {
 
@@ -70,11 +76,15 @@ namespace {
 
 QStringList printHead(const QString& user, bool oneOfCopies) {
     const QString crlf = QStringLiteral("\r\n");
-    return {(oneOfCopies ? crlf + crlf : QString()) + QStringLiteral("Phone Log/Pendrake v1.5"),
-            crlf + crlf + crlf + QStringLiteral("\t\t\tPhone Log for ") + text::trimBlanks(user) +
-                crlf,
-            QStringLiteral("Date") + QString(26, u' ') + QStringLiteral("Call To") +
-                QString(18, u' ') + QStringLiteral("Number") + crlf + crlf};
+    return {(oneOfCopies ? crlf + crlf : QString()) +
+                QCoreApplication::translate("pendrake::CallLog", "Phone Log/Pendrake v%1")
+                    .arg(QLatin1String(kVersion)),
+            crlf + crlf + crlf +
+                QCoreApplication::translate("pendrake::CallLog", "\t\t\tPhone Log for ") +
+                text::trimBlanks(user) + crlf,
+            QCoreApplication::translate("pendrake::CallLog", "Date") + QString(26, u' ') +
+                QCoreApplication::translate("pendrake::CallLog", "Call To") + QString(18, u' ') +
+                QCoreApplication::translate("pendrake::CallLog", "Number") + crlf + crlf};
 }
 
 QString printLine(const CallRecord& c) {
@@ -82,7 +92,8 @@ QString printLine(const CallRecord& c) {
 }
 
 QString printTail() {
-    return QStringLiteral("\r\n\r\nPrinted with Pendrake v1.5");
+    return QCoreApplication::translate("pendrake::CallLog", "\r\n\r\nPrinted with Pendrake v%1")
+        .arg(QLatin1String(kVersion));
 }
 
 } // namespace

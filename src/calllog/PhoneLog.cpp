@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "PhoneLog.h"
 
 #include "CallLog.h"
@@ -7,6 +10,7 @@
 #include "PasswordCheck.h"
 #include "Platform.h"
 #include "TextForms.h"
+#include "TrText.h"
 #include "Twips.h"
 #include "UserRecord.h"
 
@@ -25,28 +29,32 @@ namespace pendrake {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Phone Log");
+const TrText kCaption{"pendrake::PhoneLog", QT_TRANSLATE_NOOP("pendrake::PhoneLog", "Phone Log")};
 const QString& kAll = UserRecord::kAll;
 constexpr int kCols = 5;
 
-const QString kHelpText =
-    QStringLiteral("The big grid here lists all logged phone calls for the User displayed in the "
-                   "'User Log:' box.  The current record is darkened.\r\n\r\n"
-                   "To change 'User' select the desired one from the drop down list box.\r\n"
-                   "Delete: Deletes the currently selected (darkened in the grid) log record.\r\n"
-                   "Print: Prints the log file for the selected user.\r\n"
-                   "File Menu: Allows user to print one or all log records.\r\n\r\n"
-                   "User Log: This allows a choice of users and their respective phone log "
-                   "files.");
+const TrText kHelpText{
+    "pendrake::PhoneLog",
+    QT_TRANSLATE_NOOP(
+        "pendrake::PhoneLog",
+        "The big grid here lists all logged phone calls for the User displayed in the "
+        "'User Log:' box.  The current record is darkened.\r\n\r\n"
+        "To change 'User' select the desired one from the drop down list box.\r\n"
+        "Delete: Deletes the currently selected (darkened in the grid) log record.\r\n"
+        "Print: Prints the log file for the selected user.\r\n"
+        "File Menu: Allows user to print one or all log records.\r\n\r\n"
+        "User Log: This allows a choice of users and their respective phone log "
+        "files.")};
 
 UserRecordList::Rules callRules() {
     return {
         .fileName = CallRecord::kFileName,
         .recordLength = CallRecord::kLength,
-        .fileWhat = QStringLiteral("The phone log"),
-        .readWhat = QStringLiteral("The phone log"),
-        .tooMany =
-            QStringLiteral("Log.dat holds %1 calls; the phone log lists those among the first %2."),
+        .fileWhat = QCoreApplication::translate("pendrake::PhoneLog", "The phone log"),
+        .readWhat = QCoreApplication::translate("pendrake::PhoneLog", "The phone log"),
+        .tooMany = QCoreApplication::translate(
+            "pendrake::PhoneLog",
+            "Log.dat holds %1 calls; the phone log lists those among the first %2."),
         .match = PasswordMatch::FirstRecord,
         .owns = calllog::callerTest,
         .contains = {}, // the phone log has no Find
@@ -69,11 +77,10 @@ PhoneLog::~PhoneLog() = default;
 
 void PhoneLog::buildControls() {
     // Print with copies has no menu item: Tab reaches the pictures after the grid.
-    deletePicture_ = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete", 0, 0, 495);
-    printPicture_ = toolPicture("Image1", QStringLiteral("Print"), "document-print", 600, 0, 495);
-    helpPicture_ = toolPicture("Picture2", QStringLiteral("Help"), "help-contents", 5640, 0, 495);
-    exitPicture_ =
-        toolPicture("Picture1", QStringLiteral("Exit"), "application-exit", 6240, 0, 495);
+    deletePicture_ = toolPicture("Image3", tr("Delete"), "edit-delete", 0, 0, 495);
+    printPicture_ = toolPicture("Image1", tr("Print"), "document-print", 600, 0, 495);
+    helpPicture_ = toolPicture("Picture2", tr("Help"), "help-contents", 5640, 0, 495);
+    exitPicture_ = toolPicture("Picture1", tr("Exit"), "application-exit", 6240, 0, 495);
 
     auto label = [this](const char* name, const QString& caption, int left, int top, int width,
                         int height) {
@@ -82,9 +89,9 @@ void PhoneLog::buildControls() {
         place(l, left, top, width, height);
         return l;
     };
-    leftCaptions_ = label("Label2", QStringLiteral("Delete    Print"), 0, 480, 1095, 255);
-    rightCaptions_ = label("Label7", QStringLiteral("  Help      Exit"), 5640, 480, 1095, 255);
-    userCaption_ = label("Label1", QStringLiteral("User Log:"), 1560, 120, 975, 375);
+    leftCaptions_ = label("Label2", tr("Delete    Print"), 0, 480, 1095, 255);
+    rightCaptions_ = label("Label7", tr("  Help      Exit"), 5640, 480, 1095, 255);
+    userCaption_ = label("Label1", tr("User Log:"), 1560, 120, 975, 375);
 
     userBox_ = named(new QComboBox, "Combo1");
     userBox_->setEditable(true);
@@ -92,12 +99,12 @@ void PhoneLog::buildControls() {
     // never joins the list of users.
     userBox_->setCompleter(nullptr);
     userBox_->setInsertPolicy(QComboBox::NoInsert);
-    userBox_->setAccessibleName(QStringLiteral("User Log:"));
+    userBox_->setAccessibleName(tr("User Log:"));
     place(userBox_, 2520, 120, 2655, 360);
     userCaption_->setBuddy(userBox_);
 
     logGrid_ = named(new Grid, "Grid1");
-    logGrid_->setAccessibleName(QStringLiteral("Logged calls"));
+    logGrid_->setAccessibleName(tr("Logged calls"));
     logGrid_->setCols(kCols);
     place(logGrid_, 0, 720, 6735, 2655);
 
@@ -118,20 +125,19 @@ void PhoneLog::buildControls() {
 }
 
 void PhoneLog::buildMenus() {
-    QMenu* file = addMenu("filemnu", QStringLiteral("&File"));
-    addMenuItem(file, "pthislog", QStringLiteral("&Print Phone Log for this User"),
-                &PhoneLog::printLog);
+    QMenu* file = addMenu("filemnu", tr("&File"));
+    addMenuItem(file, "pthislog", tr("&Print Phone Log for this User"), &PhoneLog::printLog);
     addMenuSeparator(file, "filehyp");
-    addMenuItem(file, "exitmnu", QStringLiteral("E&xit"), &PhoneLog::quit);
+    addMenuItem(file, "exitmnu", tr("E&xit"), &PhoneLog::quit);
 
-    QMenu* edit = addMenu("mnuedit", QStringLiteral("&Edit"));
-    addMenuItem(edit, "mnucopy", QStringLiteral("&Copy"), &PhoneLog::copyCall);
-    addMenuItem(edit, "delmnu", QStringLiteral("&Delete"), &PhoneLog::deleteCall);
+    QMenu* edit = addMenu("mnuedit", tr("&Edit"));
+    addMenuItem(edit, "mnucopy", tr("&Copy"), &PhoneLog::copyCall);
+    addMenuItem(edit, "delmnu", tr("&Delete"), &PhoneLog::deleteCall);
 
-    QMenu* help = addMenu("hlp", QStringLiteral("&Help"));
-    addMenuItem(help, "abtmnu", QStringLiteral("&About"), &PhoneLog::about);
+    QMenu* help = addMenu("hlp", tr("&Help"));
+    addMenuItem(help, "abtmnu", tr("&About"), &PhoneLog::about);
     addMenuSeparator(help, "hyp");
-    addMenuItem(help, "bhlpmnu", QStringLiteral("&Basic Help"), &PhoneLog::help);
+    addMenuItem(help, "bhlpmnu", tr("&Basic Help"), &PhoneLog::help);
 }
 
 void PhoneLog::load() {
@@ -276,18 +282,18 @@ void PhoneLog::copyCall() {
 void PhoneLog::deleteCall() {
     Dialogs& d = platform().dialogs;
     if (logCount_ < 1) {
-        d.message(QStringLiteral("No records yet"), QStringLiteral("No records!"));
+        d.message(tr("No records yet"), tr("No records!"));
         return;
     }
-    if (d.message(QStringLiteral("Are you sure you want to Delete the selected record?"),
-                  QStringLiteral("Delete?"), Buttons::OkCancel) != Answer::Ok)
+    if (d.message(tr("Are you sure you want to Delete the selected record?"), tr("Delete?"),
+                  Buttons::OkCancel) != Answer::Ok)
         return;
     if (logGrid_->text().isEmpty()) {
-        d.message(QStringLiteral("No record selected"), QStringLiteral("No record!"));
+        d.message(tr("No record selected"), tr("No record!"));
         return;
     }
-    const QString noneSelected = QStringLiteral("No Log Record Selected!");
-    const QString noneTitle = QStringLiteral("No Log Selected");
+    const QString noneSelected = tr("No Log Record Selected!");
+    const QString noneTitle = tr("No Log Selected");
     // Only an entry's date names calls: not the header's, not the empty row's. A blank
     // date is a key like any other and names every call logged without one.
     if (selectedRow_ < 1 || selectedRow_ > logRows_ || selectedRow_ >= logGrid_->rows()) {
@@ -321,7 +327,7 @@ void PhoneLog::deleteCall() {
 PrintEnd PhoneLog::printDocument(bool oneOfCopies) {
     RecordLines lines = calllog::printLines(logFile_, userBox_->currentText(), oneOfCopies);
     return pendrake::printDocument(this, platform(), tr("Pendrake \u2013 Phone Log"), lines,
-                                   QStringLiteral("The phone log could not be read: "));
+                                   tr("The phone log could not be read: "));
 }
 
 void PhoneLog::printLog() {
@@ -330,10 +336,10 @@ void PhoneLog::printLog() {
 
 void PhoneLog::printLogCopies() {
     Dialogs& d = platform().dialogs;
-    const QString answer = d.input(QStringLiteral("How Many copies do you want to print"),
-                                   QStringLiteral("Print"), QStringLiteral("1"));
+    const QString answer =
+        d.input(tr("How Many copies do you want to print"), tr("Print"), QStringLiteral("1"));
     if (answer.isEmpty()) return;
-    const QString invalid = QStringLiteral("Invalid setting, try again");
+    const QString invalid = tr("Invalid setting, try again");
     if (!text::readsAsNumber(answer)) {
         d.message(invalid);
         return;
@@ -352,7 +358,7 @@ void PhoneLog::printLogCopies() {
 }
 
 void PhoneLog::help() {
-    showHelp(platform().dialogs, kHelpText, QStringLiteral("Phone Log Help"));
+    showHelp(platform().dialogs, kHelpText, tr("Phone Log Help"));
 }
 
 void PhoneLog::about() {

@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "CallTimer.h"
 
 #include "TextForms.h"
+
+#include <QCoreApplication>
 
 namespace pendrake {
 
@@ -27,8 +32,9 @@ CallTimer::Texts CallTimer::texts(qint64 secs, const QString& rateText, bool per
     t.callCost = callCost(secs, rateText, perMinute);
     const QString money = text::money(t.callCost);
     t.duration = QStringLiteral("  ") + duration;
-    t.caption = QStringLiteral("Timer:") + duration + QStringLiteral(", Cost:$") + money +
-                QStringLiteral(", Phone Dialer");
+    t.caption = QCoreApplication::translate("pendrake::CallTimer", "Timer:") + duration +
+                QCoreApplication::translate("pendrake::CallTimer", ", Cost:$") + money +
+                QCoreApplication::translate("pendrake::CallTimer", ", Phone Dialer");
     t.cost = QStringLiteral(" $ ") + money;
     return t;
 }

@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
+
+#include "TrText.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,7 +24,8 @@ public:
 
     static inline const QString kZeroDuration = QStringLiteral("  0:00:00");
     static inline const QString kZeroCost = QStringLiteral("  0.00");
-    static inline const QString kCaption = QStringLiteral("Phone Dialer");
+    static constexpr TrText kCaption{"pendrake::CallTimer",
+                                     QT_TRANSLATE_NOOP("pendrake::CallTimer", "Phone Dialer")};
 
     // "h:mm:ss", hours without leading zeros.
     static QString durationText(qint64 secs);

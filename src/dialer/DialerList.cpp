@@ -1,14 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "DialerList.h"
 
 #include "AddressList.h"
 #include "AddressRecord.h"
 #include "TextForms.h"
+#include "Version.h"
+
+#include <QCoreApplication>
 
 namespace pendrake::dialer {
 
 QStringList gridHeaders() {
-    return {QStringLiteral("Index"),   QStringLiteral("Name"),   QStringLiteral("Phone Number"),
-            QStringLiteral("Cost($)"), QStringLiteral("Period"), QStringLiteral("User Name")};
+    return {QCoreApplication::translate("pendrake::DialerList", "Index"),
+            QCoreApplication::translate("pendrake::DialerList", "Name"),
+            QCoreApplication::translate("pendrake::DialerList", "Phone Number"),
+            QCoreApplication::translate("pendrake::DialerList", "Cost($)"),
+            QCoreApplication::translate("pendrake::DialerList", "Period"),
+            QCoreApplication::translate("pendrake::DialerList", "User Name")};
 }
 
 QString periodName(const QString& ratePeriod) {
@@ -38,9 +48,13 @@ QStringList gridEntries(const QByteArray& allRecords, qint64 count, const QStrin
 RecordLines printLines(const RecordFile& file, const QString& user) {
     const QString who = text::trimBlanks(user);
     const QStringList head = {
-        QStringLiteral("\r\n\r\n\t\tPhone Records/Pendrake v1.5"),
-        QStringLiteral("\t\t\t     All Phone Records for ") + who + QStringLiteral("\r\n\r\n"),
-        QStringLiteral("Index Name\t\t       Phone Number\t\t Rate      /Period\r\n")};
+        QCoreApplication::translate("pendrake::DialerList",
+                                    "\r\n\r\n\t\tPhone Records/Pendrake v%1")
+            .arg(QLatin1String(kVersion)),
+        QCoreApplication::translate("pendrake::DialerList", "\t\t\t     All Phone Records for ") +
+            who + QStringLiteral("\r\n\r\n"),
+        QCoreApplication::translate("pendrake::DialerList",
+                                    "Index Name\t\t       Phone Number\t\t Rate      /Period\r\n")};
     return RecordLines(
         file, head,
         [owned = OwnedBy(who), n = qint64(0)](const char* record, QStringList& lines) mutable {
@@ -56,28 +70,47 @@ RecordLines printLines(const RecordFile& file, const QString& user) {
                 line += QStringLiteral("/Hour");
             lines << line;
         },
-        {QStringLiteral("\r\n\r\nPrinted with Pendrake v1.5\r\n")});
+        {QCoreApplication::translate("pendrake::DialerList",
+                                     "\r\n\r\nPrinted with Pendrake v%1\r\n")
+             .arg(QLatin1String(kVersion))});
 }
 
 QString helpText() {
     const QString nl = QStringLiteral("\r\n");
-    return QStringLiteral("The big grid here lists all stored names and phone numbers. Click on a "
-                          "record to select it. The current record is darkened.") +
+    return QCoreApplication::translate(
+               "pendrake::DialerList",
+               "The big grid here lists all stored names and phone numbers. Click on a "
+               "record to select it. The current record is darkened.") +
            nl + nl +
-           QStringLiteral("Dial: Select a number from the grid or enter it in the 'Number to "
-                          "Dial' box, push 'Dial', and pick up your phone.") +
+           QCoreApplication::translate(
+               "pendrake::DialerList",
+               "Dial: Select a number from the grid or enter it in the 'Number to "
+               "Dial' box, push 'Dial', and pick up your phone.") +
            nl +
-           QStringLiteral("Hang Up: Cancels the dialing by hanging up the modem. This will only "
-                          "hang up the modem, not your phone. You need only do this to cancel "
-                          "the 'Dial'.") +
+           QCoreApplication::translate(
+               "pendrake::DialerList",
+               "Hang Up: Cancels the dialing by hanging up the modem. This will only "
+               "hang up the modem, not your phone. You need only do this to cancel "
+               "the 'Dial'.") +
            nl +
-           QStringLiteral("Start: Starts/restarts the timer and rate calculator.These "
-                          "automatically start on dialing.") +
-           nl + QStringLiteral("Stop: Stops the timer and rate calculator.") + nl +
-           QStringLiteral("Sort: Alphabetize all records by name & if necessary number.") + nl +
-           QStringLiteral("The boxes at the bottom can be filled with independent info, or they "
-                          "will fill with an item selected in the grid.") +
-           nl + QStringLiteral("These boxes are used for the phone log info.");
+           QCoreApplication::translate("pendrake::DialerList",
+                                       "Start: Starts/restarts the timer and rate calculator.These "
+                                       "automatically start on dialing.") +
+           nl +
+           QCoreApplication::translate("pendrake::DialerList",
+                                       "Stop: Stops the timer and rate calculator.") +
+           nl +
+           QCoreApplication::translate(
+               "pendrake::DialerList",
+               "Sort: Alphabetize all records by name & if necessary number.") +
+           nl +
+           QCoreApplication::translate(
+               "pendrake::DialerList",
+               "The boxes at the bottom can be filled with independent info, or they "
+               "will fill with an item selected in the grid.") +
+           nl +
+           QCoreApplication::translate("pendrake::DialerList",
+                                       "These boxes are used for the phone log info.");
 }
 
 } // namespace pendrake::dialer

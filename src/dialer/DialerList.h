@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
+
+#include "TrText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,6 +35,7 @@ QStringList gridEntries(const QByteArray& allRecords, qint64 count, const QStrin
 RecordLines printLines(const RecordFile& file, const QString& user);
 
 QString helpText();
-inline const QString kHelpTitle = QStringLiteral("Phone Dialer Help");
+inline const TrText kHelpTitle{"pendrake::DialerList",
+                               QT_TRANSLATE_NOOP("pendrake::DialerList", "Phone Dialer Help")};
 
 } // namespace pendrake::dialer

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ModemDialer.h"
 
 #include "Clipboard.h"
@@ -7,6 +10,7 @@
 #include "SerialPort.h"
 #include "SettingsStore.h"
 #include "TextForms.h"
+#include "TrText.h"
 
 #include <QPointer>
 
@@ -16,8 +20,11 @@ namespace pendrake {
 
 namespace {
 const QByteArray kHangUpCommand = QByteArrayLiteral("ATH0\r");
-const QString kPortNotAvailable =
-    QStringLiteral("COMM Port is not available. Change the Communications Port to another port.");
+const TrText kPortNotAvailable{
+    "pendrake::ModemDialer",
+    QT_TRANSLATE_NOOP(
+        "pendrake::ModemDialer",
+        "COMM Port is not available. Change the Communications Port to another port.")};
 } // namespace
 
 ModemDialer::ModemDialer(SerialPort& serial, Dialogs& dialogs, Clock& clock, Beeper& beeper,
@@ -93,7 +100,7 @@ void ModemDialer::confirm() {
     state_ = State::Confirmed;
     beeper_.beep();
     if (confirmed_.startCallTimer) confirmed_.startCallTimer();
-    if (!tell(QStringLiteral("Please pick up the phone and Click OK")))
+    if (!tell(tr("Please pick up the phone and Click OK")))
         return; // the window went while the box was open, hanging up as it went
     // Logged when the box closes, even when HangUp or the time-out came meanwhile.
     if (confirmed_.logCall) confirmed_.logCall();
@@ -143,14 +150,12 @@ bool ModemDialer::tell(const QString& text) {
 
 bool ModemDialer::chooseMethod(const QString& method) {
     const bool tone = method == QLatin1String("T");
-    const QString name = tone ? QStringLiteral("Tone") : QStringLiteral("Pulse");
+    const QString name = tone ? tr("Tone") : tr("Pulse");
     if (toneOrPulse_ == method) {
-        dialogs_.message(QStringLiteral("This program is already set for ") + name +
-                         QStringLiteral(" Dialing!"));
+        dialogs_.message(tr("This program is already set for ") + name + tr(" Dialing!"));
         return false;
     }
-    if (dialogs_.message(QStringLiteral("Do you wish to set your Modem for ") + name +
-                             QStringLiteral(" Dialing?"),
+    if (dialogs_.message(tr("Do you wish to set your Modem for ") + name + tr(" Dialing?"),
                          kDefaultTitle, Buttons::OkCancel) != Answer::Ok)
         return false;
     dialer::writeToneOrPulse(settings_, method);
@@ -161,31 +166,29 @@ bool ModemDialer::chooseMethod(const QString& method) {
 void ModemDialer::changePort() {
     const QString p = QString::number(serial_.portNumber());
     const QString answer = dialogs_.input(
-        QStringLiteral("The present communication port is ") + p +
-            QStringLiteral("   Enter the new/correct port number to which your modem is attached "
-                           "(an integer, usually from 1 to 4).") +
+        tr("The present communication port is ") + p +
+            tr("   Enter the new/correct port number to which your modem is attached "
+               "(an integer, usually from 1 to 4).") +
             portList(serial_),
-        QStringLiteral("Set Comm Port"), p);
+        tr("Set Comm Port"), p);
     if (answer.isEmpty()) return;
     if (!text::readsAsNumber(answer)) {
-        dialogs_.message(QStringLiteral("Invalid number Port not changed"),
-                         QStringLiteral("Bad Port Number"));
+        dialogs_.message(tr("Invalid number Port not changed"), tr("Bad Port Number"));
         return;
     }
     const double whole = text::wholeAtOrBelow(text::numberValue(answer));
     QString error;
     const bool fits = std::isfinite(whole) && whole >= 0 && whole <= SerialPort::kMaxPort;
     if (!fits)
-        error = QStringLiteral("There is no port ") + text::trimBlanks(answer) +
-                QStringLiteral("; ports are numbered 1 to ") +
-                QString::number(SerialPort::kMaxPort) + QLatin1Char('.');
+        error = tr("There is no port ") + text::trimBlanks(answer) +
+                tr("; ports are numbered 1 to ") + QString::number(SerialPort::kMaxPort) +
+                QLatin1Char('.');
     if (!fits || !serial_.setPortNumber(static_cast<int>(whole), &error)) {
         // The port and "CPort" stay as they were.
-        dialogs_.message(QStringLiteral("Port not changed. ") + error,
-                         QStringLiteral("Bad Port Number"));
+        dialogs_.message(tr("Port not changed. ") + error, tr("Bad Port Number"));
         return;
     }
-    dialogs_.message(QStringLiteral("Comm Port Setting Updated"), QStringLiteral("Port Updated"));
+    dialogs_.message(tr("Comm Port Setting Updated"), tr("Port Updated"));
     dialer::writePort(settings_, serial_.portNumber());
 }
 

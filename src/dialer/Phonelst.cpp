@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Phonelst.h"
 
 #include "ActivationTracker.h"
@@ -39,9 +42,10 @@ UserRecordList::Rules entryRules() {
     return {
         .fileName = AddressRecord::kFileName,
         .recordLength = AddressRecord::kLength,
-        .fileWhat = QStringLiteral("The address/phone records"),
-        .readWhat = QStringLiteral("The phone records"),
-        .tooMany = QStringLiteral(
+        .fileWhat = QCoreApplication::translate("pendrake::Phonelst", "The address/phone records"),
+        .readWhat = QCoreApplication::translate("pendrake::Phonelst", "The phone records"),
+        .tooMany = QCoreApplication::translate(
+            "pendrake::Phonelst",
             "Phone.dat holds %1 records; the dialer lists those among the first %2."),
         .match = PasswordMatch::FirstWithPassword,
         .owns = ownerTest,
@@ -75,26 +79,22 @@ Phonelst::~Phonelst() {
 
 void Phonelst::buildControls() {
     // Every picture but MemoPad is also a menu item: Tab need not stop on them.
-    dialPicture_ =
-        toolPicture("Image5", QStringLiteral("Dial"), "call-start", 0, 0, 480, Qt::NoFocus);
-    hangUpPicture_ =
-        toolPicture("Image3", QStringLiteral("HangUp"), "call-stop", 480, 0, 495, Qt::NoFocus);
-    startPicture_ = toolPicture("Picture5", QStringLiteral("Start"), "media-playback-start", 1080,
-                                0, 495, Qt::NoFocus);
-    stopPicture_ = toolPicture("Picture6", QStringLiteral("Stop"), "media-playback-stop", 1560, 0,
-                               495, Qt::NoFocus);
-    sortPicture_ = toolPicture("Image2", QStringLiteral("Sort"), "view-sort-ascending", 2160, 0,
-                               480, Qt::NoFocus);
-    memoPadPicture_ = toolPicture("Image1", QStringLiteral("MemoPad"), "accessories-text-editor",
-                                  3000, 0, 495, Qt::NoFocus);
-    addressesPicture_ = toolPicture("Picture11", QStringLiteral("Addresses"),
-                                    "x-office-address-book", 3960, 0, 495, Qt::NoFocus);
+    dialPicture_ = toolPicture("Image5", tr("Dial"), "call-start", 0, 0, 480, Qt::NoFocus);
+    hangUpPicture_ = toolPicture("Image3", tr("HangUp"), "call-stop", 480, 0, 495, Qt::NoFocus);
+    startPicture_ =
+        toolPicture("Picture5", tr("Start"), "media-playback-start", 1080, 0, 495, Qt::NoFocus);
+    stopPicture_ =
+        toolPicture("Picture6", tr("Stop"), "media-playback-stop", 1560, 0, 495, Qt::NoFocus);
+    sortPicture_ =
+        toolPicture("Image2", tr("Sort"), "view-sort-ascending", 2160, 0, 480, Qt::NoFocus);
+    memoPadPicture_ =
+        toolPicture("Image1", tr("MemoPad"), "accessories-text-editor", 3000, 0, 495, Qt::NoFocus);
+    addressesPicture_ = toolPicture("Picture11", tr("Addresses"), "x-office-address-book", 3960, 0,
+                                    495, Qt::NoFocus);
     phoneLogPicture_ = toolPicture("Image4", windows::kPhoneLog, "document-open-recent", 4920, 0,
                                    495, Qt::NoFocus);
-    helpPicture_ =
-        toolPicture("Picture1", QStringLiteral("Help"), "help-contents", 5640, 0, 495, Qt::NoFocus);
-    exitPicture_ = toolPicture("Image6", QStringLiteral("Exit"), "application-exit", 6240, 0, 495,
-                               Qt::NoFocus);
+    helpPicture_ = toolPicture("Picture1", tr("Help"), "help-contents", 5640, 0, 495, Qt::NoFocus);
+    exitPicture_ = toolPicture("Image6", tr("Exit"), "application-exit", 6240, 0, 495, Qt::NoFocus);
     connect(dialPicture_, &QToolButton::clicked, this, &Phonelst::dial);
     connect(hangUpPicture_, &QToolButton::clicked, this, &Phonelst::hangUp);
     connect(startPicture_, &QToolButton::clicked, this, &Phonelst::startCallTimer);
@@ -117,12 +117,11 @@ void Phonelst::buildControls() {
     };
     // Given 6975 twips wide, past the window's edge: it ends at the edge, where "Exit"
     // still shows whole.
-    pictureCaptions_ =
-        label("Label3",
-              QStringLiteral("  Dial  HangUp  Start    Stop      Sort       MemoPad      "
-                             "Addresses     PhoneLog    Help       Exit"),
-              0, 480, 6870, 255);
-    userCaption_ = label("Label11", QStringLiteral("User:"), 0, 720, 735, 375);
+    pictureCaptions_ = label("Label3",
+                             tr("  Dial  HangUp  Start    Stop      Sort       MemoPad      "
+                                "Addresses     PhoneLog    Help       Exit"),
+                             0, 480, 6870, 255);
+    userCaption_ = label("Label11", tr("User:"), 0, 720, 735, 375);
 
     userBox_ = named(new QComboBox, "Combo1");
     userBox_->setEditable(true);
@@ -133,11 +132,10 @@ void Phonelst::buildControls() {
     userCaption_->setBuddy(userBox_);
     connect(userBox_, &QComboBox::editTextChanged, this, &Phonelst::chooseUser);
 
-    userInfoButton_ = named(new QPushButton(QStringLiteral("User Info.")), "Command2");
+    userInfoButton_ = named(new QPushButton(tr("User Info.")), "Command2");
     place(userInfoButton_, 3480, 720, 1095, 375);
     connect(userInfoButton_, &QPushButton::clicked, this, [this] { openWindow(windows::kBook); });
-    addressesButton_ =
-        named(new QPushButton(QStringLiteral("Addresses/Phone Numbers")), "Command3");
+    addressesButton_ = named(new QPushButton(tr("Addresses/Phone Numbers")), "Command3");
     place(addressesButton_, 4680, 720, 2175, 375);
     connect(addressesButton_, &QPushButton::clicked, this,
             [this] { openWindow(windows::kPendRecs); });
@@ -148,17 +146,16 @@ void Phonelst::buildControls() {
     place(line_, 0, 1110, 6870, 60);
 
     recordGrid_ = named(new Grid, "Grid1");
-    recordGrid_->setAccessibleName(QStringLiteral("Phone records"));
+    recordGrid_->setAccessibleName(tr("Phone records"));
     place(recordGrid_, 0, 1200, 6855, 2415);
     recordGrid_->setCols(dialer::kGridCols);
     connect(recordGrid_, &Grid::cellClicked, this, &Phonelst::clickEntry);
     connect(recordGrid_, &Grid::cellDoubleClicked, this, &Phonelst::selectRow);
     connect(recordGrid_, &Grid::selChange, this, &Phonelst::selectRow);
 
-    numberHint_ =
-        label("Label14", QStringLiteral(" Prefix (Area Code) Phone Number"), 1800, 3720, 2535, 255);
-    nameCaption_ = label("Label10", QStringLiteral("           Name"), 4920, 3720, 1335, 255);
-    numberCaption_ = label("Label1", QStringLiteral("Number to Dial:"), 0, 3960, 1935, 375);
+    numberHint_ = label("Label14", tr(" Prefix (Area Code) Phone Number"), 1800, 3720, 2535, 255);
+    nameCaption_ = label("Label10", tr("           Name"), 4920, 3720, 1335, 255);
+    numberCaption_ = label("Label1", tr("Number to Dial:"), 0, 3960, 1935, 375);
     numberBox_ = named(new QLineEdit, "Text5");
     place(numberBox_, 2040, 3960, 2175, 375);
     numberCaption_->setBuddy(numberBox_);
@@ -166,24 +163,24 @@ void Phonelst::buildControls() {
     place(nameBox_, 4440, 3960, 2415, 375);
     nameCaption_->setBuddy(nameBox_);
 
-    durationCaption_ = label("Label4", QStringLiteral("Call Duration:"), 0, 4440, 1935, 375);
+    durationCaption_ = label("Label4", tr("Call Duration:"), 0, 4440, 1935, 375);
     durationLabel_ = label("Label2", CallTimer::kZeroDuration, 2040, 4440, 2175, 375);
-    costCaption_ = label("Label5", QStringLiteral("Call Expense:"), 0, 4920, 1935, 375);
+    costCaption_ = label("Label5", tr("Call Expense:"), 0, 4920, 1935, 375);
     costLabel_ = label("Label6", CallTimer::kZeroCost, 2040, 4920, 2175, 375);
 
-    periodFrame_ = named(new QGroupBox(QStringLiteral("Rate Period")), "Frame1");
+    periodFrame_ = named(new QGroupBox(tr("Rate Period")), "Frame1");
     place(periodFrame_, 4440, 4440, 1095, 855);
-    minuteOption_ = named(new QRadioButton(QStringLiteral("Minute"), periodFrame_), "Option1");
+    minuteOption_ = named(new QRadioButton(tr("Minute"), periodFrame_), "Option1");
     minuteOption_->setGeometry(twipsRect(120, 240, 855, 255));
     minuteOption_->setChecked(true);
-    hourOption_ = named(new QRadioButton(QStringLiteral("Hour"), periodFrame_), "Option2");
+    hourOption_ = named(new QRadioButton(tr("Hour"), periodFrame_), "Option2");
     hourOption_->setGeometry(twipsRect(120, 480, 735, 255));
 
-    rateCaption_ = label("Label7", QStringLiteral("Call rate"), 5880, 4680, 975, 255);
+    rateCaption_ = label("Label7", tr("Call rate"), 5880, 4680, 975, 255);
     dollarLabel_ = label("Label8", QStringLiteral(" $"), 5520, 4920, 255, 375);
     rateLabel_ = named(new ClickLabel(AddressRecord::kDefaultRate), "Label9");
-    rateLabel_->setValueName(QStringLiteral("Call rate"));
-    rateLabel_->setToolTip(QStringLiteral("Click to enter the call rate"));
+    rateLabel_->setValueName(tr("Call rate"));
+    rateLabel_->setToolTip(tr("Click to enter the call rate"));
     place(rateLabel_, 5760, 4920, 1095, 375);
     connect(rateLabel_, &ClickLabel::clicked, this, &Phonelst::enterRate);
 
@@ -201,45 +198,41 @@ void Phonelst::buildControls() {
 }
 
 void Phonelst::buildMenus() {
-    QMenu* fileMenu = addMenu("filemnu", QStringLiteral("&File"));
-    addMenuItem(fileMenu, "prtall", QStringLiteral("&Print Phone Records for this User"),
+    QMenu* fileMenu = addMenu("filemnu", tr("&File"));
+    addMenuItem(fileMenu, "prtall", tr("&Print Phone Records for this User"),
                 &Phonelst::printRecords);
     addMenuSeparator(fileMenu, "hyp");
-    addMenuItem(fileMenu, "exitmnu", QStringLiteral("E&xit"), &Phonelst::quit);
+    addMenuItem(fileMenu, "exitmnu", tr("E&xit"), &Phonelst::quit);
 
-    QMenu* editMenu = addMenu("mnuedit", QStringLiteral("&Edit"));
-    addMenuItem(editMenu, "mnucopy", QStringLiteral("&Copy from Grid"), &Phonelst::copyCell);
-    addMenuItem(editMenu, "pastemnu", QStringLiteral("&Paste Number"), &Phonelst::pasteNumber);
-    addMenuItem(editMenu, "srt", QStringLiteral("&Sort Names"), &Phonelst::sortRecords);
+    QMenu* editMenu = addMenu("mnuedit", tr("&Edit"));
+    addMenuItem(editMenu, "mnucopy", tr("&Copy from Grid"), &Phonelst::copyCell);
+    addMenuItem(editMenu, "pastemnu", tr("&Paste Number"), &Phonelst::pasteNumber);
+    addMenuItem(editMenu, "srt", tr("&Sort Names"), &Phonelst::sortRecords);
     QAction* addresses =
-        addMenuItem(editMenu, "addchnge", QStringLiteral("&Add/Change Addresses/Phone Numbers"));
+        addMenuItem(editMenu, "addchnge", tr("&Add/Change Addresses/Phone Numbers"));
     connect(addresses, &QAction::triggered, this, [this] { openWindow(windows::kPendRecs); });
 
-    QMenu* configureMenu = addMenu("con", QStringLiteral("&Configure"));
-    addMenuItem(configureMenu, "ccp", QStringLiteral("Change Comm &Port Setting"),
-                &Phonelst::changePort);
+    QMenu* configureMenu = addMenu("con", tr("&Configure"));
+    addMenuItem(configureMenu, "ccp", tr("Change Comm &Port Setting"), &Phonelst::changePort);
     addMenuItem(configureMenu, "cip", tr("&International Prefix..."), &Phonelst::changePrefix);
-    QMenu* methodMenu =
-        named(configureMenu->addMenu(QStringLiteral("Tone/Pulse Phone Line")), "torp");
-    toneOption_ = addMenuItem(methodMenu, "tone", QStringLiteral("Tone"), &Phonelst::chooseTone);
-    pulseOption_ =
-        addMenuItem(methodMenu, "pulse", QStringLiteral("Pulse"), &Phonelst::choosePulse);
+    QMenu* methodMenu = named(configureMenu->addMenu(tr("Tone/Pulse Phone Line")), "torp");
+    toneOption_ = addMenuItem(methodMenu, "tone", tr("Tone"), &Phonelst::chooseTone);
+    pulseOption_ = addMenuItem(methodMenu, "pulse", tr("Pulse"), &Phonelst::choosePulse);
     toneOption_->setCheckable(true);
     pulseOption_->setCheckable(true);
 
-    QMenu* operationsMenu = addMenu("phops", QStringLiteral("&Operations"));
-    addMenuItem(operationsMenu, "mnudial", QStringLiteral("Dial"), &Phonelst::dial);
-    addMenuItem(operationsMenu, "hangup", QStringLiteral("Cancel Dial/HangUp"), &Phonelst::hangUp);
-    addMenuItem(operationsMenu, "startmnu", QStringLiteral("Start timer"),
-                &Phonelst::startCallTimer);
-    addMenuItem(operationsMenu, "Stopmnu", QStringLiteral("Stop timer"), &Phonelst::stopCallTimer);
-    QAction* phoneLog = addMenuItem(operationsMenu, "VPLog", QStringLiteral("View Phone &Log"));
+    QMenu* operationsMenu = addMenu("phops", tr("&Operations"));
+    addMenuItem(operationsMenu, "mnudial", tr("Dial"), &Phonelst::dial);
+    addMenuItem(operationsMenu, "hangup", tr("Cancel Dial/HangUp"), &Phonelst::hangUp);
+    addMenuItem(operationsMenu, "startmnu", tr("Start timer"), &Phonelst::startCallTimer);
+    addMenuItem(operationsMenu, "Stopmnu", tr("Stop timer"), &Phonelst::stopCallTimer);
+    QAction* phoneLog = addMenuItem(operationsMenu, "VPLog", tr("View Phone &Log"));
     connect(phoneLog, &QAction::triggered, this, [this] { openWindow(windows::kPhoneLog); });
 
-    QMenu* helpMenu = addMenu("helpmnu", QStringLiteral("&Help"));
-    addMenuItem(helpMenu, "abt", QStringLiteral("&About"), &Phonelst::about);
+    QMenu* helpMenu = addMenu("helpmnu", tr("&Help"));
+    addMenuItem(helpMenu, "abt", tr("&About"), &Phonelst::about);
     addMenuSeparator(helpMenu, "hyph");
-    addMenuItem(helpMenu, "hel", QStringLiteral("&Basic Help"), &Phonelst::help);
+    addMenuItem(helpMenu, "hel", tr("&Basic Help"), &Phonelst::help);
 }
 
 void Phonelst::openWindow(const QString& name) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dialer's commands: dialing, the call timer, the configure menu, copy, paste,
 // sort, print, help and exit.
 #include "Phonelst.h"
@@ -28,15 +31,14 @@ void Phonelst::dial() {
     dialPicture_->setEnabled(false);
     modem_.beginDial();
     if (numberBox_->text().isEmpty()) {
-        platform().dialogs.message(
-            QStringLiteral("No number selected or entered in the 'Number to Dial' box"),
-            QStringLiteral("No Number!"));
+        platform().dialogs.message(tr("No number selected or entered in the 'Number to Dial' box"),
+                                   tr("No Number!"));
         enableDial();
         return;
     }
     modem_.setNumberToDial(text::trimBlanks(numberBox_->text()));
     if (modem_.numberToDial().isEmpty()) {
-        platform().dialogs.message(QStringLiteral("No phone number, try again!"));
+        platform().dialogs.message(tr("No phone number, try again!"));
         enableDial();
         return;
     }
@@ -53,15 +55,15 @@ bool Phonelst::dialNumber() {
     const QString number = text::trimBlanks(numberBox_->text());
     modem_.setNumberToDial(number);
     if (number.isEmpty()) {
-        platform().dialogs.message(QStringLiteral("No phone number, try again!"));
+        platform().dialogs.message(tr("No phone number, try again!"));
         return false;
     }
     if (!text::isPhoneNumber(number)) {
-        platform().dialogs.message(QStringLiteral("Not a valid phone number, try again!"));
+        platform().dialogs.message(tr("Not a valid phone number, try again!"));
         return false;
     }
     const QString kept = numberBox_->text();
-    numberBox_->setText(QStringLiteral("Dialing: ") + number);
+    numberBox_->setText(tr("Dialing: ") + number);
     ModemDialer::Confirmed confirmed;
     confirmed.startCallTimer = [this] { callTimer_.start(platform().clock.now()); };
     confirmed.logCall = [this] { logCall(); };
@@ -107,14 +109,14 @@ void Phonelst::countCallTime() {
 
 void Phonelst::startCallTimer() {
     callTimer_.start(platform().clock.now());
-    platform().dialogs.message(QStringLiteral("Timer Started"), QStringLiteral("Timer started"));
+    platform().dialogs.message(tr("Timer Started"), tr("Timer started"));
 }
 
 void Phonelst::stopCallTimer() {
     callTimer_.stop();
     if (platform().dialogs.message(
-            QStringLiteral("Would like like to reset the Call Duration & Expense back to 0?"),
-            QStringLiteral("Reset values"), Buttons::YesNo) != Answer::Yes)
+            tr("Would like like to reset the Call Duration & Expense back to 0?"),
+            tr("Reset values"), Buttons::YesNo) != Answer::Yes)
         return;
     durationLabel_->setText(CallTimer::kZeroDuration);
     costLabel_->setText(CallTimer::kZeroCost);
@@ -122,17 +124,17 @@ void Phonelst::stopCallTimer() {
 }
 
 void Phonelst::enterRate() {
-    const QString prompt = minuteOption_->isChecked() ? QStringLiteral("Enter Rate in $ / Minute")
-                                                      : QStringLiteral("Enter Rate in $ / Hour");
+    const QString prompt =
+        minuteOption_->isChecked() ? tr("Enter Rate in $ / Minute") : tr("Enter Rate in $ / Hour");
     for (;;) {
-        const QString answer = platform().dialogs.input(prompt, QStringLiteral("Enter Rate"),
-                                                        AddressRecord::kDefaultRate);
+        const QString answer =
+            platform().dialogs.input(prompt, tr("Enter Rate"), AddressRecord::kDefaultRate);
         if (answer.isEmpty()) return;
         if (text::readsAsNumber(answer)) {
             rateLabel_->setText(answer);
             return;
         }
-        platform().dialogs.message(QStringLiteral("Invalid rate given, try again!"));
+        platform().dialogs.message(tr("Invalid rate given, try again!"));
     }
 }
 
@@ -176,12 +178,12 @@ void Phonelst::sortRecords() {
     }
     if (!ok) {
         // Not "Sort completed": the file is as it was.
-        platform().dialogs.message(QStringLiteral("The records could not be sorted: ") + error,
-                                   QStringLiteral("Sort Failed"));
+        platform().dialogs.message(tr("The records could not be sorted: ") + error,
+                                   tr("Sort Failed"));
         return;
     }
     fillGrid();
-    platform().dialogs.message(QStringLiteral("Sort completed"), QStringLiteral("Sort Successful"));
+    platform().dialogs.message(tr("Sort completed"), tr("Sort Successful"));
 }
 
 void Phonelst::printRecords() {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Envelope.h"
 
 #include "Dialogs.h"
@@ -5,6 +8,7 @@
 #include "Platform.h"
 #include "Printer.h"
 #include "TextForms.h"
+#include "TrText.h"
 #include "Twips.h"
 
 #include <QGroupBox>
@@ -22,24 +26,27 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-const QString kEnvelopeHelpTitle = QStringLiteral("Print Envelope Help");
-const QString kEnvelopeHelpText =
-    QStringLiteral("Return Address: The return address for the envelope/s. Supplied by the "
-                   "'User' displayed in the Addresses/Phone Records form.\r\n"
-                   "Mailing Address: The Mailing address for the envelope/s. Supplied by "
-                   "the record shown in the Addresses/Phone Records form.\r\n"
-                   "This information can be changed by clicking the appropriate boxes and "
-                   "entering the desired information.\r\n\r\n"
-                   "Envelope Type: Select whether the envelope/s to be printed are Business "
-                   "(Sizes 9-12), or Personal (Sizes smaller than 9).\r\n"
-                   "Number to Print: Use the arrow to increase or decrease the number of "
-                   "envelopes.\r\n"
-                   "Print: Prints the envelope/s.\r\n"
-                   "Cancel: Exits.\r\n");
+const TrText kEnvelopeHelpTitle{"pendrake::Envelope",
+                                QT_TRANSLATE_NOOP("pendrake::Envelope", "Print Envelope Help")};
+const TrText kEnvelopeHelpText{
+    "pendrake::Envelope",
+    QT_TRANSLATE_NOOP("pendrake::Envelope",
+                      "Return Address: The return address for the envelope/s. Supplied by the "
+                      "'User' displayed in the Addresses/Phone Records form.\r\n"
+                      "Mailing Address: The Mailing address for the envelope/s. Supplied by "
+                      "the record shown in the Addresses/Phone Records form.\r\n"
+                      "This information can be changed by clicking the appropriate boxes and "
+                      "entering the desired information.\r\n\r\n"
+                      "Envelope Type: Select whether the envelope/s to be printed are Business "
+                      "(Sizes 9-12), or Personal (Sizes smaller than 9).\r\n"
+                      "Number to Print: Use the arrow to increase or decrease the number of "
+                      "envelopes.\r\n"
+                      "Print: Prints the envelope/s.\r\n"
+                      "Cancel: Exits.\r\n")};
 
 Envelope::Envelope(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, windows::kEnvelope, parent) {
-    setWindowTitle(QStringLiteral("Print Envelope"));
+    setWindowTitle(tr("Print Envelope"));
     setWindowModality(Qt::ApplicationModal);
     buildControls();
     addStandardKeys(
@@ -55,17 +62,16 @@ Envelope::Envelope(Platform& platform, QWidget* parent)
 
 // Built in the tab order.
 void Envelope::buildControls() {
-    typeFrame_ = named(new QGroupBox(QStringLiteral("Envelope Type")), "Frame1");
+    typeFrame_ = named(new QGroupBox(tr("Envelope Type")), "Frame1");
     place(typeFrame_, 0, 0, 2535, 975);
-    businessOption_ =
-        named(new QRadioButton(QStringLiteral("Business/Big  (9-12)"), typeFrame_), "Option1");
+    businessOption_ = named(new QRadioButton(tr("Business/Big  (9-12)"), typeFrame_), "Option1");
     businessOption_->setGeometry(twipsRect(120, 240, 2175, 255));
     personalOption_ =
-        named(new QRadioButton(QStringLiteral("Personal/Small (Under 9)"), typeFrame_), "Option2");
+        named(new QRadioButton(tr("Personal/Small (Under 9)"), typeFrame_), "Option2");
     personalOption_->setGeometry(twipsRect(120, 600, 2175, 255));
     businessOption_->setChecked(true);
 
-    returnCaption_ = named(new QLabel(QStringLiteral("Return Address")), "Label3");
+    returnCaption_ = named(new QLabel(tr("Return Address")), "Label3");
     place(returnCaption_, 0, 1080, 2535, 255);
     // Four address lines, one under the other, each announced with its place.
     auto lines = [this](std::array<QLineEdit*, 4>& edits, int first, int left, int top, int step,
@@ -76,10 +82,10 @@ void Envelope::buildControls() {
             place(edits[i], left, top + step * i, width, height);
         }
     };
-    lines(returnBoxes_, 1, 0, 1320, 240, 2535, 285, QStringLiteral("Return address line %1"));
+    lines(returnBoxes_, 1, 0, 1320, 240, 2535, 285, tr("Return address line %1"));
     returnCaption_->setBuddy(returnBoxes_[0]);
 
-    numberCaption_ = named(new QLabel(QStringLiteral("Number to Print")), "Label2");
+    numberCaption_ = named(new QLabel(tr("Number to Print")), "Label2");
     place(numberCaption_, 2640, 120, 1575, 375);
     numberLabel_ = named(new QLabel(QStringLiteral("1")), "Label1");
     entryBackground(numberLabel_);
@@ -93,22 +99,22 @@ void Envelope::buildControls() {
     numberBar_->setValue(1);
     numberBar_->setSingleStep(1);
     numberBar_->setPageStep(1);
-    numberBar_->setAccessibleName(QStringLiteral("Number to Print"));
+    numberBar_->setAccessibleName(tr("Number to Print"));
     // Reached by Tab, so the number can be set from the keyboard (Down raises it).
     numberBar_->setFocusPolicy(Qt::TabFocus);
     place(numberBar_, 3840, 480, 375, 495);
     numberCaption_->setBuddy(numberBar_);
 
-    mailingCaption_ = named(new QLabel(QStringLiteral("Mailing Address")), "Label4");
+    mailingCaption_ = named(new QLabel(tr("Mailing Address")), "Label4");
     place(mailingCaption_, 2640, 2040, 2775, 255);
-    lines(mailingBoxes_, 5, 2640, 2280, 360, 2775, 375, QStringLiteral("Mailing address line %1"));
+    lines(mailingBoxes_, 5, 2640, 2280, 360, 2775, 375, tr("Mailing address line %1"));
     mailingCaption_->setBuddy(mailingBoxes_[0]);
 
-    printButton_ = named(new QPushButton(QStringLiteral("&Print")), "Command1");
+    printButton_ = named(new QPushButton(tr("&Print")), "Command1");
     place(printButton_, 4320, 120, 1095, 375);
-    cancelButton_ = named(new QPushButton(QStringLiteral("&Cancel")), "Command2");
+    cancelButton_ = named(new QPushButton(tr("&Cancel")), "Command2");
     place(cancelButton_, 4320, 600, 1095, 375);
-    helpButton_ = named(new QPushButton(QStringLiteral("&Help")), "Command3");
+    helpButton_ = named(new QPushButton(tr("&Help")), "Command3");
     place(helpButton_, 4320, 1080, 1095, 375);
 }
 
@@ -131,10 +137,10 @@ void Envelope::showNumberToPrint(int value) {
 void Envelope::printEnvelopes() {
     const QString count = numberLabel_->text();
     if (platform().dialogs.message(
-            QStringLiteral("Printing ") + count + QStringLiteral(" envelope/s.") + kCrLf +
-                QStringLiteral("Make sure envelopes are inserted in printer and then push ") +
-                QStringLiteral("'OK' or push 'Cancel' to quit."),
-            QStringLiteral("Print?"), Buttons::OkCancel) != Answer::Ok)
+            tr("Printing ") + count + tr(" envelope/s.") + kCrLf +
+                tr("Make sure envelopes are inserted in printer and then push ") +
+                tr("'OK' or push 'Cancel' to quit."),
+            tr("Print?"), Buttons::OkCancel) != Answer::Ok)
         return;
     const auto texts = [](const std::array<QLineEdit*, 4>& boxes) {
         QStringList out;

@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
+
+#include "TrText.h"
 
 #include "EnvelopeAddresses.h"
 #include "ModuleWindow.h"
@@ -14,8 +19,8 @@ class QScrollBar;
 
 namespace pendrake {
 
-extern const QString kEnvelopeHelpTitle;
-extern const QString kEnvelopeHelpText;
+extern const TrText kEnvelopeHelpTitle;
+extern const TrText kEnvelopeHelpText;
 
 // The modal envelope window, opened by the records window with the EnvelopeAddresses.
 class Envelope : public ModuleWindow {

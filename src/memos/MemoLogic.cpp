@@ -1,10 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "MemoLogic.h"
 
 #include "Ansi.h"
 #include "Field.h"
 #include "RecordFile.h"
 #include "TextForms.h"
+#include "Version.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace pendrake::memos {
@@ -147,17 +152,20 @@ QString AlarmKeys::at(qint64 n) const {
 }
 
 QString positionLine(qint64 position, qint64 count, const QString& recipientBox, bool toAll) {
-    QString line = QStringLiteral("Memo No. ") + text::number(position) + QStringLiteral(" 0f ") +
-                   text::number(count) + QStringLiteral(" For ") + recipientBox;
-    if (toAll) line += QStringLiteral(" (To All)");
+    QString line =
+        QCoreApplication::translate("pendrake::MemoLogic", "Memo No. ") + text::number(position) +
+        QCoreApplication::translate("pendrake::MemoLogic", " 0f ") + text::number(count) +
+        QCoreApplication::translate("pendrake::MemoLogic", " For ") + recipientBox;
+    if (toAll) line += QCoreApplication::translate("pendrake::MemoLogic", " (To All)");
     return line;
 }
 
 QString copyText(const QString& selected, const QString& whole, const QString& recipientBox,
                  const QString& fromAbout) {
     if (selected.isEmpty() || text::trimBlanks(selected) == text::trimBlanks(whole))
-        return QStringLiteral("Memo to: ") + recipientBox + kCrLf +
-               QStringLiteral("Memo From/About: ") + fromAbout + kCrLf + whole;
+        return QCoreApplication::translate("pendrake::MemoLogic", "Memo to: ") + recipientBox +
+               kCrLf + QCoreApplication::translate("pendrake::MemoLogic", "Memo From/About: ") +
+               fromAbout + kCrLf + whole;
     return selected;
 }
 
@@ -194,17 +202,19 @@ QStringList breakText(QString t) {
 
 QStringList printPieces(const QString& recipientBox, const QString& stamp, const QString& fromAbout,
                         const QString& storedText, const QString& positionLine) {
-    QStringList pieces{QString(),
-                       QString(),
-                       QStringLiteral("Message to: ") + recipientBox,
-                       QString(),
-                       QStringLiteral("Date/Time:  ") + stamp,
-                       QString(),
-                       QStringLiteral("From/About: ") + fromAbout,
-                       QString()};
+    QStringList pieces{
+        QString(),
+        QString(),
+        QCoreApplication::translate("pendrake::MemoLogic", "Message to: ") + recipientBox,
+        QString(),
+        QCoreApplication::translate("pendrake::MemoLogic", "Date/Time:  ") + stamp,
+        QString(),
+        QCoreApplication::translate("pendrake::MemoLogic", "From/About: ") + fromAbout,
+        QString()};
     pieces << breakText(storedText);
     pieces << QString() << positionLine << QString()
-           << QStringLiteral("Printed with Pendrake v1.5");
+           << QCoreApplication::translate("pendrake::MemoLogic", "Printed with Pendrake v%1")
+                  .arg(QLatin1String(kVersion));
     return pieces;
 }
 

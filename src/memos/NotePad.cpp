@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "NotePad.h"
 
 #include "MemoTextBox.h"
@@ -5,6 +8,7 @@
 #include "Platform.h"
 #include "ScrollBarKeys.h"
 #include "TextForms.h"
+#include "TrText.h"
 #include "Twips.h"
 #include "UserRecord.h"
 
@@ -23,21 +27,26 @@ namespace pendrake {
 
 namespace {
 
-const QString kMakeNew = QStringLiteral("Make New Memo");
-const QString kFinishedSave = QStringLiteral("Finished/Save");
-const QString kViewMemos = QStringLiteral("View Memos");
-const QString kStopView = QStringLiteral("Stop View");
-const QString kAlarmNotSet = QStringLiteral("Alarm Not Set");
-const QString kInputText = QStringLiteral("Click 'Make New Memo' to leave a memo.\r\n"
-                                          "Click 'View Memos' to view existing memos.");
+const TrText kMakeNew{"pendrake::NotePad", QT_TRANSLATE_NOOP("pendrake::NotePad", "Make New Memo")};
+const TrText kFinishedSave{"pendrake::NotePad",
+                           QT_TRANSLATE_NOOP("pendrake::NotePad", "Finished/Save")};
+const TrText kViewMemos{"pendrake::NotePad", QT_TRANSLATE_NOOP("pendrake::NotePad", "View Memos")};
+const TrText kStopView{"pendrake::NotePad", QT_TRANSLATE_NOOP("pendrake::NotePad", "Stop View")};
+const TrText kAlarmNotSet{"pendrake::NotePad",
+                          QT_TRANSLATE_NOOP("pendrake::NotePad", "Alarm Not Set")};
+const TrText kInputText{"pendrake::NotePad",
+                        QT_TRANSLATE_NOOP("pendrake::NotePad",
+                                          "Click 'Make New Memo' to leave a memo.\r\n"
+                                          "Click 'View Memos' to view existing memos.")};
 
 UserRecordList::Rules memoRules() {
     return {
         .fileName = MemoRecord::kFileName,
         .recordLength = MemoRecord::kLength,
-        .fileWhat = QStringLiteral("The memo file"),
-        .readWhat = QStringLiteral("The memo file"),
-        .tooMany = QStringLiteral(
+        .fileWhat = QCoreApplication::translate("pendrake::NotePad", "The memo file"),
+        .readWhat = QCoreApplication::translate("pendrake::NotePad", "The memo file"),
+        .tooMany = QCoreApplication::translate(
+            "pendrake::NotePad",
             "Memos.dat holds %1 memos; the memo pad lists those among the first %2."),
         .match = PasswordMatch::FirstRecord,
         .owns = memos::recipientTest,
@@ -49,7 +58,7 @@ UserRecordList::Rules memoRules() {
 
 NotePad::NotePad(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, windows::kNotePad, parent), list_(platform.dialogs, memoRules()) {
-    setWindowTitle(QStringLiteral("MemoPad"));
+    setWindowTitle(tr("MemoPad"));
     buildControls();
     buildMenus();
     addStandardKeys({.exit = "exitmnu", .help = "bhlpmnu", .print = "prtmnu", .find = "mnufind"});
@@ -61,28 +70,25 @@ NotePad::NotePad(Platform& platform, QWidget* parent)
 NotePad::~NotePad() = default;
 
 void NotePad::buildControls() {
-    pictureCaptions_ = named(new QLabel(QStringLiteral("      Update  Delete     Print      Find"
-                                                       "      Alarm     Help     Exit")),
+    pictureCaptions_ = named(new QLabel(tr("      Update  Delete     Print      Find"
+                                           "      Alarm     Help     Exit")),
                              "Label2");
     place(pictureCaptions_, 0, 0, 4575, 255);
     // After the boxes in the tab order: Update, Print and Alarm have no menu item.
-    updatePicture_ =
-        toolPicture("Image2", QStringLiteral("Update"), "document-save", 360, 240, 375);
-    deletePicture_ = toolPicture("Image1", QStringLiteral("Delete"), "edit-delete", 960, 240, 375);
-    printPicture_ =
-        toolPicture("Image5", QStringLiteral("Print"), "document-print", 1560, 240, 375);
-    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find", 2160, 240, 375);
+    updatePicture_ = toolPicture("Image2", tr("Update"), "document-save", 360, 240, 375);
+    deletePicture_ = toolPicture("Image1", tr("Delete"), "edit-delete", 960, 240, 375);
+    printPicture_ = toolPicture("Image5", tr("Print"), "document-print", 1560, 240, 375);
+    findPicture_ = toolPicture("Image6", tr("Find"), "edit-find", 2160, 240, 375);
     alarmPicture_ = toolPicture("Image7", windows::kAlarm, "appointment-soon", 2760, 240, 375);
-    helpPicture_ = toolPicture("Image4", QStringLiteral("Help"), "help-contents", 3360, 240, 375);
-    exitPicture_ =
-        toolPicture("Image3", QStringLiteral("Exit"), "application-exit", 3840, 240, 375);
+    helpPicture_ = toolPicture("Image4", tr("Help"), "help-contents", 3360, 240, 375);
+    exitPicture_ = toolPicture("Image3", tr("Exit"), "application-exit", 3840, 240, 375);
 
     makeButton_ = named(new QPushButton(kMakeNew), "Command1");
     place(makeButton_, 360, 720, 2055, 495);
     viewButton_ = named(new QPushButton(kViewMemos), "Command2");
     place(viewButton_, 2520, 720, 1695, 495);
 
-    recipientCaption_ = named(new QLabel(QStringLiteral("Memo to:")), "Label3");
+    recipientCaption_ = named(new QLabel(tr("Memo to:")), "Label3");
     place(recipientCaption_, 360, 1320, 1335, 375);
     recipientBox_ = named(new QComboBox, "Combo1");
     recipientBox_->setEditable(true);
@@ -92,19 +98,19 @@ void NotePad::buildControls() {
     place(recipientBox_, 1680, 1320, 2535, 360);
     recipientCaption_->setBuddy(recipientBox_);
 
-    fromCaption_ = named(new QLabel(QStringLiteral("From/About:")), "Label5");
+    fromCaption_ = named(new QLabel(tr("From/About:")), "Label5");
     place(fromCaption_, 360, 1680, 1335, 375);
     fromBox_ = named(new QLineEdit, "Text2");
     place(fromBox_, 1680, 1680, 2535, 375);
     fromCaption_->setBuddy(fromBox_);
 
-    stampLabel_ = named(new QLabel(QStringLiteral("Memo Time And Date")), "Label4");
+    stampLabel_ = named(new QLabel(tr("Memo Time And Date")), "Label4");
     place(stampLabel_, 360, 2040, 3855, 255);
     memoBox_ = named(new MemoTextBox(memos::kBoxLimit), "Text1");
-    memoBox_->setAccessibleName(QStringLiteral("Memo"));
+    memoBox_->setAccessibleName(tr("Memo"));
     place(memoBox_, 360, 2280, 3855, 2535);
     stampLabel_->setBuddy(memoBox_);
-    positionLabel_ = named(new QLabel(QStringLiteral("Add Memo Mode")), "Label1");
+    positionLabel_ = named(new QLabel(tr("Add Memo Mode")), "Label1");
     place(positionLabel_, 360, 4800, 3855, 255);
     alarmLabel_ = named(new QLabel(kAlarmNotSet), "Label6");
     place(alarmLabel_, 360, 5040, 3855, 255);
@@ -113,7 +119,7 @@ void NotePad::buildControls() {
     memoBar_->setRange(0, 0);
     memoBar_->setSingleStep(1);
     memoBar_->setPageStep(1);
-    memoBar_->setAccessibleName(QStringLiteral("Memo"));
+    memoBar_->setAccessibleName(tr("Memo"));
     memoBar_->setFocusPolicy(Qt::TabFocus);
     arrowKeysFollowDirection(memoBar_);
     place(memoBar_, 360, 5400, 3855, 255);
@@ -149,31 +155,26 @@ void NotePad::buildControls() {
 }
 
 void NotePad::buildMenus() {
-    QMenu* file = addMenu("mnuFile", QStringLiteral("&File"));
-    printTextAction_ = addMenuItem(file, "prtmnu", QStringLiteral("&Print This Memo (Text Only)"),
-                                   &NotePad::printMemoText);
-    printGraphicAction_ = addMenuItem(
-        file, "mnuprintg", QStringLiteral("Print This Memo(&Graphic)"), &NotePad::printMemoGraphic);
-    exitAction_ = addMenuItem(file, "exitmnu", QStringLiteral("E&xit"), &NotePad::quit);
-    QMenu* edit = addMenu("editmnu", QStringLiteral("&Edit  "));
-    cutAction_ =
-        addMenuItem(edit, "mnucut", QStringLiteral("Cu&t from Memo"), &NotePad::cutFromMemo);
-    copyAction_ = addMenuItem(edit, "mnucopy", QStringLiteral("&Copy Memo"), &NotePad::copyMemo);
-    pasteAction_ =
-        addMenuItem(edit, "mnupaste", QStringLiteral("&Paste to Memo"), &NotePad::pasteToMemo);
-    QMenu* memosMenu = addMenu("mnuMemo", QStringLiteral("&Memos"));
-    makeAction_ = addMenuItem(memosMenu, "mnuadd", QStringLiteral("&Make/Finish Making New Memo"),
-                              &NotePad::makeMemo);
-    deleteAction_ =
-        addMenuItem(memosMenu, "mnudelete", QStringLiteral("&Delete Memo"), &NotePad::deleteMemo);
-    findAction_ = addMenuItem(memosMenu, "mnufind", QStringLiteral("F&ind"), &NotePad::findMemo);
-    viewAction_ =
-        addMenuItem(memosMenu, "mnuinput", QStringLiteral("&View Memos"), &NotePad::startViewing);
-    QMenu* helpMenu = addMenu("mnuHelp", QStringLiteral("&Help"));
-    aboutAction_ = addMenuItem(helpMenu, "mnuAbout", QStringLiteral("&About"), &NotePad::about);
+    QMenu* file = addMenu("mnuFile", tr("&File"));
+    printTextAction_ =
+        addMenuItem(file, "prtmnu", tr("&Print This Memo (Text Only)"), &NotePad::printMemoText);
+    printGraphicAction_ =
+        addMenuItem(file, "mnuprintg", tr("Print This Memo(&Graphic)"), &NotePad::printMemoGraphic);
+    exitAction_ = addMenuItem(file, "exitmnu", tr("E&xit"), &NotePad::quit);
+    QMenu* edit = addMenu("editmnu", tr("&Edit  "));
+    cutAction_ = addMenuItem(edit, "mnucut", tr("Cu&t from Memo"), &NotePad::cutFromMemo);
+    copyAction_ = addMenuItem(edit, "mnucopy", tr("&Copy Memo"), &NotePad::copyMemo);
+    pasteAction_ = addMenuItem(edit, "mnupaste", tr("&Paste to Memo"), &NotePad::pasteToMemo);
+    QMenu* memosMenu = addMenu("mnuMemo", tr("&Memos"));
+    makeAction_ =
+        addMenuItem(memosMenu, "mnuadd", tr("&Make/Finish Making New Memo"), &NotePad::makeMemo);
+    deleteAction_ = addMenuItem(memosMenu, "mnudelete", tr("&Delete Memo"), &NotePad::deleteMemo);
+    findAction_ = addMenuItem(memosMenu, "mnufind", tr("F&ind"), &NotePad::findMemo);
+    viewAction_ = addMenuItem(memosMenu, "mnuinput", tr("&View Memos"), &NotePad::startViewing);
+    QMenu* helpMenu = addMenu("mnuHelp", tr("&Help"));
+    aboutAction_ = addMenuItem(helpMenu, "mnuAbout", tr("&About"), &NotePad::about);
     addMenuSeparator(helpMenu, "hyp");
-    basicHelpAction_ =
-        addMenuItem(helpMenu, "bhlpmnu", QStringLiteral("&Basic Help"), &NotePad::help);
+    basicHelpAction_ = addMenuItem(helpMenu, "bhlpmnu", tr("&Basic Help"), &NotePad::help);
 }
 
 void NotePad::setMode(Mode mode, const QString& line) {
@@ -204,7 +205,7 @@ void NotePad::setBar(int minimum, int value, int maximum) {
 
 void NotePad::showAlarmLine() {
     if (!(aldate_ + altime_).isEmpty())
-        alarmLabel_->setText(QStringLiteral("Alarm: ") + aldate_ + QStringLiteral("  ") + altime_);
+        alarmLabel_->setText(tr("Alarm: ") + aldate_ + QStringLiteral("  ") + altime_);
     else
         alarmLabel_->setText(kAlarmNotSet);
 }
@@ -276,11 +277,11 @@ void NotePad::startViewing() {
 }
 
 void NotePad::stopViewing() {
-    setMode(Mode::Input, QStringLiteral("Add Memo Mode"));
+    setMode(Mode::Input, tr("Add Memo Mode"));
     recipientBox_->setEditText(memos::kAll);
     list_.clear();
     setBar(0, 0, 0);
-    stampLabel_->setText(QStringLiteral("Memo Time And Date"));
+    stampLabel_->setText(tr("Memo Time And Date"));
     alarmLabel_->setText(kAlarmNotSet);
     fromBox_->clear();
     setMemoText(kInputText);
@@ -290,17 +291,17 @@ void NotePad::makeMemo() {
     if (!making()) {
         ++newMemos_;
         if (viewing()) stopViewing();
-        setMode(Mode::Making, QStringLiteral("Adding New Memo Number ") +
-                                  QString::number(newMemos_) + QLatin1Char('!'));
+        setMode(Mode::Making,
+                tr("Adding New Memo Number ") + QString::number(newMemos_) + QLatin1Char('!'));
         altime_.clear();
         aldate_.clear();
         memoBox_->clear();
         fromBox_->clear();
         stampLabel_->setText(text::generalDate(platform().clock.now()));
-        alarmLabel_->setText(QStringLiteral("Click 'Alarm' to set an alarm for this Memo"));
+        alarmLabel_->setText(tr("Click 'Alarm' to set an alarm for this Memo"));
         return;
     }
-    setMode(Mode::Input, QString::number(newMemos_) + QStringLiteral(" New Memos!"));
+    setMode(Mode::Input, QString::number(newMemos_) + tr(" New Memos!"));
     saveNewMemo();
     setMemoText(kInputText);
     fromBox_->clear();
@@ -310,10 +311,10 @@ void NotePad::makeMemo() {
 void NotePad::saveNewMemo() {
     if (memoBox_->toPlainText().isEmpty() && fromBox_->text().isEmpty()) {
         platform().dialogs.message(
-            QStringLiteral("Insufficient information in the present Memo, it will not be saved"));
+            tr("Insufficient information in the present Memo, it will not be saved"));
         memoBox_->clear();
         fromBox_->clear();
-        stampLabel_->setText(QStringLiteral("Memo Time and Date"));
+        stampLabel_->setText(tr("Memo Time and Date"));
         alarmLabel_->setText(kAlarmNotSet);
         return;
     }
@@ -333,7 +334,7 @@ void NotePad::saveNewMemo() {
         alarmKeys_.set(memoCount_, memos::alarmKey(bytes.constData()));
     } else {
         memoCount_ = memoFile_.count();
-        platform().dialogs.message(QStringLiteral("The most recent 'Add' record failed"));
+        platform().dialogs.message(tr("The most recent 'Add' record failed"));
     }
 }
 
@@ -379,7 +380,7 @@ void NotePad::showMemo() {
     } else {
         memoBox_->clear();
         fromBox_->clear();
-        stampLabel_->setText(QStringLiteral("Memo Time and Date"));
+        stampLabel_->setText(tr("Memo Time and Date"));
         alarmLabel_->setText(kAlarmNotSet);
     }
     showMemoPosition();
@@ -396,10 +397,10 @@ void NotePad::showMemoPosition() {
         return;
     }
     setBar(0, 0, 0);
-    setMemoText(QStringLiteral("No Memos to this user!"));
+    setMemoText(tr("No Memos to this user!"));
     fromBox_->clear();
-    stampLabel_->setText(QStringLiteral("Message Time And Date"));
-    positionLabel_->setText(QStringLiteral("No Memos Yet"));
+    stampLabel_->setText(tr("Message Time And Date"));
+    positionLabel_->setText(tr("No Memos Yet"));
 }
 
 void NotePad::scrollMemos(int value) {

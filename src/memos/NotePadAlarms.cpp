@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memo pad's alarms: the Alarm command with its dialog, and the alarm check
 // that Timer1 runs every 56 seconds while the window is open.
 #include "NotePad.h"
@@ -46,8 +49,8 @@ void NotePad::stopAlarms() {
 void NotePad::setAlarm() {
     if (!making() && !viewing()) {
         platform().dialogs.message(
-            QStringLiteral("Not Entering a Memo or Viewing Memos, thus can not attach an alarm!"),
-            QStringLiteral("Alarm not set!"));
+            tr("Not Entering a Memo or Viewing Memos, thus can not attach an alarm!"),
+            tr("Alarm not set!"));
         return;
     }
     const QVariant back = platform().windows.open(
@@ -142,16 +145,16 @@ bool NotePad::showAlarmMemo(qint64 i, const QString& to) {
     };
     chooseRecipient();
     if (recipientBox_->currentText() != to) {
-        d.message(QStringLiteral("Incorrect password, Click OK then enter the correct password "
-                                 "when prompted"),
-                  QStringLiteral("Incorrect password"));
+        d.message(tr("Incorrect password, Click OK then enter the correct password "
+                     "when prompted"),
+                  tr("Incorrect password"));
         chooseRecipient();
     }
     if (recipientBox_->currentText() != to) {
-        d.message(QStringLiteral("The Alarm Memo for ") + to +
-                      QStringLiteral(" can not be shown because of an incorrect password!\r\n"
-                                     "  Switching back to Memo Input Mode."),
-                  QStringLiteral("Alarm memo not shown!"));
+        d.message(tr("The Alarm Memo for ") + to +
+                      tr(" can not be shown because of an incorrect password!\r\n"
+                         "  Switching back to Memo Input Mode."),
+                  tr("Alarm memo not shown!"));
         startViewing(); // back to Input mode
         return true;
     }
@@ -164,8 +167,8 @@ bool NotePad::showAlarmMemo(qint64 i, const QString& to) {
     if (j == 0) return false;
     list_.setPosition(j);
     showMemo();
-    d.message(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
-              QStringLiteral("Alarm Memo Displayed!"));
+    d.message(tr("The Alarm Memo is displayed, Click OK when done viewing"),
+              tr("Alarm Memo Displayed!"));
     return true;
 }
 
@@ -192,9 +195,9 @@ void NotePad::showRungMemo() {
 }
 
 void NotePad::tellInvalidAlarm(qint64 i) {
-    platform().dialogs.message(QStringLiteral("There is an invalid alarm in memo number ") +
-                                   QString::number(i) + QStringLiteral(" fix as soon as possible!"),
-                               QStringLiteral("Invalid Alarm"));
+    platform().dialogs.message(tr("There is an invalid alarm in memo number ") +
+                                   QString::number(i) + tr(" fix as soon as possible!"),
+                               tr("Invalid Alarm"));
 }
 
 } // namespace pendrake

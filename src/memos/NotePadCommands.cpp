@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memo pad's commands on the memo on show: Update, Delete, Find, the prints,
 // the Edit menu, help and Quit.
 #include "NotePad.h"
+#include "TrText.h"
 
 #include "HelpBox.h"
 #include "MemoTextBox.h"
@@ -23,26 +27,30 @@ namespace pendrake {
 
 namespace {
 
-const QString kHelpText = QStringLiteral(
-    "MemoPad: A powerful memo/note system. Displayed user is shown in the 'User/Memo to:' box.\r\n"
-    "Update: Updates changes to the present memo during viewing.\r\n"
-    "Delete: Remove the current memo.\r\n"
-    "Print: Prints the current memo in text form.\r\n"
-    "Find: Search for specified text within the memos.\r\n"
-    "Alarm: Attach an alarm to the shown Memo.\r\n"
-    "Exit: Quit MemoPad.\r\n"
-    "Make New Memo: Set MemoPad to receive a new memo.\r\n"
-    "Finished Save: Saved the New Memo from above.\r\n"
-    "View Memos: Enter Memo Viewing mode.\r\n"
-    "Stop View: Leave Memo Viewing mode.\r\n"
-    "User/Memo to: The drop down list is supplied by the presently saved users.\r\n"
-    "From/About: Optional additional information for the memo.\r\n"
-    "The scroll bar at the bottom moves through the displayed user's memos while viewing.\r\n"
-    "Menu Options:\r\n"
-    "File: Text and full graphic {Print Memo(Graphic)} printing of memo.\r\n"
-    "Edit: Standard edit commands.\r\n"
-    "Memos: Menu versions of memo operations.\r\n"
-    "More help available in main help or 'MemoPad.txt'.");
+const TrText kHelpText{
+    "pendrake::NotePad",
+    QT_TRANSLATE_NOOP(
+        "pendrake::NotePad",
+        "MemoPad: A powerful memo/note system. Displayed user is shown in the 'User/Memo to:' "
+        "box.\r\n"
+        "Update: Updates changes to the present memo during viewing.\r\n"
+        "Delete: Remove the current memo.\r\n"
+        "Print: Prints the current memo in text form.\r\n"
+        "Find: Search for specified text within the memos.\r\n"
+        "Alarm: Attach an alarm to the shown Memo.\r\n"
+        "Exit: Quit MemoPad.\r\n"
+        "Make New Memo: Set MemoPad to receive a new memo.\r\n"
+        "Finished Save: Saved the New Memo from above.\r\n"
+        "View Memos: Enter Memo Viewing mode.\r\n"
+        "Stop View: Leave Memo Viewing mode.\r\n"
+        "User/Memo to: The drop down list is supplied by the presently saved users.\r\n"
+        "From/About: Optional additional information for the memo.\r\n"
+        "The scroll bar at the bottom moves through the displayed user's memos while viewing.\r\n"
+        "Menu Options:\r\n"
+        "File: Text and full graphic {Print Memo(Graphic)} printing of memo.\r\n"
+        "Edit: Standard edit commands.\r\n"
+        "Memos: Menu versions of memo operations.\r\n"
+        "More help available in main help or 'MemoPad.txt'.")};
 
 // Runs its step when the scope ends, however it ends.
 template <class F> struct OnExit {
@@ -56,8 +64,7 @@ template <class F> struct OnExit {
 
 void NotePad::updateMemo() {
     if (!viewing() || making()) {
-        platform().dialogs.message(
-            QStringLiteral("Update cancelled, only possible while Viewing Memos"));
+        platform().dialogs.message(tr("Update cancelled, only possible while Viewing Memos"));
         return;
     }
     saveMemoChanges();
@@ -67,11 +74,10 @@ void NotePad::saveMemoChanges() {
     Dialogs& d = platform().dialogs;
     if (memoCount_ == 0) return;
     if (memoBox_->toPlainText().isEmpty() && fromBox_->text().isEmpty()) {
-        d.message(
-            QStringLiteral("Insufficient information in the present record, it will not be saved"));
+        d.message(tr("Insufficient information in the present record, it will not be saved"));
         return;
     }
-    const QString failed = QStringLiteral("The most recent change record failed");
+    const QString failed = tr("The most recent change record failed");
     // Nothing listed for the chosen name: there is no record to write.
     if (!list_.onRecord()) {
         d.message(failed);
@@ -95,7 +101,7 @@ void NotePad::saveMemoChanges() {
     }
     memo_ = changed;
     alarmKeys_.set(n, memos::alarmKey(bytes.constData()));
-    d.message(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
+    d.message(tr("Memo updated!"), tr("Update Successful"));
     showMemo();
 }
 
@@ -109,35 +115,33 @@ void NotePad::deleteMemo() {
         return;
     }
     if (!viewing()) {
-        d.message(QStringLiteral("Can't delete unless Viewing Memos"));
+        d.message(tr("Can't delete unless Viewing Memos"));
         return;
     }
-    if (d.message(QStringLiteral("Are you sure you wish to delete this memo?"),
-                  QStringLiteral("Delete?"), Buttons::YesNo) != Answer::Yes)
+    if (d.message(tr("Are you sure you wish to delete this memo?"), tr("Delete?"),
+                  Buttons::YesNo) != Answer::Yes)
         return;
     if (memoCount_ == 0) {
-        d.message(QStringLiteral("No Memos yet, so no Delete!"), QStringLiteral("No Memos"));
+        d.message(tr("No Memos yet, so no Delete!"), tr("No Memos"));
         return;
     }
     if (!list_.onRecord()) return;
     const QString shown = text::trimBlanks(recipientBox_->currentText());
     if (text::trimBlanks(memo_.MemoTo) != shown) {
-        if (d.message(QStringLiteral("This memo was left to 'All' users, not '") + shown +
-                          QStringLiteral("', delete it anyway?"),
-                      QStringLiteral("Not Your Memo, Delete Anyway?"),
-                      Buttons::OkCancel) != Answer::Ok)
+        if (d.message(tr("This memo was left to 'All' users, not '") + shown +
+                          tr("', delete it anyway?"),
+                      tr("Not Your Memo, Delete Anyway?"), Buttons::OkCancel) != Answer::Ok)
             return;
     }
     // The list follows the delete, standing on the memo before the one deleted.
     const qint64 at = list_.position();
     const bool deleted = list_.deleteCurrent(memos::kMemoTemp);
     if (!memoFile_.isOpen())
-        openOrTell(d, memoFile_, MemoRecord::kFileName, MemoRecord::kLength,
-                   QStringLiteral("The memo file"));
+        openOrTell(d, memoFile_, MemoRecord::kFileName, MemoRecord::kLength, tr("The memo file"));
     memoCount_ = memoFile_.count();
     refreshAlarmKeys();
     if (!deleted) {
-        d.message(QStringLiteral("The memo could not be deleted: ") + memoFile_.errorString());
+        d.message(tr("The memo could not be deleted: ") + memoFile_.errorString());
         fillViewList();
         list_.setPosition(std::min(at, list_.size()));
     }
@@ -150,38 +154,34 @@ void NotePad::findMemo() {
     Dialogs& d = platform().dialogs;
     if (making()) makeMemo();
     if (!viewing()) {
-        d.message(QStringLiteral("Can only 'Find' while Viewing Memos"));
+        d.message(tr("Can only 'Find' while Viewing Memos"));
         return;
     }
     if (memoCount_ == 0) {
-        d.message(QStringLiteral("No Memos"));
+        d.message(tr("No Memos"));
         return;
     }
-    const QString search =
-        text::trimBlanks(d.input(QStringLiteral("Enter Text for which to search."),
-                                 QStringLiteral("Enter Text for search")));
+    const QString search = text::trimBlanks(
+        d.input(tr("Enter Text for which to search."), tr("Enter Text for search")));
     if (search.isEmpty()) return;
     // The listed memos are in file order: one pass through the file reads them all.
     const UserRecordList::Found found = list_.findNext(search, [&](qint64 count) {
         showMemo();
         fromBox_->setFocus(); // on the memo found
-        const QString question = QStringLiteral("Displayed is Memo number ") + text::number(count) +
-                                 QStringLiteral(" containing the Text '") + search +
-                                 QStringLiteral("'\n\rWould you like to find the next memo "
-                                                "containing this Text?");
-        return d.message(question, QStringLiteral("Memo found,  Find next?"), Buttons::YesNo) !=
-               Answer::No;
+        const QString question = tr("Displayed is Memo number ") + text::number(count) +
+                                 tr(" containing the Text '") + search +
+                                 tr("'\n\rWould you like to find the next memo "
+                                    "containing this Text?");
+        return d.message(question, tr("Memo found,  Find next?"), Buttons::YesNo) != Answer::No;
     });
     // The memo buffer holds the memo on show: showMemo read it last.
     if (found.stopped) return;
     if (found.count == 0)
-        d.message(QStringLiteral("No records found containing the Text '") + search +
-                      QLatin1Char('\''),
-                  QStringLiteral("No Records Found."));
+        d.message(tr("No records found containing the Text '") + search + QLatin1Char('\''),
+                  tr("No Records Found."));
     else
-        d.message(QStringLiteral("No further memos found containing the Text '") + search +
-                      QLatin1Char('\''),
-                  QStringLiteral("No Further Memos Found."));
+        d.message(tr("No further memos found containing the Text '") + search + QLatin1Char('\''),
+                  tr("No Further Memos Found."));
 }
 
 // --- printing ---
@@ -203,9 +203,8 @@ void NotePad::printMemoText() {
 }
 
 void NotePad::printMemoCopies() {
-    const QString answer =
-        platform().dialogs.input(QStringLiteral("How many copies do you want to print?"),
-                                 QStringLiteral("Print"), QStringLiteral("1"));
+    const QString answer = platform().dialogs.input(tr("How many copies do you want to print?"),
+                                                    tr("Print"), QStringLiteral("1"));
     if (answer.isEmpty()) return;
     // Not a number gives 0; 0 or fewer print nothing.
     const double value = text::readsAsNumber(answer) ? text::numberValue(answer) : 0;
@@ -274,7 +273,7 @@ void NotePad::pasteToMemo() {
 // --- help and leaving ---
 
 void NotePad::help() {
-    showHelp(platform().dialogs, kHelpText, QStringLiteral("MemoPad Help"));
+    showHelp(platform().dialogs, kHelpText, tr("MemoPad Help"));
 }
 
 void NotePad::about() {
@@ -283,13 +282,12 @@ void NotePad::about() {
 
 void NotePad::quit() {
     Dialogs& d = platform().dialogs;
-    if (d.message(QStringLiteral("Do you wish to quit MemoPad"), QStringLiteral("Quitting MemoPad"),
-                  Buttons::OkCancel) != Answer::Ok)
+    if (d.message(tr("Do you wish to quit MemoPad"), tr("Quitting MemoPad"), Buttons::OkCancel) !=
+        Answer::Ok)
         return;
     if (making()) {
-        const Answer a =
-            d.message(QStringLiteral("New Memo is being added, do you wish to save it?"),
-                      QStringLiteral("Adding Memo?"), Buttons::YesNoCancel);
+        const Answer a = d.message(tr("New Memo is being added, do you wish to save it?"),
+                                   tr("Adding Memo?"), Buttons::YesNoCancel);
         if (a == Answer::Cancel) return;
         if (a == Answer::Yes) makeMemo();
     }

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace pendrake {
@@ -48,7 +52,9 @@ template <class File>
 bool openOrTell(Dialogs& dialogs, File& file, const QString& name, int recordLength,
                 const QString& what) {
     if (file.open(name, recordLength)) return true;
-    dialogs.message(what + QStringLiteral(" could not be opened: ") + file.errorString());
+    dialogs.message(what +
+                    QCoreApplication::translate("pendrake::Dialogs", " could not be opened: ") +
+                    file.errorString());
     return false;
 }
 

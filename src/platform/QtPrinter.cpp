@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "QtPrinter.h"
 
 #include "QtDialogs.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -65,12 +69,16 @@ QString QtPrinter::fallbackPdfPath() const {
 void QtPrinter::fail() {
     if (failed_) return;
     failed_ = true;
-    const QString where = printer_ && printer_->outputFormat() == QPrinter::PdfFormat
-                              ? QStringLiteral("the file ") + printer_->outputFileName() +
-                                    QStringLiteral(" could not be written.")
-                              : QStringLiteral("the printer could not be started.");
-    dialogs_.message(QStringLiteral("Printing failed: ") + where, kDefaultTitle, Buttons::Ok,
-                     Icon::Warning);
+    const QString where =
+        printer_ && printer_->outputFormat() == QPrinter::PdfFormat
+            ? QCoreApplication::translate("pendrake::QtPrinter", "the file ") +
+                  printer_->outputFileName() +
+                  QCoreApplication::translate("pendrake::QtPrinter", " could not be written.")
+            : QCoreApplication::translate("pendrake::QtPrinter",
+                                          "the printer could not be started.");
+    dialogs_.message(QCoreApplication::translate("pendrake::QtPrinter", "Printing failed: ") +
+                         where,
+                     kDefaultTitle, Buttons::Ok, Icon::Warning);
 }
 
 bool QtPrinter::begin() {
@@ -220,10 +228,12 @@ bool QtPrinter::endDoc() {
         if (!pendingFallback_.isEmpty() && !fallbackTold_) {
             fallbackTold_ = true;
             dialogs_.message(
-                QStringLiteral("No printer is set up on this computer, so the "
-                               "document was saved as a PDF file:\r\n") +
+                QCoreApplication::translate("pendrake::QtPrinter",
+                                            "No printer is set up on this computer, so the "
+                                            "document was saved as a PDF file:\r\n") +
                     pendingFallback_ +
-                    QStringLiteral("\r\nLater documents are saved in the same folder."),
+                    QCoreApplication::translate(
+                        "pendrake::QtPrinter", "\r\nLater documents are saved in the same folder."),
                 kDefaultTitle, Buttons::Ok, Icon::Information);
         }
     }

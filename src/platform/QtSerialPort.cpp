@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "QtSerialPort.h"
 
 #include "SettingsStore.h"
@@ -42,10 +45,6 @@ QtSerialPort::~QtSerialPort() {
 namespace {
 constexpr int kSerialPorts = 4; // 1 to 4 are /dev/ttyS0 to /dev/ttyS3
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("QtSerialPort", text);
-}
-
 // QSerialPort reports a device that another program holds (its lock file, or
 // the line opened for exclusive use) as a permission error: the device's own
 // open tells the two apart.
@@ -58,7 +57,8 @@ QString whyNotOpened(const QString& device, QSerialPort::SerialPortError error,
     if (fd >= 0) {
         ::close(fd);
         if (error == QSerialPort::PermissionError) return QtSerialPort::openFailure(device, EBUSY);
-        return tr("%1 cannot be opened: %2.").arg(device, qtReason);
+        return QCoreApplication::translate("pendrake::QtSerialPort", "%1 cannot be opened: %2.")
+            .arg(device, qtReason);
     }
     return QtSerialPort::openFailure(device, err);
 }
@@ -141,13 +141,11 @@ QString QtSerialPort::openFailure(const QString& device, int err) {
 bool QtSerialPort::setPortNumber(int n, QString* error) {
     if (n < 1 || n > kMaxPort) {
         if (error)
-            *error = QStringLiteral("There is no port %1; ports are numbered 1 to %2.")
-                         .arg(n)
-                         .arg(kMaxPort);
+            *error = tr("There is no port %1; ports are numbered 1 to %2.").arg(n).arg(kMaxPort);
         return false;
     }
     if (port_.isOpen()) {
-        if (error) *error = QStringLiteral("The port cannot be changed while a dial is under way.");
+        if (error) *error = tr("The port cannot be changed while a dial is under way.");
         return false;
     }
     number_ = n;

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "RecordFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -247,7 +251,8 @@ bool finishReplace(const QString& target, QString* error) {
         if (!ok) err = errno;
     }
     if (!ok) {
-        *error = QStringLiteral("Cannot finish writing %1 from %2: %3")
+        *error = QCoreApplication::translate("pendrake::RecordFile",
+                                             "Cannot finish writing %1 from %2: %3")
                      .arg(shortName(target), shortName(markPath), sysError(err));
         return false;
     }
@@ -303,7 +308,9 @@ bool PendingReplace::prepare(const QString& targetPath, const QString& tempName,
     const QString tempPath = QFileInfo(target).dir().filePath(tempName);
     if (!isPlainName(tempName) || QDir::cleanPath(tempPath) == target ||
         tempPath == markPathOf(target)) {
-        *error = QStringLiteral("Invalid temporary file name \"%1\"").arg(tempName);
+        *error = QCoreApplication::translate("pendrake::RecordFile",
+                                             "Invalid temporary file name \"%1\"")
+                     .arg(tempName);
         return false;
     }
     // A replace interrupted before must be finished first: the new contents
@@ -313,7 +320,7 @@ bool PendingReplace::prepare(const QString& targetPath, const QString& tempName,
     const bool exists = ::stat(native(target).constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
         lastErrno_ = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
-        *error = QStringLiteral("Cannot replace %1: %2")
+        *error = QCoreApplication::translate("pendrake::RecordFile", "Cannot replace %1: %2")
                      .arg(shortName(targetPath), sysError(lastErrno_));
         return false;
     }
@@ -322,7 +329,8 @@ bool PendingReplace::prepare(const QString& targetPath, const QString& tempName,
     const int fd = ::open(tmp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         lastErrno_ = errno;
-        *error = QStringLiteral("Cannot create %1: %2").arg(tempName, sysError(lastErrno_));
+        *error = QCoreApplication::translate("pendrake::RecordFile", "Cannot create %1: %2")
+                     .arg(tempName, sysError(lastErrno_));
         return false;
     }
     if (exists) keepOwnership(fd, old);
@@ -339,7 +347,8 @@ bool PendingReplace::prepare(const QString& targetPath, const QString& tempName,
     if (!ok) {
         ::unlink(tmp.constData());
         lastErrno_ = err;
-        *error = QStringLiteral("Cannot write %1: %2").arg(tempName, sysError(err));
+        *error = QCoreApplication::translate("pendrake::RecordFile", "Cannot write %1: %2")
+                     .arg(tempName, sysError(err));
         return false;
     }
     target_ = target;
@@ -350,7 +359,9 @@ bool PendingReplace::prepare(const QString& targetPath, const QString& tempName,
 
 bool PendingReplace::commit(QString* error) {
     if (tempPath_.isEmpty()) {
-        *error = QStringLiteral("Nothing prepared to replace %1").arg(shownName_);
+        *error =
+            QCoreApplication::translate("pendrake::RecordFile", "Nothing prepared to replace %1")
+                .arg(shownName_);
         return false;
     }
     const QByteArray tmp = native(tempPath_);
@@ -364,13 +375,15 @@ bool PendingReplace::commit(QString* error) {
     if (::rename(tmp.constData(), native(to).constData()) != 0) {
         const int err = errno;
         discard();
-        *error = QStringLiteral("Cannot replace %1: %2").arg(shownName_, sysError(err));
+        *error = QCoreApplication::translate("pendrake::RecordFile", "Cannot replace %1: %2")
+                     .arg(shownName_, sysError(err));
         return false;
     }
     tempPath_.clear();
     syncDirectoryOf(target_);
     if (linked && !finishReplace(target_, error)) {
-        *error += QStringLiteral(" (it is finished when the file is next opened)");
+        *error += QCoreApplication::translate("pendrake::RecordFile",
+                                              " (it is finished when the file is next opened)");
         return false;
     }
     return true;
@@ -387,7 +400,7 @@ bool PendingReplace::prepareCopy(const QString& from, const QString& to, QString
     why = CopyFailure{to, false, 0};
     if (OpenFiles::isOpen(from) || OpenFiles::isOpen(to)) {
         why.file = OpenFiles::isOpen(from) ? from : to;
-        err = QStringLiteral("%1 is in use").arg(why.file);
+        err = QCoreApplication::translate("pendrake::RecordFile", "%1 is in use").arg(why.file);
         return false;
     }
     if (!finishPendingReplace(from, &err)) {
@@ -398,7 +411,8 @@ bool PendingReplace::prepareCopy(const QString& from, const QString& to, QString
     const int in = openRegular(absoluteName(from), O_RDONLY, 0, &e);
     if (in < 0) {
         why = CopyFailure{from, true, e};
-        err = QStringLiteral("Cannot open %1: %2").arg(from, sysError(e));
+        err = QCoreApplication::translate("pendrake::RecordFile", "Cannot open %1: %2")
+                  .arg(from, sysError(e));
         return false;
     }
     // The copy's own temporary name, never read back.
@@ -428,7 +442,9 @@ bool PendingReplace::prepareCopy(const QString& from, const QString& to, QString
         &err);
     ::close(in);
     if (!ok && !readFailed) why.err = lastErrno_;
-    if (!ok && readFailed) err = QStringLiteral("Cannot read %1: %2").arg(from, err);
+    if (!ok && readFailed)
+        err = QCoreApplication::translate("pendrake::RecordFile", "Cannot read %1: %2")
+                  .arg(from, err);
     return ok;
 }
 
@@ -492,16 +508,22 @@ bool RecordFile::fail(const QString& what, int err) const {
 bool RecordFile::open(const QString& name, int recordLength) {
     close();
     error_.clear();
-    if (name.isEmpty()) return fail(QStringLiteral("No file name given"), 0);
+    if (name.isEmpty())
+        return fail(QCoreApplication::translate("pendrake::RecordFile", "No file name given"), 0);
     if (recordLength <= 0)
-        return fail(QStringLiteral("Invalid record length %1 for %2").arg(recordLength).arg(name),
-                    0);
+        return fail(
+            QCoreApplication::translate("pendrake::RecordFile", "Invalid record length %1 for %2")
+                .arg(recordLength)
+                .arg(name),
+            0);
     const QString path = absoluteName(name);
     QString unfinished;
     if (!finishReplace(followLinks(path), &unfinished)) return fail(unfinished, 0);
     int err = 0;
     const int fd = openRegular(path, O_RDWR | O_CREAT, 0600, &err);
-    if (fd < 0) return fail(QStringLiteral("Cannot open %1").arg(name), err);
+    if (fd < 0)
+        return fail(QCoreApplication::translate("pendrake::RecordFile", "Cannot open %1").arg(name),
+                    err);
     fd_ = fd;
     name_ = name;
     path_ = path;
@@ -525,42 +547,63 @@ qint64 RecordFile::count() const {
     if (fd_ < 0) return 0;
     struct stat st;
     if (::fstat(fd_, &st) != 0) {
-        fail(QStringLiteral("Cannot read %1").arg(name_), errno);
+        fail(QCoreApplication::translate("pendrake::RecordFile", "Cannot read %1").arg(name_),
+             errno);
         return 0;
     }
     return static_cast<qint64>(st.st_size) / length_;
 }
 
 bool RecordFile::read(qint64 n, QByteArray& record) const {
-    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
+    if (fd_ < 0)
+        return fail(
+            QCoreApplication::translate("pendrake::RecordFile", "%1 is not open").arg(name_), 0);
     const qint64 total = count();
     if (n < 1 || n > total)
-        return fail(
-            QStringLiteral("Record %1 is not in %2 (%3 records)").arg(n).arg(name_).arg(total), 0);
+        return fail(QCoreApplication::translate("pendrake::RecordFile",
+                                                "Record %1 is not in %2 (%3 records)")
+                        .arg(n)
+                        .arg(name_)
+                        .arg(total),
+                    0);
     record.resize(length_);
     const qint64 got =
         readFully(fd_, record.data(), length_, static_cast<off_t>((n - 1) * length_));
-    if (got < 0) return fail(QStringLiteral("Cannot read %1").arg(name_), errno);
+    if (got < 0)
+        return fail(
+            QCoreApplication::translate("pendrake::RecordFile", "Cannot read %1").arg(name_),
+            errno);
     if (got != length_)
-        return fail(QStringLiteral("Record %1 of %2 is incomplete").arg(n).arg(name_), 0);
+        return fail(
+            QCoreApplication::translate("pendrake::RecordFile", "Record %1 of %2 is incomplete")
+                .arg(n)
+                .arg(name_),
+            0);
     return true;
 }
 
 bool RecordFile::write(qint64 n, const QByteArray& record) {
-    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
+    if (fd_ < 0)
+        return fail(
+            QCoreApplication::translate("pendrake::RecordFile", "%1 is not open").arg(name_), 0);
     if (record.size() != length_)
-        return fail(QStringLiteral("A record of %1 is %2 bytes, not %3")
+        return fail(QCoreApplication::translate("pendrake::RecordFile",
+                                                "A record of %1 is %2 bytes, not %3")
                         .arg(name_)
                         .arg(length_)
                         .arg(record.size()),
                     0);
     struct stat st;
-    if (::fstat(fd_, &st) != 0) return fail(QStringLiteral("Cannot write %1").arg(name_), errno);
+    if (::fstat(fd_, &st) != 0)
+        return fail(
+            QCoreApplication::translate("pendrake::RecordFile", "Cannot write %1").arg(name_),
+            errno);
     const qint64 oldSize = st.st_size;
     const qint64 total = oldSize / length_;
     // Only the next position grows the file: a gap would be records of NULs.
     if (n < 1 || n > total + 1)
-        return fail(QStringLiteral("Record %1 cannot be written to %2 (%3 records)")
+        return fail(QCoreApplication::translate("pendrake::RecordFile",
+                                                "Record %1 cannot be written to %2 (%3 records)")
                         .arg(n)
                         .arg(name_)
                         .arg(total),
@@ -578,7 +621,10 @@ bool RecordFile::write(qint64 n, const QByteArray& record) {
             }
         }
     }
-    return fail(QStringLiteral("Cannot write record %1 of %2").arg(n).arg(name_), err);
+    return fail(QCoreApplication::translate("pendrake::RecordFile", "Cannot write record %1 of %2")
+                    .arg(n)
+                    .arg(name_),
+                err);
 }
 
 qint64 RecordFile::recordsInHole(qint64 n, qint64 most) const {
@@ -596,7 +642,9 @@ qint64 RecordFile::recordsInHole(qint64 n, qint64 most) const {
 
 bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& visit, qint64 first,
                       qint64 last) const {
-    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
+    if (fd_ < 0)
+        return fail(
+            QCoreApplication::translate("pendrake::RecordFile", "%1 is not open").arg(name_), 0);
     const qint64 total = count();
     first = std::max<qint64>(first, 1);
     last = last < 0 ? total : std::min(last, total);
@@ -616,7 +664,10 @@ bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& v
         const qint64 want = std::min(perBlock, last - n + 1) * length_;
         const qint64 got =
             readFully(fd_, block.data(), want, static_cast<off_t>((n - 1) * length_));
-        if (got < 0) return fail(QStringLiteral("Cannot read %1").arg(name_), errno);
+        if (got < 0)
+            return fail(
+                QCoreApplication::translate("pendrake::RecordFile", "Cannot read %1").arg(name_),
+                errno);
         // The file may have shrunk since it was counted: whole records only.
         const qint64 whole = got / length_;
         for (qint64 i = 0; i < whole; ++i, ++n)
@@ -627,17 +678,24 @@ bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& v
 }
 
 bool RecordFile::readAll(QByteArray& records) const {
-    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
+    if (fd_ < 0)
+        return fail(
+            QCoreApplication::translate("pendrake::RecordFile", "%1 is not open").arg(name_), 0);
     const qint64 size = count() * length_;
     if (size > kMaxReadAll) {
         records.clear();
-        return fail(QStringLiteral("%1 is too large to be read at once").arg(name_), 0);
+        return fail(QCoreApplication::translate("pendrake::RecordFile",
+                                                "%1 is too large to be read at once")
+                        .arg(name_),
+                    0);
     }
     records.resize(size);
     const qint64 got = readFully(fd_, records.data(), size, 0);
     if (got < 0) {
         records.clear();
-        return fail(QStringLiteral("Cannot read %1").arg(name_), errno);
+        return fail(
+            QCoreApplication::translate("pendrake::RecordFile", "Cannot read %1").arg(name_),
+            errno);
     }
     // The file may have shrunk between the count and the read: keep whole records.
     records.resize(got - got % length_);
@@ -646,7 +704,10 @@ bool RecordFile::readAll(QByteArray& records) const {
 
 bool RecordFile::checkTempName(const QString& tempName) const {
     if (isPlainName(tempName) && tempName != QFileInfo(path_).fileName()) return true;
-    return fail(QStringLiteral("Invalid temporary file name \"%1\"").arg(tempName), 0);
+    return fail(
+        QCoreApplication::translate("pendrake::RecordFile", "Invalid temporary file name \"%1\"")
+            .arg(tempName),
+        0);
 }
 
 bool RecordFile::replaceWith(const std::function<bool(int fd, int* err)>& fill,
@@ -672,11 +733,15 @@ bool RecordFile::followReplace(bool replaced, const QString& error) {
 }
 
 bool RecordFile::checkWholeRecords(const QByteArray& records, const QString& tempName) const {
-    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
-    if (records.size() % length_ != 0)
+    if (fd_ < 0)
         return fail(
-            QStringLiteral("%1 bytes are not whole records of %2").arg(records.size()).arg(name_),
-            0);
+            QCoreApplication::translate("pendrake::RecordFile", "%1 is not open").arg(name_), 0);
+    if (records.size() % length_ != 0)
+        return fail(QCoreApplication::translate("pendrake::RecordFile",
+                                                "%1 bytes are not whole records of %2")
+                        .arg(records.size())
+                        .arg(name_),
+                    0);
     if (!checkTempName(tempName)) return false;
     return true;
 }
@@ -713,16 +778,25 @@ bool RecordFile::replaceAll(const QByteArray& records, const QString& tempName) 
 
 bool RecordFile::rewriteInOrder(const std::vector<quint32>& order, const QString& tempName,
                                 qint64 bufferBytes) {
-    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
+    if (fd_ < 0)
+        return fail(
+            QCoreApplication::translate("pendrake::RecordFile", "%1 is not open").arg(name_), 0);
     if (!checkTempName(tempName)) return false;
     const qint64 k = static_cast<qint64>(order.size());
-    if (k > count()) return fail(QStringLiteral("%1 changed since it was counted").arg(name_), 0);
+    if (k > count())
+        return fail(
+            QCoreApplication::translate("pendrake::RecordFile", "%1 changed since it was counted")
+                .arg(name_),
+            0);
     // Where each record goes; a number out of range or given twice is refused.
     std::vector<quint32> place(static_cast<std::size_t>(k), 0);
     for (qint64 i = 0; i < k; ++i) {
         const quint32 n = order[static_cast<std::size_t>(i)];
         if (n < 1 || n > k || place[n - 1] != 0)
-            return fail(QStringLiteral("Invalid order of the records of %1").arg(name_), 0);
+            return fail(QCoreApplication::translate("pendrake::RecordFile",
+                                                    "Invalid order of the records of %1")
+                            .arg(name_),
+                        0);
         place[n - 1] = static_cast<quint32>(i + 1);
     }
     bool changed = false;
@@ -790,7 +864,10 @@ bool RecordFile::rewriteInOrder(const std::vector<quint32>& order, const QString
         },
         tempName);
     if (!ok && changed)
-        return fail(QStringLiteral("%1 changed while it was being rewritten").arg(name_), 0);
+        return fail(QCoreApplication::translate("pendrake::RecordFile",
+                                                "%1 changed while it was being rewritten")
+                        .arg(name_),
+                    0);
     return ok;
 }
 
@@ -860,11 +937,17 @@ RecordFile::Staged RecordFile::commitAppend(PendingReplace& replace, const FileS
 }
 
 bool RecordFile::deleteRecord(qint64 k, const QString& tempName) {
-    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
+    if (fd_ < 0)
+        return fail(
+            QCoreApplication::translate("pendrake::RecordFile", "%1 is not open").arg(name_), 0);
     const qint64 total = count();
     if (k < 1 || k > total)
-        return fail(
-            QStringLiteral("Record %1 is not in %2 (%3 records)").arg(k).arg(name_).arg(total), 0);
+        return fail(QCoreApplication::translate("pendrake::RecordFile",
+                                                "Record %1 is not in %2 (%3 records)")
+                        .arg(k)
+                        .arg(name_)
+                        .arg(total),
+                    0);
     return keepOnlyNumbers([k](qint64 n, const char*) { return n != k; }, tempName);
 }
 
@@ -875,7 +958,9 @@ bool RecordFile::keepOnly(const std::function<bool(const char* record)>& keep,
 
 bool RecordFile::keepOnlyNumbers(const std::function<bool(qint64 n, const char* record)>& keep,
                                  const QString& tempName) {
-    if (fd_ < 0) return fail(QStringLiteral("%1 is not open").arg(name_), 0);
+    if (fd_ < 0)
+        return fail(
+            QCoreApplication::translate("pendrake::RecordFile", "%1 is not open").arg(name_), 0);
     if (!checkTempName(tempName)) return false;
     return replaceWith(
         [&](int out, int* err) {
@@ -909,7 +994,8 @@ bool RecordFile::keepOnlyNumbers(const std::function<bool(qint64 n, const char* 
 }
 
 bool RecordFile::reopen() {
-    if (path_.isEmpty()) return fail(QStringLiteral("No file to reopen"), 0);
+    if (path_.isEmpty())
+        return fail(QCoreApplication::translate("pendrake::RecordFile", "No file to reopen"), 0);
     QString unfinished;
     int err = 0;
     const int fd = finishReplace(followLinks(path_), &unfinished)
@@ -920,7 +1006,10 @@ bool RecordFile::reopen() {
     // A handle that cannot follow the new file reads nothing rather than the old
     // contents; it stays in the table, as its window still holds it.
     if (fd < 0 && !unfinished.isEmpty()) return fail(unfinished, 0);
-    if (fd < 0) return fail(QStringLiteral("Cannot open %1 again").arg(name_), err);
+    if (fd < 0)
+        return fail(
+            QCoreApplication::translate("pendrake::RecordFile", "Cannot open %1 again").arg(name_),
+            err);
     error_.clear();
     return true;
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Book.h"
 
 #include "BookCaptions.h"
@@ -25,7 +28,7 @@ namespace pendrake {
 using namespace book;
 
 Book::Book(Platform& platform, QWidget* parent) : ModuleWindow(platform, windows::kBook, parent) {
-    setWindowTitle(QStringLiteral("Users Information Book"));
+    setWindowTitle(tr("Users Information Book"));
     setInnerSize(4935, 4140);
     move(twipsToPixels(1980), twipsToPixels(1710));
     buildControls();
@@ -38,21 +41,18 @@ Book::~Book() = default;
 void Book::buildControls() {
     // Tab reaches the pictures after the boxes, so Update (which has no menu item) works
     // from the keyboard.
-    updatePicture_ = toolPicture("Image5", QStringLiteral("Update"), "document-save", 0, 0, 495);
-    deletePicture_ = toolPicture("Image3", QStringLiteral("Delete"), "edit-delete", 600, 0, 495);
-    sortPicture_ =
-        toolPicture("Image1", QStringLiteral("Sort"), "view-sort-ascending", 1200, 0, 480);
-    findPicture_ = toolPicture("Image6", QStringLiteral("Find"), "edit-find", 1800, 0, 495);
-    undoPicture_ = toolPicture("Image4", QStringLiteral("Undo"), "edit-undo", 2400, 0, 495);
-    passwordPicture_ =
-        toolPicture("Image7", QStringLiteral("Password"), "dialog-password", 3000, 0, 495);
-    helpPicture_ = toolPicture("Picture2", QStringLiteral("Help"), "help-contents", 3960, 0, 495);
-    exitPicture_ =
-        toolPicture("Picture1", QStringLiteral("Exit"), "application-exit", 4440, 0, 495);
+    updatePicture_ = toolPicture("Image5", tr("Update"), "document-save", 0, 0, 495);
+    deletePicture_ = toolPicture("Image3", tr("Delete"), "edit-delete", 600, 0, 495);
+    sortPicture_ = toolPicture("Image1", tr("Sort"), "view-sort-ascending", 1200, 0, 480);
+    findPicture_ = toolPicture("Image6", tr("Find"), "edit-find", 1800, 0, 495);
+    undoPicture_ = toolPicture("Image4", tr("Undo"), "edit-undo", 2400, 0, 495);
+    passwordPicture_ = toolPicture("Image7", tr("Password"), "dialog-password", 3000, 0, 495);
+    helpPicture_ = toolPicture("Picture2", tr("Help"), "help-contents", 3960, 0, 495);
+    exitPicture_ = toolPicture("Picture1", tr("Exit"), "application-exit", 4440, 0, 495);
 
     pictureCaptions_ =
-        named(new QLabel(QStringLiteral("Update  Delete    Sort       Find      Undo  Password     "
-                                        "     Help    Exit")),
+        named(new QLabel(tr("Update  Delete    Sort       Find      Undo  Password     "
+                            "     Help    Exit")),
               "Label10");
     pictureCaptions_->setTextFormat(Qt::PlainText);
     place(pictureCaptions_, 0, 480, 4935, 255);
@@ -79,36 +79,35 @@ void Book::buildControls() {
         place(t, 1680, top, 3255, 375);
         return t;
     };
-    nameCaption_ = label("Label1", QStringLiteral("User Name:"), 1440);
+    nameCaption_ = label("Label1", tr("User Name:"), 1440);
     nameBox_ = box("Text1", 1440);
-    addressCaption_ = label("Label2", QStringLiteral("Address:"), 1800);
+    addressCaption_ = label("Label2", tr("Address:"), 1800);
     addressBox_ = box("Text2", 1800);
-    cityCaption_ = label("Label3", QStringLiteral("City/State/Zip:"), 2160);
+    cityCaption_ = label("Label3", tr("City/State/Zip:"), 2160);
     cityBox_ = box("Text3", 2160);
-    countryCaption_ = label("Label4", QStringLiteral("Country/Other:"), 2520);
+    countryCaption_ = label("Label4", tr("Country/Other:"), 2520);
     countryBox_ = box("Text4", 2520);
     nameCaption_->setBuddy(nameBox_);
     addressCaption_->setBuddy(addressBox_);
     cityCaption_->setBuddy(cityBox_);
     countryCaption_->setBuddy(countryBox_);
 
-    phoneCaption_ = label("Label5", QStringLiteral("Phone Number:"), 3000);
+    phoneCaption_ = label("Label5", tr("Phone Number:"), 3000);
     phoneLabel_ = named(new ClickLabel(kPhonePrompt), "Label6");
     phoneLabel_->setTextFormat(Qt::PlainText);
     entryBackground(phoneLabel_);
     phoneLabel_->setFocusPolicy(Qt::TabFocus);
-    phoneLabel_->setAccessibleDescription(
-        QStringLiteral("Click, or press Space, to enter the phone number"));
+    phoneLabel_->setAccessibleDescription(tr("Click, or press Space, to enter the phone number"));
     place(phoneLabel_, 1680, 3000, 3255, 375);
     phoneCaption_->setBuddy(phoneLabel_);
 
-    positionLabel_ = named(new QLabel(QStringLiteral("Record Number")), "Label8");
+    positionLabel_ = named(new QLabel(tr("Record Number")), "Label8");
     positionLabel_->setTextFormat(Qt::PlainText);
     place(positionLabel_, 1680, 3480, 3255, 255);
 
     userBar_ = named(new QScrollBar(Qt::Horizontal), "HScroll1");
     userBar_->setRange(1, 1);
-    userBar_->setAccessibleName(QStringLiteral("User record"));
+    userBar_->setAccessibleName(tr("User record"));
     // A scroll bar takes no focus by default; without it the users could only be
     // browsed with the mouse.
     userBar_->setFocusPolicy(Qt::TabFocus);
@@ -141,31 +140,30 @@ void Book::buildControls() {
 }
 
 void Book::buildMenus() {
-    QMenu* file = addMenu("mnufile", QStringLiteral("&File"));
-    addMenuItem(file, "prntusers", QStringLiteral("Print Users' Records"), &Book::printUsers);
+    QMenu* file = addMenu("mnufile", tr("&File"));
+    addMenuItem(file, "prntusers", tr("Print Users' Records"), &Book::printUsers);
     addMenuSeparator(file, "fhyp");
-    addMenuItem(file, "exitmnu", QStringLiteral("E&xit"), &Book::quit);
+    addMenuItem(file, "exitmnu", tr("E&xit"), &Book::quit);
 
-    QMenu* edit = addMenu("editmnu", QStringLiteral("&Edit"));
-    addMenuItem(edit, "mnucopy", QStringLiteral("&Copy Address"), &Book::copyAddress);
-    addMenuItem(edit, "mnufind", QStringLiteral("F&ind"), &Book::findUser);
+    QMenu* edit = addMenu("editmnu", tr("&Edit"));
+    addMenuItem(edit, "mnucopy", tr("&Copy Address"), &Book::copyAddress);
+    addMenuItem(edit, "mnufind", tr("F&ind"), &Book::findUser);
 
-    QMenu* rec = addMenu("recmnu", QStringLiteral("&Records"));
-    addMenuItem(rec, "mnuadd", QStringLiteral("&Add"), &Book::makeNewOrSave);
-    addMenuItem(rec, "mnudelete", QStringLiteral("&Delete"), &Book::deleteUser);
-    addMenuItem(rec, "srtmnu", QStringLiteral("&Sort"), &Book::sortUsers);
-    addMenuItem(rec, "mnundo", QStringLiteral("&Undo Present Record Changes"), &Book::undoChanges);
-    addMenuItem(rec, "mnupwrd", QStringLiteral("Set &Password"), &Book::setPassword);
+    QMenu* rec = addMenu("recmnu", tr("&Records"));
+    addMenuItem(rec, "mnuadd", tr("&Add"), &Book::makeNewOrSave);
+    addMenuItem(rec, "mnudelete", tr("&Delete"), &Book::deleteUser);
+    addMenuItem(rec, "srtmnu", tr("&Sort"), &Book::sortUsers);
+    addMenuItem(rec, "mnundo", tr("&Undo Present Record Changes"), &Book::undoChanges);
+    addMenuItem(rec, "mnupwrd", tr("Set &Password"), &Book::setPassword);
 
-    QMenu* help = addMenu("mnuhlp", QStringLiteral("&Help"));
-    addMenuItem(help, "mnuabout", QStringLiteral("&About"), &Book::about);
+    QMenu* help = addMenu("mnuhlp", tr("&Help"));
+    addMenuItem(help, "mnuabout", tr("&About"), &Book::about);
     addMenuSeparator(help, "hyp");
-    addMenuItem(help, "bhelp", QStringLiteral("&Basic Help"), &Book::help);
+    addMenuItem(help, "bhelp", tr("&Basic Help"), &Book::help);
 }
 
 void Book::load() {
-    openRecords(bookFile_, UserRecord::kFileName, UserRecord::kLength,
-                QStringLiteral("The users file"));
+    openRecords(bookFile_, UserRecord::kFileName, UserRecord::kLength, tr("The users file"));
     userCount_ = bookFile_.count();
     currentUser_ = 0;
     // A window closed while adding comes back idle too.

@@ -1,20 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
+#include "TrText.h"
 #include "UserRecord.h"
 
 #include <QString>
 
 // Captions and lines the users book shows.
 namespace pendrake::book {
-inline const QString kMakeNew = QStringLiteral("Make New User");
-inline const QString kFinished = QStringLiteral("Finished/Save");
-inline const QString kView = QStringLiteral("View User Records");
-inline const QString kStopView = QStringLiteral("Stop View");
-inline const QString kPhonePrompt = QStringLiteral("Click here to enter phone number");
-inline const QString kBegin = QStringLiteral("Click 'Make...' or 'View..' to Begin");
-inline const QString kAddMode = QStringLiteral("Add User Mode");
-inline const QString kAdding = QStringLiteral("Adding New Record!");
-inline const QString kNoUsers = QStringLiteral("No Users");
-inline const QString kNoUsersPosition = QStringLiteral("No Users!");
+inline const TrText kMakeNew{"pendrake::Book",
+                             QT_TRANSLATE_NOOP("pendrake::Book", "Make New User")};
+inline const TrText kFinished{"pendrake::Book",
+                              QT_TRANSLATE_NOOP("pendrake::Book", "Finished/Save")};
+inline const TrText kView{"pendrake::Book",
+                          QT_TRANSLATE_NOOP("pendrake::Book", "View User Records")};
+inline const TrText kStopView{"pendrake::Book", QT_TRANSLATE_NOOP("pendrake::Book", "Stop View")};
+inline const TrText kPhonePrompt{
+    "pendrake::Book", QT_TRANSLATE_NOOP("pendrake::Book", "Click here to enter phone number")};
+inline const TrText kBegin{
+    "pendrake::Book", QT_TRANSLATE_NOOP("pendrake::Book", "Click 'Make...' or 'View..' to Begin")};
+inline const TrText kAddMode{"pendrake::Book",
+                             QT_TRANSLATE_NOOP("pendrake::Book", "Add User Mode")};
+inline const TrText kAdding{"pendrake::Book",
+                            QT_TRANSLATE_NOOP("pendrake::Book", "Adding New Record!")};
+inline const TrText kNoUsers{"pendrake::Book", QT_TRANSLATE_NOOP("pendrake::Book", "No Users")};
+inline const TrText kNoUsersPosition{"pendrake::Book",
+                                     QT_TRANSLATE_NOOP("pendrake::Book", "No Users!")};
 inline const QString kBookTemp = QStringLiteral("book.tem");
 } // namespace pendrake::book

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The users book's commands.
 #include "Book.h"
 
@@ -31,8 +34,8 @@ void Book::makeNewOrSave() {
     }
     if (userCount_ >= UserRecord::kMaxUsers) {
         platform().dialogs.message(
-            QStringLiteral("The users book is full: it holds at most %1 users, so no new "
-                           "user can be added")
+            tr("The users book is full: it holds at most %1 users, so no new "
+               "user can be added")
                 .arg(UserRecord::kMaxUsers));
         return;
     }
@@ -56,14 +59,14 @@ void Book::finishAdding() {
 void Book::saveNewUser() {
     if (nameBox_->text().isEmpty() && addressBox_->text().isEmpty()) {
         platform().dialogs.message(
-            QStringLiteral("Insufficient information in the present record, it will not be saved"));
+            tr("Insufficient information in the present record, it will not be saved"));
         currentUser_ = userCount_;
         showUser();
         return;
     }
     const UserRecord user = fromBoxes();
     if (!bookFile_.write(currentUser_, user.toBytes())) {
-        platform().dialogs.message(QStringLiteral("The most recent 'Add' record failed"));
+        platform().dialogs.message(tr("The most recent 'Add' record failed"));
         return;
     }
     buffer_ = user;
@@ -74,15 +77,15 @@ void Book::saveNewUser() {
 bool Book::saveUserChanges() {
     if (userCount_ == 0) return false;
     if (nameBox_->text().isEmpty() && addressBox_->text().isEmpty()) {
-        platform().dialogs.message(QStringLiteral(
-            "Insufficient information in the present record, it will not be saved/changed"));
+        platform().dialogs.message(
+            tr("Insufficient information in the present record, it will not be saved/changed"));
         return false;
     }
     while (phoneLabel_->text() == kPhonePrompt)
         askPhoneNumber();
     const UserRecord user = fromBoxes();
     if (!bookFile_.write(currentUser_, user.toBytes())) {
-        platform().dialogs.message(QStringLiteral("The most recent change record failed"));
+        platform().dialogs.message(tr("The most recent change record failed"));
         return false;
     }
     buffer_ = user;
@@ -92,18 +95,17 @@ bool Book::saveUserChanges() {
 void Book::updateUser() {
     if (!viewing()) {
         platform().dialogs.message(
-            QStringLiteral("Update cancelled, only possible while Viewing User Records"));
+            tr("Update cancelled, only possible while Viewing User Records"));
         return;
     }
-    if (saveUserChanges())
-        platform().dialogs.message(QStringLiteral("User info in this record updated"));
+    if (saveUserChanges()) platform().dialogs.message(tr("User info in this record updated"));
 }
 
 bool Book::askPhoneNumber() {
     for (;;) {
-        const QString answer = platform().dialogs.input(QStringLiteral("Enter New Number"));
+        const QString answer = platform().dialogs.input(tr("Enter New Number"));
         if (answer.isEmpty()) {
-            platform().dialogs.message(QStringLiteral("No Number!"));
+            platform().dialogs.message(tr("No Number!"));
             phoneLabel_->setText(kPhonePrompt);
             return false;
         }
@@ -111,7 +113,7 @@ bool Book::askPhoneNumber() {
             phoneLabel_->setText(answer);
             return true;
         }
-        platform().dialogs.message(QStringLiteral("Not a valid phone number, try again!"));
+        platform().dialogs.message(tr("Not a valid phone number, try again!"));
     }
 }
 
@@ -128,18 +130,15 @@ void Book::deleteUser() {
         return;
     }
     if (!viewing()) {
-        platform().dialogs.message(
-            QStringLiteral("Not adding or viewing records, delete not possible"));
+        platform().dialogs.message(tr("Not adding or viewing records, delete not possible"));
         return;
     }
     if (userCount_ == 0) {
-        platform().dialogs.message(QStringLiteral("No records yet, so no Delete!"),
-                                   QStringLiteral("No Records"));
+        platform().dialogs.message(tr("No records yet, so no Delete!"), tr("No Records"));
         return;
     }
     if (!bookFile_.deleteRecord(currentUser_, kBookTemp)) {
-        platform().dialogs.message(QStringLiteral("The user could not be deleted: ") +
-                                   bookFile_.errorString());
+        platform().dialogs.message(tr("The user could not be deleted: ") + bookFile_.errorString());
         userCount_ = bookFile_.count();
         return;
     }
@@ -149,27 +148,25 @@ void Book::deleteUser() {
     else
         currentUser_ = userCount_ > 0 ? 1 : 0;
     showUser();
-    platform().dialogs.message(QStringLiteral("User Deleted"));
+    platform().dialogs.message(tr("User Deleted"));
 }
 
 void Book::sortUsers() {
     if (adding()) finishAdding();
     if (!viewing()) {
-        platform().dialogs.message(
-            QStringLiteral("Sorting only possible while viewing user records"),
-            QStringLiteral("Sorting Cancelled"));
+        platform().dialogs.message(tr("Sorting only possible while viewing user records"),
+                                   tr("Sorting Cancelled"));
         return;
     }
     if (userCount_ < 2) return;
     QByteArray all;
     if (!bookFile_.readAll(all) || !bookFile_.replaceAll(pendrake::sortUsers(all), kBookTemp)) {
-        platform().dialogs.message(QStringLiteral("The users could not be sorted: ") +
-                                   bookFile_.errorString());
+        platform().dialogs.message(tr("The users could not be sorted: ") + bookFile_.errorString());
         return;
     }
     userCount_ = bookFile_.count();
     showUser();
-    platform().dialogs.message(QStringLiteral("Users sorted"));
+    platform().dialogs.message(tr("Users sorted"));
 }
 
 void Book::findUser() {
@@ -180,12 +177,12 @@ void Book::findUser() {
         return;
     }
     Dialogs& dialogs = platform().dialogs;
-    const QString answer = dialogs.input(QStringLiteral("Enter Text for which to search."),
-                                         QStringLiteral("Enter Text for search"));
+    const QString answer =
+        dialogs.input(tr("Enter Text for which to search."), tr("Enter Text for search"));
     if (answer.isEmpty()) return;
     QByteArray all;
     if (!bookFile_.readAll(all)) {
-        dialogs.message(QStringLiteral("The users could not be read: ") + bookFile_.errorString());
+        dialogs.message(tr("The users could not be read: ") + bookFile_.errorString());
         return;
     }
     const UserSearch search(all, answer);
@@ -196,25 +193,24 @@ void Book::findUser() {
         currentUser_ = i;
         showUser();
         nameBox_->setFocus(); // on the user found
-        if (dialogs.message(foundText(matches, answer), QStringLiteral("User found,  Find next?"),
+        if (dialogs.message(foundText(matches, answer), tr("User found,  Find next?"),
                             Buttons::YesNo) == Answer::No)
             return;
     }
     const QString quoted = text::trimBlanks(answer) + QLatin1Char('\'');
     if (matches == 0)
-        dialogs.message(QStringLiteral("No users found containing the Text '") + quoted,
-                        QStringLiteral("No Matching Users Found."));
+        dialogs.message(tr("No users found containing the Text '") + quoted,
+                        tr("No Matching Users Found."));
     else
-        dialogs.message(QStringLiteral("No further users found containing the Text '") + quoted,
-                        QStringLiteral("No Further Matching Users Found."));
+        dialogs.message(tr("No further users found containing the Text '") + quoted,
+                        tr("No Further Matching Users Found."));
     readCurrent();
     showPosition();
 }
 
 void Book::undoChanges() {
     if (!viewing())
-        platform().dialogs.message(QStringLiteral("Only available while viewing records"),
-                                   QStringLiteral("No Undo"));
+        platform().dialogs.message(tr("Only available while viewing records"), tr("No Undo"));
     else
         showUser();
 }
@@ -223,42 +219,40 @@ void Book::setPassword() {
     Dialogs& dialogs = platform().dialogs;
     const bool onShow = adding() || (viewing() && userCount_ > 0);
     if (!onShow) {
-        dialogs.message(
-            QStringLiteral("Not viewing or adding a user, so no user for which to set password!"),
-            QStringLiteral("Password Cancelled"));
+        dialogs.message(tr("Not viewing or adding a user, so no user for which to set password!"),
+                        tr("Password Cancelled"));
         return;
     }
     const QString stored = text::trimBlanks(buffer_.UserPassword);
     const bool changing = !stored.isEmpty();
     if (changing) {
-        const QString existing = dialogs.input(QStringLiteral("Enter Existing Password"),
-                                               kDefaultTitle, QString(), true);
+        const QString existing =
+            dialogs.input(tr("Enter Existing Password"), kDefaultTitle, QString(), true);
         if (text::trimBlanks(existing) != stored) {
-            dialogs.message(QStringLiteral("Incorrect Password, Access Denied"),
-                            QStringLiteral("Incorrect Password"));
+            dialogs.message(tr("Incorrect Password, Access Denied"), tr("Incorrect Password"));
             return;
         }
     }
-    const QString first = text::trimBlanks(
-        dialogs.input(QStringLiteral("Enter New Password"), kDefaultTitle, QString(), true));
+    const QString first =
+        text::trimBlanks(dialogs.input(tr("Enter New Password"), kDefaultTitle, QString(), true));
     // The field holds 10 characters and the check compares whole, so a longer
     // password could never be given back: refuse it here.
     if (const auto problem = newPasswordProblem(first, changing)) {
         dialogs.message(*problem);
         return;
     }
-    const QString second = text::trimBlanks(dialogs.input(
-        QStringLiteral("ReEnter Password to Verify"), kDefaultTitle, QString(), true));
+    const QString second = text::trimBlanks(
+        dialogs.input(tr("ReEnter Password to Verify"), kDefaultTitle, QString(), true));
     if (first != second) {
-        dialogs.message(changing ? QStringLiteral("Verification Failed, Password not changed!")
-                                 : QStringLiteral("Verification Failed, Password not set!"));
+        dialogs.message(changing ? tr("Verification Failed, Password not changed!")
+                                 : tr("Verification Failed, Password not set!"));
         return;
     }
     const QString old = buffer_.UserPassword;
     buffer_.UserPassword = first;
     if (viewing() && !bookFile_.write(currentUser_, buffer_.toBytes())) {
         buffer_.UserPassword = old;
-        dialogs.message(QStringLiteral("The most recent change record failed"));
+        dialogs.message(tr("The most recent change record failed"));
     }
 }
 
@@ -288,7 +282,7 @@ void Book::printUsers() {
     if (adding()) finishAdding();
     RecordLines lines = printLines(bookFile_);
     printDocument(this, platform(), tr("Pendrake \u2013 Users"), lines,
-                  QStringLiteral("The users could not be read for printing: "));
+                  tr("The users could not be read for printing: "));
     bookFile_.close();
     load();
 }

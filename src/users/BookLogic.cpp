@@ -1,32 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "BookLogic.h"
 
 #include "Ansi.h"
 #include "TextForms.h"
+#include "Version.h"
 
 namespace pendrake::book {
 
-const QString kHelpTitle = QStringLiteral("Users Information Book Help");
+const TrText kHelpTitle{"pendrake::Book",
+                        QT_TRANSLATE_NOOP("pendrake::Book", "Users Information Book Help")};
 
-const QString kHelpText = QStringLiteral(
-    "This information is used to supply user names for the Phone Dialer user, Memopad user, "
-    "Address Book User. For envelope printing the address here is printed as the return "
-    "address.\r\n"
-    "Update: Updates info for a saved record.\r\n"
-    "Delete: Removes a user and all associated records.\r\n"
-    "Sort: Alphabetize all users by name & if necessary address.\r\n"
-    "Undo: Undoes changes made to the current record.\r\n"
-    "Find: Finds a desired text string within the records.\r\n"
-    "Password: Allows a user to enter a unique password. This password will then be required "
-    "to access their other records within the other program modules.\r\n"
-    "File Menu, Print: Prints all user records.\r\n"
-    "\r\n"
-    "The scroll bar at the bottom allows navigation through records.  It works like a cassette "
-    "deck, forward arrow goes to next record, etc.The information boxes are self explanatory. "
-    "Enter the appropriate info.");
+const TrText kHelpText{
+    "pendrake::Book",
+    QT_TRANSLATE_NOOP(
+        "pendrake::Book",
+        "This information is used to supply user names for the Phone Dialer user, Memopad user, "
+        "Address Book User. For envelope printing the address here is printed as the return "
+        "address.\r\n"
+        "Update: Updates info for a saved record.\r\n"
+        "Delete: Removes a user and all associated records.\r\n"
+        "Sort: Alphabetize all users by name & if necessary address.\r\n"
+        "Undo: Undoes changes made to the current record.\r\n"
+        "Find: Finds a desired text string within the records.\r\n"
+        "Password: Allows a user to enter a unique password. This password will then be required "
+        "to access their other records within the other program modules.\r\n"
+        "File Menu, Print: Prints all user records.\r\n"
+        "\r\n"
+        "The scroll bar at the bottom allows navigation through records.  It works like a cassette "
+        "deck, forward arrow goes to next record, etc.The information boxes are self explanatory. "
+        "Enter the appropriate info.")};
 
 QString positionText(qint64 current, qint64 count) {
-    return QStringLiteral("User No. ") + text::number(current) + QStringLiteral(" 0f ") +
-           text::number(count);
+    return QCoreApplication::translate("pendrake::BookLogic", "User No. ") + text::number(current) +
+           QCoreApplication::translate("pendrake::BookLogic", " 0f ") + text::number(count);
 }
 
 namespace {
@@ -58,9 +66,12 @@ qint64 UserSearch::next(qint64 after, qint64 last) const {
 }
 
 QString foundText(qint64 matches, const QString& answer) {
-    return QStringLiteral("Displayed is User Record Number ") + text::number(matches) +
-           QStringLiteral(" containing the Text '") + answer + QStringLiteral("'\n\r") +
-           QStringLiteral("Would you like to find the next user containing this Text?");
+    return QCoreApplication::translate("pendrake::BookLogic", "Displayed is User Record Number ") +
+           text::number(matches) +
+           QCoreApplication::translate("pendrake::BookLogic", " containing the Text '") + answer +
+           QStringLiteral("'\n\r") +
+           QCoreApplication::translate(
+               "pendrake::BookLogic", "Would you like to find the next user containing this Text?");
 }
 
 namespace {
@@ -68,9 +79,10 @@ namespace {
 QStringList printHead() {
     return {QString(),
             QString(),
-            QStringLiteral("User Records/Pendrake v1.5"),
+            QCoreApplication::translate("pendrake::BookLogic", "User Records/Pendrake v%1")
+                .arg(QLatin1String(kVersion)),
             QString(),
-            QStringLiteral("User Records"),
+            QCoreApplication::translate("pendrake::BookLogic", "User Records"),
             QString(),
             QString()};
 }
@@ -78,14 +90,17 @@ QStringList printHead() {
 void addUserLines(const char* record, QStringList& lines) {
     const QString indent(11, QLatin1Char(' '));
     const UserRecord u = UserRecord::fromBytes(record);
-    lines << QStringLiteral("User Name: ") + u.UserName
-          << QStringLiteral("Address:   ") + u.UserAddress << indent + u.UserCity
-          << indent + u.UserCountry << QStringLiteral("Telephone: ") + u.UserPhone << QString()
-          << QString();
+    lines << QCoreApplication::translate("pendrake::BookLogic", "User Name: ") + u.UserName
+          << QCoreApplication::translate("pendrake::BookLogic", "Address:   ") + u.UserAddress
+          << indent + u.UserCity << indent + u.UserCountry
+          << QCoreApplication::translate("pendrake::BookLogic", "Telephone: ") + u.UserPhone
+          << QString() << QString();
 }
 
 QStringList printTail() {
-    return {QString(), QStringLiteral("Printed with Pendrake v1.5")};
+    return {QString(),
+            QCoreApplication::translate("pendrake::BookLogic", "Printed with Pendrake v%1")
+                .arg(QLatin1String(kVersion))};
 }
 
 } // namespace
@@ -105,11 +120,16 @@ RecordLines printLines(const RecordFile& file) {
 
 std::optional<QString> newPasswordProblem(const QString& trimmed, bool changing) {
     const QString tail =
-        changing ? QStringLiteral("Password not changed!") : QStringLiteral("Password not set!");
+        changing ? QCoreApplication::translate("pendrake::BookLogic", "Password not changed!")
+                 : QCoreApplication::translate("pendrake::BookLogic", "Password not set!");
     if (fromAnsi(toAnsi(trimmed)) != trimmed)
-        return QStringLiteral("Password holds characters that cannot be stored, ") + tail;
+        return QCoreApplication::translate("pendrake::BookLogic",
+                                           "Password holds characters that cannot be stored, ") +
+               tail;
     if (trimmed.size() > kMaxPasswordLength)
-        return QStringLiteral("Password too long, at most 10 characters, ") + tail;
+        return QCoreApplication::translate("pendrake::BookLogic",
+                                           "Password too long, at most 10 characters, ") +
+               tail;
     return std::nullopt;
 }
 

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "RecordLines.h"
+#include "TrText.h"
 #include "UserRecord.h"
 
 #include <QByteArray>
@@ -14,8 +18,8 @@ namespace pendrake::book {
 // The width of UserPassword: longer passwords are refused when set.
 constexpr int kMaxPasswordLength = UserRecord::kPasswordWidth;
 
-extern const QString kHelpTitle;
-extern const QString kHelpText;
+extern const TrText kHelpTitle;
+extern const TrText kHelpText;
 
 // "User No.  3 0f  12".
 QString positionText(qint64 current, qint64 count);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "PasswordCheck.h"
 
 #include "Dialogs.h"
@@ -9,7 +12,8 @@
 namespace pendrake {
 
 QString passwordPromptFor(const QString& name) {
-    return QStringLiteral("Input Password for '") + name + QLatin1Char('\'');
+    return QCoreApplication::translate("pendrake::PasswordCheck", "Input Password for '") + name +
+           QLatin1Char('\'');
 }
 
 bool passwordMatches(const QString& typed, const QString& stored) {
@@ -36,9 +40,11 @@ Access checkPassword(Dialogs& dialogs, const RecordFile& book, const QString& ch
     if (!read) {
         // Without the users file nobody's password can be checked: refuse rather than let
         // a protected user's records through.
-        dialogs.message(QStringLiteral("The users file could not be read, so the password "
-                                       "cannot be checked: ") +
-                        book.errorString());
+        dialogs.message(
+            QCoreApplication::translate("pendrake::PasswordCheck",
+                                        "The users file could not be read, so the password "
+                                        "cannot be checked: ") +
+            book.errorString());
         return Access::Refused;
     }
     if (!found) return Access::NoPrompt;
@@ -46,7 +52,7 @@ Access checkPassword(Dialogs& dialogs, const RecordFile& book, const QString& ch
     if (stored.isEmpty()) return Access::NoPrompt;
     const QString typed = dialogs.input(prompt, kDefaultTitle, QString(), true);
     if (passwordMatches(typed, stored)) return Access::Granted;
-    dialogs.message(QStringLiteral("Invalid Password"));
+    dialogs.message(QCoreApplication::translate("pendrake::PasswordCheck", "Invalid Password"));
     return Access::Refused;
 }
 

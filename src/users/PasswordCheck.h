@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
+
+#include "TrText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,7 +27,8 @@ enum class Access {
 
 // The prompt the records window, call log and memo pad use.
 QString passwordPromptFor(const QString& name);
-inline const QString kDialerPasswordPrompt = QStringLiteral("Enter Password");
+inline constexpr TrText kDialerPasswordPrompt{
+    "pendrake::PasswordCheck", QT_TRANSLATE_NOOP("pendrake::PasswordCheck", "Enter Password")};
 
 // Whether a typed password opens a stored one: both trimmed of blanks, compared exactly.
 bool passwordMatches(const QString& typed, const QString& stored);

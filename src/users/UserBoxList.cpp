@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "UserBoxList.h"
 
 #include "Dialogs.h"
@@ -5,6 +8,7 @@
 #include "UserRecord.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -66,9 +70,11 @@ void UserBoxList::tellTooMany(const RecordFile& book, Dialogs& dialogs) {
     const qint64 users = book.count();
     if (users <= UserRecord::kMaxUsers || told_) return;
     told_ = true;
-    dialogs.message(QStringLiteral("Book.dat holds %1 users; the user box lists the first %2.")
-                        .arg(users)
-                        .arg(UserRecord::kMaxUsers));
+    dialogs.message(
+        QCoreApplication::translate("pendrake::UserBoxList",
+                                    "Book.dat holds %1 users; the user box lists the first %2.")
+            .arg(users)
+            .arg(UserRecord::kMaxUsers));
 }
 
 } // namespace pendrake

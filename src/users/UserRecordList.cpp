@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "UserRecordList.h"
 
 #include "Dialogs.h"
 #include "TextForms.h"
 #include "UserRecord.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace pendrake {
@@ -13,7 +17,7 @@ UserRecordList::UserRecordList(Dialogs& dialogs, Rules rules)
 
 void UserRecordList::open() {
     openOrTell(dialogs_, users_, UserRecord::kFileName, UserRecord::kLength,
-               QStringLiteral("The users file"));
+               QCoreApplication::translate("pendrake::UserRecordList", "The users file"));
     openOrTell(dialogs_, records_, rules_.fileName, rules_.recordLength, rules_.fileWhat);
 }
 
@@ -65,7 +69,9 @@ bool UserRecordList::list(const QString& user, qint64 count) {
                 position_ = 0;
                 // A file that could not be opened again has been told already.
                 if (records_.isOpen())
-                    dialogs_.message(rules_.readWhat + QStringLiteral(" could not be read: ") +
+                    dialogs_.message(rules_.readWhat +
+                                     QCoreApplication::translate("pendrake::UserRecordList",
+                                                                 " could not be read: ") +
                                      records_.errorString());
                 return false;
             }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records window: layout, opening, modes, choosing a user, the list and its
 // position line, scrolling, and the small commands.
 #include "RecsFixture.h"
@@ -632,17 +635,17 @@ private slots:
 
     void helpAndAbout() {
         f->open();
-        f->dialogs().expectMessage(kAddressHelpText, "Pendrake Address Book Help", Buttons::Ok,
+        f->dialogs().expectMessage(addressHelpText(), "Pendrake Address Book Help", Buttons::Ok,
                                    Answer::Ok, Icon::Information);
         f->click("Picture2");
-        QVERIFY(kAddressHelpText.startsWith(
+        QVERIFY(addressHelpText().startsWith(
             "Update: Update changes to the presently viewed record.\r\nDelete: "));
-        QVERIFY(kAddressHelpText.contains("gefore changing.\r\nEnvelope: Starts the envelope "
-                                          "printer.  Present"));
-        QVERIFY(kAddressHelpText.endsWith(
+        QVERIFY(addressHelpText().contains("gefore changing.\r\nEnvelope: Starts the envelope "
+                                           "printer.  Present"));
+        QVERIFY(addressHelpText().endsWith(
             "supplies information for the other program modules (Phone Dialer, etc.)."));
-        QCOMPARE(kAddressHelpText.count("\r\n"), 12);
-        f->dialogs().expectMessage(kAboutText, kAboutTitle, Buttons::Ok, Answer::Ok,
+        QCOMPARE(addressHelpText().count("\r\n"), 12);
+        f->dialogs().expectMessage(aboutText(), aboutTitle(), Buttons::Ok, Answer::Ok,
                                    Icon::Information);
         f->trigger("abtmnu");
     }

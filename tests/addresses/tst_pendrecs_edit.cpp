@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records window's commands that change records, and Sort, Find, Copy and Print.
 #include "RecsFixture.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading and writing vCards, without a window.
 #include "AddressList.h"
 #include "AddressRecord.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The vCard reader on random input: mutated cards from a fixed seed, a fixed
 // number of them, so that every run (and the sanitizer run) reads the same ones.
 #include "AddressRecord.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Set Alarm" dialog: layout, opening, the date choices, OK, No Alarm, Exit, Help.
 #include "Alarm.h"
 
@@ -354,12 +357,15 @@ private slots:
         dialogs().expectMessage(kAlarmHelpText, "Set Alarm Help", Buttons::Ok, Answer::Ok,
                                 Icon::Information);
         click("Image4");
-        QVERIFY(kAlarmHelpText.startsWith("Use this form to set an alarm for a memo.\r\n\r\nOK: "));
-        QVERIFY(kAlarmHelpText.contains("Set Alarm form,  no changes will be made.\r\nNow: "));
-        QVERIFY(kAlarmHelpText.endsWith("the present date will be displayed as the default.  Use "
-                                        "the same format."));
-        QCOMPARE(kAlarmHelpText.count("\r\n"), 10);
-        QVERIFY(!kAlarmHelpText.contains("\r\n\r\n\r\n"));
+        QVERIFY(kAlarmHelpText.text().startsWith(
+            "Use this form to set an alarm for a memo.\r\n\r\nOK: "));
+        QVERIFY(
+            kAlarmHelpText.text().contains("Set Alarm form,  no changes will be made.\r\nNow: "));
+        QVERIFY(kAlarmHelpText.text().endsWith(
+            "the present date will be displayed as the default.  Use "
+            "the same format."));
+        QCOMPARE(kAlarmHelpText.text().count("\r\n"), 10);
+        QVERIFY(!kAlarmHelpText.text().contains("\r\n\r\n\r\n"));
     }
 };
 

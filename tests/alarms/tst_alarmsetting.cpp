@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The alarm decisions: reading times and dates, the next occurrence, the opening
 // choice and which stored keys ring in a minute.
 #include "AlarmSetting.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The alarm check while the memo pad is closed: notifications only, from a file it
 // reads without keeping it open, and on the memo pad's own record of minutes.
 #include "../memos/MemoFixture.h"

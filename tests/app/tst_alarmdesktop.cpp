@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Alarms on the desktop, against a real notification server (python3-dbusmock's
 // notification daemon) on a private session bus: the notification the server gets,
 // its click opening the memo pad on the memo, and the program in the background.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as a person uses it: the real launcher, the real windows opened through
 // the real registry, one after another, sharing the files in one working directory.
 #include "AddressRecord.h"

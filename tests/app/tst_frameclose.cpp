@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A frame's close button, as a window manager sends it (a WM_PROTOCOLS client
 // message with WM_DELETE_WINDOW), on the real windows under a real X server
 // without a window manager: every close must close, however soon it comes.

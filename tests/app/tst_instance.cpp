@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "AddressRecord.h"
 #include "AppFixture.h"
 #include "PendrakeExe.h"
@@ -6,6 +9,7 @@
 #include "StartupNotice.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "Version.h"
 #include "Windows.h"
 
 #include <QElapsedTimer>
@@ -200,7 +204,7 @@ private slots:
 
         // Neither --help nor --version asks for the lock.
         QCOMPARE(runPendrakeExe({"--data-dir", data, "--version"}, kOffscreen).out,
-                 QString("v1.5\n"));
+                 QString("pendrake " PENDRAKE_VERSION "\n"));
         QVERIFY(runPendrakeExe({"--data-dir", data, "--help"}, kOffscreen)
                     .out.startsWith("Usage: pendrake"));
         // Another directory is another program's.

@@ -1,12 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "AppFixture.h"
 #include "LauncherControls.h"
 #include "PendrakeExe.h"
 #include "PhoneLink.h"
 #include "Startup.h"
 #include "TestMain.h"
+#include "Version.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStyleFactory>
 
 #include <sys/stat.h>
@@ -15,6 +20,14 @@ using namespace pendrake;
 using namespace pendrake::test;
 
 namespace {
+
+// An X display number that no server on this machine listens on.
+QString freeXDisplay() {
+    for (int n = 73;; ++n)
+        if (!QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) &&
+            !QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n)))
+            return QString(":%1").arg(n);
+}
 
 int modeOf(const QString& path) {
     struct stat st {};
@@ -37,7 +50,9 @@ private slots:
         const Run v = runPendrakeExe({"--version"});
         QCOMPARE(v.status, QProcess::NormalExit);
         QCOMPARE(v.exitCode, 0);
-        QCOMPARE(v.out, QString("v1.5\n"));
+        QCOMPARE(v.out, QString("pendrake " PENDRAKE_VERSION "\n"));
+        QVERIFY(
+            QRegularExpression("^pendrake [0-9]+\\.[0-9]+(\\.[0-9]+)?\n$").match(v.out).hasMatch());
 
         const Run h = runPendrakeExe({"--help"});
         QCOMPARE(h.exitCode, 0);
@@ -56,6 +71,43 @@ private slots:
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].startsWith("pendrake: no display"), qPrintable(lines[0]));
         QVERIFY(lines[0].contains("xvfb-run pendrake"));
+    }
+
+    // A display that names no server is said in one line, not an abort of Qt.
+    void unreachableDisplayIsOneLineAndStatusOne_data() {
+        QTest::addColumn<QStringList>("vars");
+        QTest::addColumn<QString>("says");
+        const QString none = freeXDisplay();
+        QTest::newRow("X display")
+            << QStringList{"DISPLAY=" + none} << QString("cannot open display \"%1\"").arg(none);
+        QTest::newRow("X display asked for by name")
+            << QStringList{"DISPLAY=" + none, "QT_QPA_PLATFORM=xcb"}
+            << QString("cannot open display \"%1\"").arg(none);
+        QTest::newRow("X display over TCP")
+            << QStringList{"DISPLAY=127.0.0.1" + none}
+            << QString("cannot open display \"127.0.0.1%1\"").arg(none);
+        const QString socket = testRuntimeDir() + "/wayland-pendrake-none";
+        QTest::newRow("Wayland socket") << QStringList{"WAYLAND_DISPLAY=wayland-pendrake-none"}
+                                        << QString("cannot open display \"%1\"").arg(socket);
+    }
+    void unreachableDisplayIsOneLineAndStatusOne() {
+        QFETCH(QStringList, vars);
+        QFETCH(QString, says);
+        const Run r = runPendrakeExe({}, vars);
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err, "pendrake: " + says + "\n");
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{});
+    }
+
+    // A platform asked for that still cannot start (X11 with no DISPLAY): Qt's own
+    // fatal error becomes the same kind of line and status.
+    void platformThatFailsAfterAllIsStatusOne() {
+        const Run r = runPendrakeExe({}, {"QT_QPA_PLATFORM=xcb"});
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(ownLines(r.err).value(0).startsWith("pendrake: the display cannot be used: "),
+                 qPrintable(r.err));
     }
 
     void startsAndShowsTheLauncher() {
@@ -129,6 +181,19 @@ private slots:
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].contains(says), qPrintable(lines[0]));
         QCOMPARE(r.err.split('\n', Qt::SkipEmptyParts).size(), 1); // before Qt starts
+    }
+
+    // A display that is named but unreachable gets no box, only the line.
+    void impossibleDataDirOnAnUnreachableDisplayIsOneLine() {
+        QFile f("file");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const Run r = runPendrakeExe({"--data-dir=file"}, {"DISPLAY=" + freeXDisplay()});
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.exitCode, 1);
+        const QStringList lines = ownLines(r.err);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].contains("cannot use the data directory"), qPrintable(r.err));
     }
 
     // Started from a menu (nobody reads standard error): the reason is in a box

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "CallLog.h"
 #include "CallRecord.h"
 #include "Fakes.h"
@@ -747,7 +750,7 @@ private slots:
         tp->dialogs.expectMessage(kHelp, "Phone Log Help", Buttons::Ok, Answer::Ok,
                                   Icon::Information);
         click("Picture2");
-        tp->dialogs.expectMessage(kAboutText, kAboutTitle, Buttons::Ok, Answer::Ok,
+        tp->dialogs.expectMessage(aboutText(), aboutTitle(), Buttons::Ok, Answer::Ok,
                                   Icon::Information);
         trigger("abtmnu");
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dialer's plain code: settings, number check, timer texts, grid entries.
 #include "AddressRecord.h"
 #include "CallTimer.h"

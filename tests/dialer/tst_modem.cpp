@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The modem exchange over a real pseudo-terminal with a scripted Hayes modem.
 #include "DialerSettings.h"
 #include "Fakes.h"

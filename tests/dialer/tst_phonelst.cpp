@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dialer window through its real widgets, offscreen, with scripted boxes.
 #include "AccessibleText.h"
 #include "DialerFixture.h"

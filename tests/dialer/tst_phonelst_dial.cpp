@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialing and the call timer through the dialer window, with a scripted modem on a
 // pseudo-terminal.
 #include "DialerFixture.h"

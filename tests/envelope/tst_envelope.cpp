@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The envelope window, opened from the records window.
 #include "Envelope.h"
 
@@ -238,10 +241,12 @@ private slots:
         f->dialogs().expectMessage(kEnvelopeHelpText, "Print Envelope Help", Buttons::Ok,
                                    Answer::Ok, Icon::Information);
         f->click("Command3");
-        QVERIFY(kEnvelopeHelpText.contains("desired information.\r\n\r\nEnvelope Type: Select "
-                                           "whether the envelope/s to be printed are Business "
-                                           "(Sizes 9-12)"));
-        QVERIFY(kEnvelopeHelpText.endsWith("Print: Prints the envelope/s.\r\nCancel: Exits.\r\n"));
+        QVERIFY(
+            kEnvelopeHelpText.text().contains("desired information.\r\n\r\nEnvelope Type: Select "
+                                              "whether the envelope/s to be printed are Business "
+                                              "(Sizes 9-12)"));
+        QVERIFY(kEnvelopeHelpText.text().endsWith(
+            "Print: Prints the envelope/s.\r\nCancel: Exits.\r\n"));
         f->w->show();
         f->click("Command2");
         QVERIFY(!f->w->isVisible());

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memo record, and the plain logic beside the memo window: lists, finds,
 // alarm keys, print layouts, clipboard text.
 #include "MemoFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memo window: layout, Load and Reload, the three modes, making and saving
 // memos, choosing a user, the list, its position line and the scroll bar, Quit.
 #include "NotePadFixture.h"
@@ -425,7 +428,7 @@ private slots:
 
     void aboutBox() {
         open();
-        dialogs().expectMessage(kAboutText, kAboutTitle, Buttons::Ok, Answer::Ok,
+        dialogs().expectMessage(aboutText(), aboutTitle(), Buttons::Ok, Answer::Ok,
                                 Icon::Information);
         trigger("mnuAbout");
     }

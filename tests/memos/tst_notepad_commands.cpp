@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memo window's commands on the memo on show: Find, the three prints, Update,
 // Delete, the Edit menu and help; the memo box's limit; failed writes.
 #include "NotePadFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pendrake developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memo pad's alarms: the Alarm command around the Set Alarm dialog, and the
 // alarm check that rings, announces and shows the memos of the minute.
 #include "NotePadFixture.h"

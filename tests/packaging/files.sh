@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pendrake developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What an installation holds, relative to its prefix (sourced by the checks).
 app_id=org.pendrake.Pendrake
 icon_sizes=(16 22 24 32 48 64 128 256)
@@ -7,9 +9,12 @@ installed_files=(
   share/metainfo/$app_id.metainfo.xml
   share/icons/hicolor/scalable/apps/pendrake.svg
   share/man/man1/pendrake.1.gz
+  share/pendrake/translations/pendrake_de.qm
 )
 # Beside the prefix's files: the autostart entry goes where the system configuration is.
 autostart=etc/xdg/autostart/$app_id-alarms.desktop
+# Files the package places outside /usr (relative to /).
+system_files=("$autostart")
 for s in "${icon_sizes[@]}"; do
   installed_files+=("share/icons/hicolor/${s}x${s}/apps/pendrake.png")
 done
