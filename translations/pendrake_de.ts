@@ -2168,7 +2168,7 @@ Anrufliste:  Zeigt die Anrufe, die der &apos;Telefonwähler&apos; gewählt hat.<
     </message>
     <message>
         <source>The Address/Phone Records were changed while the vCards were being added; nothing was added. Import the vCards again.</source>
-        <translation>Die Adress-/Telefondatensätze wurden geändert, während die vCards hinzugefügt wurden; es wurde nichts hinzugefügt. Importieren Sie die vCards erneut.</translation>
+        <translation>Die Adressdatensätze wurden geändert, während die vCards hinzugefügt wurden; es wurde nichts hinzugefügt. Importieren Sie die vCards erneut.</translation>
     </message>
 </context>
 <context>
