@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -104,22 +105,75 @@ class TestFrameClose : public QObject, AppFixture {
     }
     QWidget* launcher() { return registry->find("PendMain"); }
 
-    // Opens the window with `open`, sends the close at once and waits until it has gone.
+    // When the close comes, cycled through the tries: the trial that lost closes sent
+    // the message as soon as the window had a name, while its open was still going on.
+    enum class When { Exposed, Shown, DuringOpen, StraightAfterOpen };
+
+    // Sends the close for the window named `window` from within its show, that is
+    // inside the open, before the open raises and activates it and before anything
+    // the open queued; or queued from there, straight after the open returns.
+    class CloseAtShow : public QObject {
+    public:
+        CloseAtShow(TestFrameClose& test, const char* window, bool queued)
+            : test_(test), window_(QLatin1String(window)), queued_(queued) {
+            qApp->installEventFilter(this);
+        }
+        QPointer<QWidget> sentTo;
+        bool sent = false;
+
+    protected:
+        bool eventFilter(QObject* o, QEvent* e) override {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!sent && e->type() == QEvent::Show && w && w->isWindow() &&
+                w->objectName() == window_) {
+                sent = true;
+                sentTo = w;
+                if (queued_)
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, p = QPointer<QWidget>(w)] {
+                            if (p) test_.sendClose(p);
+                        },
+                        Qt::QueuedConnection);
+                else
+                    test_.sendClose(w);
+            }
+            return false;
+        }
+
+    private:
+        TestFrameClose& test_;
+        QString window_;
+        bool queued_;
+    };
+
+    // Opens the window with `open`, sends the close and waits until it has gone.
     void openAndClose(const char* window, const std::function<void()>& open, int tries) {
         for (int i = 0; i < tries; ++i) {
+            const auto when = When(i % 4);
+            const bool atShow = when == When::DuringOpen || when == When::StraightAfterOpen;
+            std::optional<CloseAtShow> closer;
+            if (atShow) closer.emplace(*this, window, when == When::StraightAfterOpen);
             open();
             // An access key animates the click, which lands a moment later.
-            QTRY_VERIFY2(registry->find(window), window);
-            QPointer<QWidget> w = registry->find(window);
-            // Every other try before the window is on the screen, while its
-            // activation steps still wait to run.
-            if (i % 2 == 0) QVERIFY(QTest::qWaitForWindowExposed(w));
-            sendClose(w);
+            QPointer<QWidget> w;
+            if (atShow) {
+                QTRY_VERIFY2(closer->sent, window);
+                w = closer->sentTo;
+            } else {
+                QTRY_VERIFY2(registry->find(window), window);
+                w = registry->find(window);
+                if (when == When::Exposed) QVERIFY(QTest::qWaitForWindowExposed(w));
+                sendClose(w);
+            }
             QTRY_VERIFY2_WITH_TIMEOUT(!w || !w->isVisible(),
                                       qPrintable(QStringLiteral("%1 stayed open at try %2")
                                                      .arg(QLatin1String(window))
                                                      .arg(i + 1)),
                                       3000);
+            // Nothing the open left waiting brings it back.
+            QTest::qWait(50);
+            QVERIFY2(!w || !w->isVisible(), window);
             QTRY_VERIFY(!registry->find(window));
         }
     }
