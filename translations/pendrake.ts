@@ -2084,6 +2084,18 @@ Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;
         <source>Exporting vCards… %1 records</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Other vCards are being imported. Import again when that is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing vCards…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Address/Phone Records were changed while the vCards were being added; nothing was added. Import the vCards again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pendrake::PhoneLink</name>

@@ -2166,6 +2166,18 @@ Anrufliste:  Zeigt die Anrufe, die der &apos;Telefonwähler&apos; gewählt hat.<
         <source>Exporting vCards… %1 records</source>
         <translation>vCards werden exportiert… %1 Datensätze</translation>
     </message>
+    <message>
+        <source>Other vCards are being imported. Import again when that is done.</source>
+        <translation>Es werden gerade andere vCards importiert. Importieren Sie erneut, wenn das beendet ist.</translation>
+    </message>
+    <message>
+        <source>Importing vCards…</source>
+        <translation>vCards werden importiert…</translation>
+    </message>
+    <message>
+        <source>The Address/Phone Records were changed while the vCards were being added; nothing was added. Import the vCards again.</source>
+        <translation>Die Adressdatensätze wurden geändert, während die vCards hinzugefügt wurden; es wurde nichts hinzugefügt. Importieren Sie die vCards erneut.</translation>
+    </message>
 </context>
 <context>
     <name>pendrake::PhoneLink</name>

@@ -59,6 +59,18 @@ bool PendRecs::vcardUser(QString& chosen) {
 
 void PendRecs::importVCards() {
     Dialogs& d = platform().dialogs;
+    // The event loop runs while the copy is written: an import started meanwhile,
+    // here or in another records window, must wait for this one.
+    static bool importing = false;
+    if (importing) {
+        d.message(tr("Other vCards are being imported. Import again when that is done."),
+                  kImportTitle);
+        return;
+    }
+    importing = true;
+    struct Done {
+        ~Done() { importing = false; }
+    } done;
     QString owner;
     if (!vcardUser(owner)) return;
     const QString path = d.openFileName(kImportTitle, kFilter);
@@ -81,9 +93,29 @@ void PendRecs::importVCards() {
         return;
     }
     // All the cards or none: the file is replaced whole, never left half-written.
-    const bool ok = phoneFile_.appendAll(records.bytes, QStringLiteral("phone.tem"));
+    // The copy is written with progress and Cancel; putting it in place runs no
+    // event loop and is refused when the file changed since it was copied.
+    RecordFile::Staged staged = RecordFile::Staged::Failed;
+    {
+        PendingReplace replace;
+        FileStamp from;
+        Progress progress(this);
+        const QString label = tr("Importing vCards\u2026");
+        staged =
+            phoneFile_.prepareAppend(replace, from, records.bytes, QStringLiteral("phone.tem"),
+                                     [&](double share) { return progress.step(label, share); });
+        if (staged == RecordFile::Staged::Done) staged = phoneFile_.commitAppend(replace, from);
+    }
     recordCount_ = phoneFile_.count();
-    if (!ok) {
+    if (staged == RecordFile::Staged::Cancelled) return;
+    if (staged == RecordFile::Staged::Changed) {
+        d.message(tr("The Address/Phone Records were changed while the vCards were being "
+                     "added; nothing was added. Import the vCards again."),
+                  kImportTitle);
+        if (viewing()) loadUserList();
+        return;
+    }
+    if (staged != RecordFile::Staged::Done) {
         d.message(tr("The vCards could not be added; the Address/Phone Records were "
                      "not changed.\r\n") +
                       phoneFile_.errorString(),

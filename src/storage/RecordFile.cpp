@@ -450,11 +450,22 @@ bool PendingReplace::prepareCopy(const QString& from, const QString& to, QString
 
 namespace {
 
-// The first `size` bytes of one file into another at the same offsets, in the
+FileStamp stampFrom(const struct stat& st, const QString& path) {
+    FileStamp s;
+    s.writes = writes().value(path);
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return s;
+}
+
+// Bytes start..size of one file into another at the same offsets, in the
 // kernel (copy_file_range shares the blocks on file systems that can), falling
 // back to copying through a buffer where the kernel cannot.
-bool copyInKernel(int from, int to, qint64 size, int* err) {
-    loff_t in = 0, out = 0;
+bool copyInKernel(int from, int to, qint64 size, int* err, qint64 start = 0) {
+    loff_t in = start, out = start;
     while (in < size) {
         const ssize_t n = ::copy_file_range(from, &in, to, &out, static_cast<size_t>(size - in), 0);
         if (n > 0) continue;
@@ -703,6 +714,10 @@ bool RecordFile::replaceWith(const std::function<bool(int fd, int* err)>& fill,
                              const QString& tempName) {
     QString error;
     const bool replaced = replaceThroughTemp(path_, tempName, fill, &error);
+    return followReplace(replaced, error);
+}
+
+bool RecordFile::followReplace(bool replaced, const QString& error) {
     wrote(path_);
     // A write in place that failed part-way leaves its ready mark: the handles
     // must not read the torn file, so they reopen, which tries it again.
@@ -857,17 +872,68 @@ bool RecordFile::rewriteInOrder(const std::vector<quint32>& order, const QString
 }
 
 bool RecordFile::appendAll(const QByteArray& records, const QString& tempName) {
-    if (!checkWholeRecords(records, tempName)) return false;
-    return replaceWith(
+    PendingReplace replace;
+    FileStamp from;
+    const auto noStops = [](double) { return true; };
+    return prepareAppend(replace, from, records, tempName, noStops) == Staged::Done &&
+           commitAppend(replace, from) == Staged::Done;
+}
+
+RecordFile::Staged RecordFile::prepareAppend(PendingReplace& replace, FileStamp& from,
+                                             const QByteArray& records, const QString& tempName,
+                                             const std::function<bool(double share)>& step) {
+    if (!checkWholeRecords(records, tempName)) return Staged::Failed;
+    // The stamp of the file this handle reads, not of whatever the name leads to now.
+    struct stat st;
+    if (::fstat(fd_, &st) != 0) {
+        fail(name_, errno);
+        return Staged::Failed;
+    }
+    from = stampFrom(st, path_);
+    const qint64 at = count() * length_;
+    const qint64 total = at + records.size();
+    bool cancelled = false;
+    QString error;
+    const bool ok = replace.prepare(
+        path_, tempName,
         [&](int out, int* err) {
-            const qint64 at = count() * length_;
-            if (!copyInKernel(fd_, out, at, err)) return false;
-            if (writeFully(out, records.constData(), records.size(), static_cast<off_t>(at)))
-                return true;
-            *err = errno;
-            return false;
+            for (qint64 done = 0; done < total;) {
+                const qint64 end = std::min(total, done + kAppendSlice);
+                if (done < at && !copyInKernel(fd_, out, std::min(end, at), err, done))
+                    return false;
+                if (end > at) {
+                    const qint64 begin = std::max(done, at);
+                    if (!writeFully(out, records.constData() + (begin - at), end - begin,
+                                    static_cast<off_t>(begin))) {
+                        *err = errno;
+                        return false;
+                    }
+                }
+                done = end;
+                if (!step(double(done) / double(total))) {
+                    cancelled = true;
+                    *err = ECANCELED;
+                    return false;
+                }
+            }
+            return true;
         },
-        tempName);
+        &error);
+    if (cancelled) return Staged::Cancelled;
+    if (ok) return Staged::Done;
+    fail(error, 0);
+    return Staged::Failed;
+}
+
+RecordFile::Staged RecordFile::commitAppend(PendingReplace& replace, const FileStamp& from) {
+    if (stampOf(name_) != from) {
+        replace.discard();
+        fail(QStringLiteral("%1 changed while the records were being added").arg(name_), 0);
+        return Staged::Changed;
+    }
+    QString error;
+    const bool replaced = replace.commit(&error);
+    return followReplace(replaced, error) ? Staged::Done : Staged::Failed;
 }
 
 bool RecordFile::deleteRecord(qint64 k, const QString& tempName) {
@@ -949,17 +1015,14 @@ bool RecordFile::reopen() {
 }
 
 FileStamp stampOf(const QString& name) {
-    FileStamp s;
     const QString path = absoluteName(name);
-    s.writes = writes().value(path);
     struct stat st;
-    if (::stat(native(path).constData(), &st) != 0) return s;
-    s.device = st.st_dev;
-    s.inode = st.st_ino;
-    s.size = st.st_size;
-    s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    s.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    return s;
+    if (::stat(native(path).constData(), &st) != 0) {
+        FileStamp s;
+        s.writes = writes().value(path);
+        return s;
+    }
+    return stampFrom(st, path);
 }
 
 namespace OpenFiles {

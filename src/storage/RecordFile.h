@@ -43,6 +43,8 @@ struct RecordListing {
     }
 };
 
+class PendingReplace;
+
 // A handle on one data file of fixed-length records in the working directory.
 // Records are numbered from 1. Each handle is entered in the table of open files.
 // Every operation that can fail returns false and leaves errorString() set; the
@@ -112,6 +114,19 @@ public:
     // the file gets all of them or, on failure, stays as it was. A trailing
     // partial record is not carried over, as an append writes over it too.
     bool appendAll(const QByteArray& records, const QString& tempName);
+    // The same append in two steps, for a window that shows its progress (the
+    // event loop may run between slices). prepareAppend() writes the file's
+    // bytes, copied in the kernel, and the records after them to the temporary
+    // file in slices, calling step(share) between them, and notes what the file
+    // was in `from`; step() returning false gives up, leaving no temporary file.
+    // commitAppend() runs no event loop: it puts the copy in place only while
+    // the file is still the one copied from, so that nothing another handle or
+    // program wrote meanwhile is lost; otherwise the copy is dropped.
+    enum class Staged { Done, Cancelled, Changed, Failed };
+    Staged prepareAppend(PendingReplace& replace, FileStamp& from, const QByteArray& records,
+                         const QString& tempName, const std::function<bool(double share)>& step);
+    Staged commitAppend(PendingReplace& replace, const FileStamp& from);
+    static constexpr qint64 kAppendSlice = qint64(8) << 20;
     // Removes record k through the temporary file, closing the gap.
     bool deleteRecord(qint64 k, const QString& tempName);
     // Keeps the records for which keep() is true, in order, through the temporary file.
@@ -131,6 +146,8 @@ private:
     // The file is open, `records` holds whole records and the temporary name is sound.
     bool checkWholeRecords(const QByteArray& records, const QString& tempName) const;
     bool replaceWith(const std::function<bool(int fd, int* err)>& fill, const QString& tempName);
+    // After a replace (done or failed): every handle on the file follows it.
+    bool followReplace(bool replaced, const QString& error);
 
     QString name_;
     QString path_; // absolute, as resolved at open time

@@ -3,6 +3,7 @@
 
 // vCard import and export through the records window.
 #include "Progress.h"
+#include "RecordFile.h"
 #include "RecsFixture.h"
 #include "VCard.h"
 
@@ -267,6 +268,76 @@ private slots:
         f->dialogs().reset();
         QCOMPARE(readFile("Phone.dat"), before);
         // The window goes on with the file as it was.
+        viewAs("All");
+        QCOMPARE(f->line(), QString("Record No.  1 0f  1 For All"));
+    }
+
+    // While the copy is written the event loop runs: Cancel leaves the file as it
+    // was, a change made meanwhile by another handle is never written over, and
+    // a second import waits for the first.
+    void importWhileTheEventLoopRuns_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("cancelled") << "cancel";
+        QTest::newRow("record written by another handle") << "write";
+        QTest::newRow("file replaced by another handle") << "replace";
+        QTest::newRow("second import") << "import";
+    }
+    void importWhileTheEventLoopRuns() {
+        QFETCH(QString, meanwhile);
+        standardFiles();
+        writeFile("cards.vcf", kCards);
+        f->open();
+        f->dialogs().expectOpenFile(kImport, out("cards.vcf"));
+        const QString changed = "The Address/Phone Records were changed while the vCards were "
+                                "being added; nothing was added. Import the vCards again.";
+        if (meanwhile == "write" || meanwhile == "replace")
+            f->dialogs().expectMessage(changed, kImport);
+        if (meanwhile == "import")
+            f->dialogs()
+                .expectMessage("Other vCards are being imported. Import again when that is done.",
+                               kImport)
+                .expectMessage("3 Address/Phone Records added for 'All'.\r\n"
+                               "In 1 of them a name, address or number was too long and has "
+                               "been cut.\r\n"
+                               "1 card had no phone number; Update asks for one.",
+                               kImport);
+        const int delay = Progress::showDelayMs();
+        Progress::setShowDelayMs(0);
+        QByteArray expected = readFile("Phone.dat");
+        bool shown = false;
+        QTimer::singleShot(0, f->w.get(), [&] {
+            auto* progress = f->w->findChild<QProgressDialog*>("progress");
+            shown = progress != nullptr;
+            RecordFile other;
+            QVERIFY(other.open("Phone.dat", AddressRecord::kLength));
+            const QByteArray record = addrBytes("Written Meanwhile", "Bob", "999");
+            if (meanwhile == "cancel") {
+                progress->findChild<QPushButton*>()->click();
+            } else if (meanwhile == "write") {
+                QVERIFY(other.write(2, record));
+                expected.replace(AddressRecord::kLength, AddressRecord::kLength, record);
+            } else if (meanwhile == "replace") {
+                QVERIFY(other.keepOnly([](const char* r) { return r[0] != 'B'; }, "other.tem"));
+                expected = addrBytes("Shared One", "All", "111") +
+                           addrBytes("Ann's Friend", "Ann", "(555) 222", "2 Elm St", "0.25", "1",
+                                     "Springfield", "USA") +
+                           addrBytes("Ann's Other", "Ann", "444");
+                QCOMPARE(readFile("Phone.dat"), expected);
+            } else {
+                f->trigger("impvcards");
+            }
+        });
+        f->trigger("impvcards");
+        Progress::setShowDelayMs(delay);
+        QVERIFY(shown);
+        QVERIFY(!QFile::exists("phone.tem"));
+        QVERIFY(f->w->findChild<QProgressDialog*>("progress") == nullptr);
+        if (meanwhile == "import") {
+            QCOMPARE(storedNames().size(), 7);
+            return;
+        }
+        QCOMPARE(readFile("Phone.dat"), expected);
+        // The window goes on with the file as it is.
         viewAs("All");
         QCOMPARE(f->line(), QString("Record No.  1 0f  1 For All"));
     }

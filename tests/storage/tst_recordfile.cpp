@@ -84,6 +84,7 @@ private slots:
     void otherHandlesReadNewContents();
     void keepOnlyKeepsOrder();
     void appendAllIsOneStep();
+    void stagedAppendInSlices();
     void replaceKeepsFileMode();
     void rewriteInOrder_data();
     void rewriteInOrder();
@@ -378,6 +379,57 @@ void RecordFileTest::keepOnlyKeepsOrder() {
     QVERIFY(f.keepOnly([](const char*) { return false; }, "Log.new"));
     QCOMPARE(QFileInfo("Log.dat").size(), 0);
     QCOMPARE(f.count(), 0);
+}
+
+// The copy is written a slice at a time with the share done; giving up leaves
+// the file and no temporary file, and a copy whose file changed is not put in place.
+void RecordFileTest::stagedAppendInSlices() {
+    const QByteArray old((RecordFile::kAppendSlice / kLen * 2 + 3) * kLen, 'o');
+    putFile("Phone.dat", old);
+    RecordFile f;
+    QVERIFY(f.open("Phone.dat", kLen));
+    const QByteArray added = recs("xyz");
+    std::vector<double> shares;
+    const auto stepsUntil = [&](std::size_t stop) {
+        return [&shares, stop](double share) {
+            shares.push_back(share);
+            return shares.size() < stop;
+        };
+    };
+    {
+        PendingReplace replace;
+        FileStamp from;
+        QCOMPARE(f.prepareAppend(replace, from, added, "phone.tem", stepsUntil(2)),
+                 RecordFile::Staged::Cancelled);
+    }
+    QCOMPARE(shares.size(), std::size_t(2));
+    QCOMPARE(fileBytes("Phone.dat"), old);
+    QVERIFY(!QFileInfo::exists("phone.tem"));
+
+    shares.clear();
+    {
+        PendingReplace replace;
+        FileStamp from;
+        QCOMPARE(f.prepareAppend(replace, from, added, "phone.tem", stepsUntil(100)),
+                 RecordFile::Staged::Done);
+        RecordFile other;
+        QVERIFY(other.open("Phone.dat", kLen));
+        QVERIFY(other.write(1, rec('w')));
+        QCOMPARE(f.commitAppend(replace, from), RecordFile::Staged::Changed);
+    }
+    QCOMPARE(shares.size(), std::size_t(3));
+    QCOMPARE(shares.back(), 1.0);
+    QVERIFY(shares[0] < shares[1] && shares[1] < shares[2]);
+    QCOMPARE(fileBytes("Phone.dat"), rec('w') + old.mid(kLen));
+    QVERIFY(!QFileInfo::exists("phone.tem"));
+
+    PendingReplace replace;
+    FileStamp from;
+    QCOMPARE(f.prepareAppend(replace, from, added, "phone.tem", stepsUntil(100)),
+             RecordFile::Staged::Done);
+    QCOMPARE(f.commitAppend(replace, from), RecordFile::Staged::Done);
+    QCOMPARE(fileBytes("Phone.dat"), rec('w') + old.mid(kLen) + added);
+    QCOMPARE(f.count(), qint64(old.size() / kLen + 3));
 }
 
 void RecordFileTest::appendAllIsOneStep() {
