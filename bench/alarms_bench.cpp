@@ -114,7 +114,7 @@ BENCHMARK(BM_OpenMemoPadTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(5
 void BM_BackgroundCheckPerMinute(benchmark::State& state) {
     bench::BenchDir dir;
     bench::writeFile(QStringLiteral("Memos.dat"), memos());
-    test::TestPlatform tp;
+    test::PlatformFakes tp;
     tp.clock.set(kNow);
     AlarmWatch watch(tp.clock, tp.notifier, tp.windows);
     watch.check(); // reads the keys
@@ -132,7 +132,7 @@ void BM_BackgroundCheckAfterAChange(benchmark::State& state) {
     bench::BenchDir dir;
     const QByteArray file = memos();
     bench::writeFile(QStringLiteral("Memos.dat"), file);
-    test::TestPlatform tp;
+    test::PlatformFakes tp;
     tp.clock.set(kNow);
     AlarmWatch watch(tp.clock, tp.notifier, tp.windows);
     for (auto _ : state) {

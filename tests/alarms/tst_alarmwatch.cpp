@@ -24,7 +24,7 @@ MemoRecord ringing(const QString& to, const QString& time, const QString& stamp)
 class TestAlarmWatch : public QObject {
     Q_OBJECT
     std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<TestPlatform> tp;
+    std::unique_ptr<PlatformFakes> tp;
     std::unique_ptr<AlarmWatch> watch;
 
     void checkAt(const QDateTime& t) {
@@ -35,7 +35,7 @@ class TestAlarmWatch : public QObject {
 private slots:
     void init() {
         dir = std::make_unique<WorkDir>();
-        tp = std::make_unique<TestPlatform>();
+        tp = std::make_unique<PlatformFakes>();
         watch = std::make_unique<AlarmWatch>(tp->clock, tp->notifier, tp->windows);
     }
     void cleanup() {

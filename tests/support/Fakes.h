@@ -195,7 +195,5 @@ struct PlatformFakes {
                         notifier};
     }
 };
-// The name the tests of other branches still use.
-using TestPlatform = PlatformFakes;
 
 } // namespace pendrake::test
