@@ -102,7 +102,7 @@ void PendRecs::importVCards() {
         Progress progress(this);
         const QString label = tr("Importing vCards\u2026");
         staged =
-            phoneFile_.prepareAppend(replace, from, records.bytes, QStringLiteral("phone.tem"),
+            phoneFile_.prepareAppend(replace, from, records.bytes, AddressRecord::kTempName,
                                      [&](double share) { return progress.step(label, share); });
         if (staged == RecordFile::Staged::Done) staged = phoneFile_.commitAppend(replace, from);
     }
