@@ -17,7 +17,7 @@ tag_licence="SPDX-License""-Identifier: GPL-3.0-or-later"
 # The comment form for a file, or nothing when it takes no header.
 style() {
   case "$1" in
-  LICENSES/* | .reuse/* | debian/changelog | debian/copyright | debian/source/* | \
+  README.md | LICENSES/* | .reuse/* | debian/changelog | debian/copyright | debian/source/* | \
     debian/*.install | debian/*.docs | debian/*.links | debian/*.lintian-overrides | debian/tests/* | \
     packaging/*.metainfo.xml) ;;
   *.argb | *.svg | *.png | *.ts | *.vcf | *.dat | *.json) ;;
