@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <initializer_list>
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +75,16 @@ inline QByteArray usersFile(int n, const std::function<QString(int)>& nameOf) {
         all += u.toBytes();
     }
     return all;
+}
+
+// Each named file made `bytes` long and sparse (one hole, no data written); false
+// where the file system cannot hold such a file.
+inline bool sparseFiles(std::initializer_list<const char*> names, qint64 bytes) {
+    for (const char* name : names) {
+        QFile f(QString::fromLatin1(name));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || !f.resize(bytes)) return false;
+    }
+    return true;
 }
 
 } // namespace pendrake::bench

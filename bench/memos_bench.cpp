@@ -216,13 +216,9 @@ BENCHMARK(BM_CopyAndFlush)->Unit(benchmark::kMillisecond);
 // "All" among the first 10,000,000.
 void BM_Sparse30GB(benchmark::State& state) {
     bench::WindowBench b;
-    for (const char* name : {"Book.dat", "Memos.dat"}) {
-        const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0 || ::ftruncate(fd, qint64(30) << 30) != 0) {
-            state.SkipWithError("no sparse files here");
-            return;
-        }
-        ::close(fd);
+    if (!bench::sparseFiles({"Book.dat", "Memos.dat"}, qint64(30) << 30)) {
+        state.SkipWithError("no sparse files here");
+        return;
     }
     for (auto _ : state) {
         QElapsedTimer t;

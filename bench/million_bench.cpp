@@ -535,13 +535,9 @@ BENCHMARK(BM_Import10kIntoEmpty)->Unit(benchmark::kMillisecond)->Iterations(5);
 // each window opens, says how far it lists, and stays usable.
 void BM_Sparse30GB(benchmark::State& state) {
     bench::WindowBench b;
-    for (const char* name : {"Phone.dat", "Log.dat"}) {
-        const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0 || ::ftruncate(fd, qint64(30) << 30) != 0) {
-            state.SkipWithError("no sparse files here");
-            return;
-        }
-        ::close(fd);
+    if (!bench::sparseFiles({"Phone.dat", "Log.dat"}, qint64(30) << 30)) {
+        state.SkipWithError("no sparse files here");
+        return;
     }
     for (auto _ : state) {
         auto recs = openShown<PendRecs>(b.platform);
