@@ -93,6 +93,16 @@ public:
         p_.waitForFinished();
     }
     QString err() { return QString::fromLocal8Bit(p_.readAllStandardError()); }
+    // What a failed wait has to go on: how the program ended, if it did, and what it said.
+    QString ending() {
+        const QString how = p_.state() != QProcess::NotRunning
+                                ? QStringLiteral("still running")
+                                : QStringLiteral("ended: status %1, exit code %2, error %3")
+                                      .arg(int(p_.exitStatus()))
+                                      .arg(p_.exitCode())
+                                      .arg(int(p_.error()));
+        return how + "; " + err();
+    }
 
 private:
     QString dir_;
@@ -497,7 +507,7 @@ private slots:
                                "HOME=" + config};
 
         RunningPendrake first(data, &as, vars);
-        QVERIFY2(first.holds(lock), qPrintable(first.err()));
+        QVERIFY2(first.holds(lock), qPrintable(first.ending()));
         QVERIFY(!QFile::exists(dataFile(data, ".pendrake.lock")));
 
         QProcess p;
