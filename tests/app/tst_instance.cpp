@@ -45,6 +45,16 @@ struct Account {
         QFile::setPermissions(path, mode);
         return path;
     }
+    // Whether the account may run the program: every directory above it lets others in
+    // (a build under a private directory, as mktemp -d makes, does not).
+    bool canRun(const QString& exe) const {
+        for (QString d = QFileInfo(exe).absolutePath(); d != "/"; d = QFileInfo(d).path()) {
+            struct stat st {};
+            if (::stat(QFile::encodeName(d).constData(), &st) != 0 || !(st.st_mode & S_IXOTH))
+                return false;
+        }
+        return true;
+    }
     void use(QProcess& p) const {
         if (!other) return;
         const uid_t u = uid;
@@ -478,6 +488,8 @@ private slots:
     // still hands over to the first; with no lock anywhere, none runs.
     void readOnlyDirectoryStillHasOneProgram() {
         const Account as;
+        if (as.other && !as.canRun(PENDRAKE_EXE))
+            QSKIP("the build lies in a directory the other account cannot enter");
         QVERIFY(QFile::setPermissions(dir->path(),
                                       QFile::permissions(dir->path()) | QFileDevice::ExeOther));
         const QString runtime =
