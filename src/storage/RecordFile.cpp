@@ -640,6 +640,12 @@ qint64 RecordFile::recordsInHole(qint64 n, qint64 most) const {
     return data > at ? std::min<qint64>((data - at) / length_, most) : 0;
 }
 
+FileStamp RecordFile::stamp() const {
+    struct stat st;
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return FileStamp();
+    return stampFrom(st, path_);
+}
+
 bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& visit, qint64 first,
                       qint64 last) const {
     if (fd_ < 0)
@@ -883,13 +889,13 @@ RecordFile::Staged RecordFile::prepareAppend(PendingReplace& replace, FileStamp&
                                              const QByteArray& records, const QString& tempName,
                                              const std::function<bool(double share)>& step) {
     if (!checkWholeRecords(records, tempName)) return Staged::Failed;
-    // The stamp of the file this handle reads, not of whatever the name leads to now.
-    struct stat st;
-    if (::fstat(fd_, &st) != 0) {
+    const FileStamp now = stamp();
+    if (now.size < 0) {
         fail(name_, errno);
         return Staged::Failed;
     }
-    from = stampFrom(st, path_);
+    if (from.size >= 0 && from != now) return changedMeanwhile();
+    from = now;
     const qint64 at = count() * length_;
     const qint64 total = at + records.size();
     bool cancelled = false;
@@ -925,11 +931,15 @@ RecordFile::Staged RecordFile::prepareAppend(PendingReplace& replace, FileStamp&
     return Staged::Failed;
 }
 
+RecordFile::Staged RecordFile::changedMeanwhile() const {
+    fail(QStringLiteral("%1 changed while the records were being added").arg(name_), 0);
+    return Staged::Changed;
+}
+
 RecordFile::Staged RecordFile::commitAppend(PendingReplace& replace, const FileStamp& from) {
     if (stampOf(name_) != from) {
         replace.discard();
-        fail(QStringLiteral("%1 changed while the records were being added").arg(name_), 0);
-        return Staged::Changed;
+        return changedMeanwhile();
     }
     QString error;
     const bool replaced = replace.commit(&error);
