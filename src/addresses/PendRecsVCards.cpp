@@ -179,9 +179,13 @@ void PendRecs::exportVCards() {
     for (qint64 from = first; from <= last; from += kExportSlice) {
         const qint64 to = std::min(last, from + kExportSlice - 1);
         bool ok = true;
-        if (!phoneFile_.scan(
-                [&](qint64, const char* r) {
-                    if (owned(r)) {
+        // A block at a time: most records of a large file are another user's, and
+        // are passed over without a call each.
+        if (!phoneFile_.scanBlocks(
+                [&](qint64, const char* records, qint64 count) {
+                    const char* const end = records + count * AddressRecord::kLength;
+                    for (const char* r = records; ok && r < end; r += AddressRecord::kLength) {
+                        if (!owned(r)) continue;
                         ok = cards.add(r);
                         ++written;
                     }

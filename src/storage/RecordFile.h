@@ -83,6 +83,11 @@ public:
     // visit returns false. False only when the file cannot be read.
     bool scan(const std::function<bool(qint64 n, const char* record)>& visit, qint64 first = 1,
               qint64 last = -1) const;
+    // The same, a block of consecutive records at a time: visit gets the number
+    // of the first, the records one after another, and how many there are.
+    bool
+    scanBlocks(const std::function<bool(qint64 first, const char* records, qint64 count)>& visit,
+               qint64 first = 1, qint64 last = -1) const;
     static constexpr qint64 kScanBlock = 1 << 20;
 
     // Every whole record in one read, concatenated; refused for a file larger
