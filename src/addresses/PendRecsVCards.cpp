@@ -171,37 +171,31 @@ void PendRecs::exportVCards() {
         d.message(error, kExportTitle);
         return;
     }
-    // The records from there on are read in blocks and written as cards as they come,
-    // up to the count taken before the file box; a file changed meanwhile gives
-    // none of another user's, as each is checked as it is written.
+    // The records from there on, up to the count taken before the file box, are
+    // read and sorted out a few slices ahead on a thread of their own (most records
+    // of a large file are another user's), and written as cards as they come.
     Progress progress(this);
+    RecordReadAhead ahead(phoneFile_, first, last, kExportSlice, owned);
     qsizetype written = 0;
-    for (qint64 from = first; from <= last; from += kExportSlice) {
-        const qint64 to = std::min(last, from + kExportSlice - 1);
-        bool ok = true;
-        // A block at a time: most records of a large file are another user's, and
-        // are passed over without a call each.
-        if (!phoneFile_.scanBlocks(
-                [&](qint64, const char* records, qint64 count) {
-                    const char* const end = records + count * AddressRecord::kLength;
-                    for (const char* r = records; ok && r < end; r += AddressRecord::kLength) {
-                        if (!owned(r)) continue;
-                        ok = cards.add(r);
-                        ++written;
-                    }
-                    return ok;
-                },
-                from, to)) {
-            cards.cancel();
-            d.message(readFailure + phoneFile_.errorString(), kExportTitle);
-            return;
+    QByteArray records;
+    qint64 to = 0;
+    bool ok = true;
+    while (ok && ahead.next(records, to)) {
+        for (qsizetype at = 0; ok && at < records.size(); at += AddressRecord::kLength) {
+            ok = cards.add(records.constData() + at);
+            ++written;
         }
-        if (!ok) break; // commit() tells why
         const double share = double(to - first + 1) / double(last - first + 1);
-        if (!progress.step(tr("Exporting vCards\u2026 %1 records").arg(written), share)) {
+        if (ok && !progress.step(tr("Exporting vCards\u2026 %1 records").arg(written), share)) {
             cards.cancel(); // no part of the cards is left
             return;
         }
+    }
+    // A failed write is told by commit().
+    if (ok && ahead.failed()) {
+        cards.cancel();
+        d.message(readFailure + ahead.errorString(), kExportTitle);
+        return;
     }
     if (!cards.commit(&error)) {
         d.message(error, kExportTitle);

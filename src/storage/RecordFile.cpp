@@ -12,6 +12,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include <cerrno>
@@ -500,8 +504,71 @@ RecordFile::~RecordFile() {
     close();
 }
 
+namespace {
+
+// How many of the records from n on (at most `most`) lie wholly in a hole.
+qint64 recordsInHole(int fd, int length, qint64 n, qint64 most) {
+    const off_t at = static_cast<off_t>((n - 1) * length);
+    off_t data = ::lseek(fd, at, SEEK_DATA);
+    if (data < 0) {
+        // No data after `at`: a hole up to the end of the file, as it is now. Any other
+        // failure (no holes known here) reads the file as it is.
+        struct stat st;
+        if (errno != ENXIO || ::fstat(fd, &st) != 0) return 0;
+        data = st.st_size;
+    }
+    return data > at ? std::min<qint64>((data - at) / length, most) : 0;
+}
+
+// Hands the records first..last (last within the file's count) of the file behind
+// fd to visit a block of consecutive records at a time: the number of the first,
+// the records one after another, and how many; stops when visit returns false.
+// 0, or the errno of a failed read. Uses nothing but the descriptor, so that
+// another thread may run it on one of its own.
+int scanDescriptor(
+    int fd, int length, qint64 first, qint64 last,
+    const std::function<bool(qint64 first, const char* records, qint64 count)>& visit) {
+    first = std::max<qint64>(first, 1);
+    if (first > last) return 0;
+    const qint64 perBlock = std::max<qint64>(1, RecordFile::kScanBlock / length);
+    const qint64 blockRecords = std::min(perBlock, last - first + 1);
+    // Every byte is read into it before it is handed over: no need to clear it first.
+    QByteArray block(static_cast<qsizetype>(blockRecords * length), Qt::Uninitialized);
+    QByteArray zeros;
+    for (qint64 n = first; n <= last;) {
+        // Records wholly inside a hole of a sparse file read as zeros: they are
+        // handed over from zeroed records without reading the hole.
+        if (qint64 inHole = recordsInHole(fd, length, n, last - n + 1); inHole > 0) {
+            if (zeros.isEmpty()) zeros = QByteArray(block.size(), '\0');
+            while (inHole > 0) {
+                const qint64 some = std::min(inHole, blockRecords);
+                if (!visit(n, zeros.constData(), some)) return 0;
+                n += some;
+                inHole -= some;
+            }
+            continue;
+        }
+        const qint64 want = std::min(perBlock, last - n + 1) * length;
+        const qint64 got = readFully(fd, block.data(), want, static_cast<off_t>((n - 1) * length));
+        if (got < 0) return errno;
+        // The file may have shrunk since it was counted: whole records only.
+        const qint64 whole = got / length;
+        if (whole > 0 && !visit(n, block.constData(), whole)) return 0;
+        n += whole;
+        if (got < want) break;
+    }
+    return 0;
+}
+
+// What failed, and the system's reason when there is one.
+QString failure(const QString& what, int err) {
+    return err ? QStringLiteral("%1: %2").arg(what, sysError(err)) : what;
+}
+
+} // namespace
+
 bool RecordFile::fail(const QString& what, int err) const {
-    error_ = err ? QStringLiteral("%1: %2").arg(what, sysError(err)) : what;
+    error_ = failure(what, err);
     return false;
 }
 
@@ -627,19 +694,6 @@ bool RecordFile::write(qint64 n, const QByteArray& record) {
                 err);
 }
 
-qint64 RecordFile::recordsInHole(qint64 n, qint64 most) const {
-    const off_t at = static_cast<off_t>((n - 1) * length_);
-    off_t data = ::lseek(fd_, at, SEEK_DATA);
-    if (data < 0) {
-        // No data after `at`: a hole up to the end of the file, as it is now. Any other
-        // failure (no holes known here) reads the file as it is.
-        struct stat st;
-        if (errno != ENXIO || ::fstat(fd_, &st) != 0) return 0;
-        data = st.st_size;
-    }
-    return data > at ? std::min<qint64>((data - at) / length_, most) : 0;
-}
-
 FileStamp RecordFile::stamp() const {
     struct stat st;
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return FileStamp();
@@ -648,57 +702,119 @@ FileStamp RecordFile::stamp() const {
 
 bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& visit, qint64 first,
                       qint64 last) const {
-    return scanBlocks(
-        [this, &visit](qint64 n, const char* records, qint64 count) {
-            for (qint64 i = 0; i < count; ++i)
-                if (!visit(n + i, records + i * length_)) return false;
-            return true;
-        },
-        first, last);
-}
-
-bool RecordFile::scanBlocks(
-    const std::function<bool(qint64 first, const char* records, qint64 count)>& visit, qint64 first,
-    qint64 last) const {
     if (fd_ < 0)
         return fail(
             QCoreApplication::translate("pendrake::RecordFile", "%1 is not open").arg(name_), 0);
     const qint64 total = count();
+    last = last < 0 ? total : std::min(last, total);
+    const int err = scanDescriptor(fd_, length_, first, last,
+                                   [this, &visit](qint64 n, const char* records, qint64 count) {
+                                       for (qint64 i = 0; i < count; ++i)
+                                           if (!visit(n + i, records + i * length_)) return false;
+                                       return true;
+                                   });
+    if (err)
+        return fail(
+            QCoreApplication::translate("pendrake::RecordFile", "Cannot read %1").arg(name_), err);
+    return true;
+}
+
+struct RecordReadAhead::Shared {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<std::pair<QByteArray, qint64>> ready; // kept records, last number
+    bool done = false, stop = false;
+    int fd = -1, err = 0;
+    QString name;
+    std::thread reader;
+};
+
+RecordReadAhead::RecordReadAhead(const RecordFile& file, qint64 first, qint64 last, qint64 slice,
+                                 std::function<bool(const char* record)> keep)
+    : shared_(std::make_unique<Shared>()) {
+    Shared& s = *shared_;
+    s.name = file.name_;
+    const qint64 total = file.count();
     first = std::max<qint64>(first, 1);
     last = last < 0 ? total : std::min(last, total);
-    if (first > last) return true;
-    const qint64 perBlock = std::max<qint64>(1, kScanBlock / length_);
-    const qint64 blockRecords = std::min(perBlock, last - first + 1);
-    // Every byte is read into it before it is handed over: no need to clear it first.
-    QByteArray block(static_cast<qsizetype>(blockRecords * length_), Qt::Uninitialized);
-    QByteArray zeros;
-    for (qint64 n = first; n <= last;) {
-        // Records wholly inside a hole of a sparse file read as zeros: they are
-        // handed over from zeroed records without reading the hole.
-        if (qint64 inHole = recordsInHole(n, last - n + 1); inHole > 0) {
-            if (zeros.isEmpty()) zeros = QByteArray(block.size(), '\0');
-            while (inHole > 0) {
-                const qint64 some = std::min(inHole, blockRecords);
-                if (!visit(n, zeros.constData(), some)) return true;
-                n += some;
-                inHole -= some;
-            }
-            continue;
-        }
-        const qint64 want = std::min(perBlock, last - n + 1) * length_;
-        const qint64 got =
-            readFully(fd_, block.data(), want, static_cast<off_t>((n - 1) * length_));
-        if (got < 0)
-            return fail(
-                QCoreApplication::translate("pendrake::RecordFile", "Cannot read %1").arg(name_),
-                errno);
-        // The file may have shrunk since it was counted: whole records only.
-        const qint64 whole = got / length_;
-        if (whole > 0 && !visit(n, block.constData(), whole)) return true;
-        n += whole;
-        if (got < want) break;
+    s.fd = file.fd_ < 0 ? -1 : ::fcntl(file.fd_, F_DUPFD_CLOEXEC, 0);
+    if (s.fd < 0) {
+        s.err = file.fd_ < 0 ? EBADF : errno;
+        s.done = true;
+        return;
     }
+    slice = std::max<qint64>(1, slice);
+    const int length = file.length_;
+    s.reader = std::thread([&s, first, last, slice, length, keep = std::move(keep)] {
+        QByteArray kept;
+        qint64 sliceEnd = first + slice - 1;
+        // Hands the slice over once there is room for it; false once told to stop.
+        const auto handOver = [&](qint64 to) {
+            std::unique_lock<std::mutex> hold(s.lock);
+            s.changed.wait(hold, [&] { return s.stop || s.ready.size() < std::size_t(kAhead); });
+            if (s.stop) return false;
+            s.ready.emplace_back(std::move(kept), to);
+            kept = QByteArray();
+            s.changed.notify_all();
+            return true;
+        };
+        qint64 at = first - 1; // the last record looked at
+        const int err = scanDescriptor(s.fd, length, first, last,
+                                       [&](qint64 n, const char* records, qint64 count) {
+                                           for (qint64 i = 0; i < count; ++i) {
+                                               const char* r = records + i * length;
+                                               if (keep(r)) kept.append(r, length);
+                                               at = n + i;
+                                               if (at == sliceEnd) {
+                                                   if (!handOver(at)) return false;
+                                                   sliceEnd += slice;
+                                               }
+                                           }
+                                           return true;
+                                       });
+        // What is left of the last slice (or of a file that shrank meanwhile).
+        if (!err && at >= first && at != sliceEnd - slice) handOver(at);
+        const std::lock_guard<std::mutex> hold(s.lock);
+        s.err = err;
+        s.done = true;
+        s.changed.notify_all();
+    });
+}
+
+RecordReadAhead::~RecordReadAhead() {
+    {
+        const std::lock_guard<std::mutex> hold(shared_->lock);
+        shared_->stop = true;
+        shared_->changed.notify_all();
+    }
+    if (shared_->reader.joinable()) shared_->reader.join();
+    if (shared_->fd >= 0) ::close(shared_->fd);
+}
+
+bool RecordReadAhead::next(QByteArray& kept, qint64& to) {
+    Shared& s = *shared_;
+    std::unique_lock<std::mutex> hold(s.lock);
+    s.changed.wait(hold, [&] { return s.done || !s.ready.empty(); });
+    // A failure comes after the slices read before it.
+    if (s.ready.empty()) return false;
+    kept = std::move(s.ready.front().first);
+    to = s.ready.front().second;
+    s.ready.pop_front();
+    s.changed.notify_all();
     return true;
+}
+
+bool RecordReadAhead::failed() const {
+    const std::lock_guard<std::mutex> hold(shared_->lock);
+    return shared_->done && shared_->err != 0;
+}
+
+QString RecordReadAhead::errorString() const {
+    const std::lock_guard<std::mutex> hold(shared_->lock);
+    if (shared_->err == 0) return QString();
+    return failure(
+        QCoreApplication::translate("pendrake::RecordFile", "Cannot read %1").arg(shared_->name),
+        shared_->err);
 }
 
 bool RecordFile::readAll(QByteArray& records) const {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace pendrake {
@@ -83,11 +84,6 @@ public:
     // visit returns false. False only when the file cannot be read.
     bool scan(const std::function<bool(qint64 n, const char* record)>& visit, qint64 first = 1,
               qint64 last = -1) const;
-    // The same, a block of consecutive records at a time: visit gets the number
-    // of the first, the records one after another, and how many there are.
-    bool
-    scanBlocks(const std::function<bool(qint64 first, const char* records, qint64 count)>& visit,
-               qint64 first = 1, qint64 last = -1) const;
     static constexpr qint64 kScanBlock = 1 << 20;
 
     // Every whole record in one read, concatenated; refused for a file larger
@@ -149,8 +145,6 @@ public:
 
 private:
     bool fail(const QString& what, int err) const;
-    // How many of the records from n on (at most `most`) lie wholly in a hole.
-    qint64 recordsInHole(qint64 n, qint64 most) const;
     bool checkTempName(const QString& tempName) const;
     Staged changedMeanwhile() const;
     // The file is open, `records` holds whole records and the temporary name is sound.
@@ -159,11 +153,43 @@ private:
     // After a replace (done or failed): every handle on the file follows it.
     bool followReplace(bool replaced, const QString& error);
 
+    friend class RecordReadAhead;
     QString name_;
     QString path_; // absolute, as resolved at open time
     int length_ = 0;
     int fd_ = -1;
     mutable QString error_;
+};
+
+// The records first..last of a file (clipped to its count now), read and sorted
+// out on a thread of their own a few slices ahead of the slice in use, so that
+// reading a large file overlaps with what is done with its records. Each slice
+// of `slice` records comes as the records keep() takes, one after another;
+// keep() runs on that thread. The thread reads through a descriptor of its own
+// on the file as it is when this is made: the handle may be reopened (after a
+// replace) meanwhile, and the records stay those of the file counted at the
+// start. At most kAhead slices wait, so memory stays bounded by the slice.
+class RecordReadAhead {
+public:
+    RecordReadAhead(const RecordFile& file, qint64 first, qint64 last, qint64 slice,
+                    std::function<bool(const char* record)> keep);
+    // Stops the thread and waits for it.
+    ~RecordReadAhead();
+    RecordReadAhead(const RecordReadAhead&) = delete;
+    RecordReadAhead& operator=(const RecordReadAhead&) = delete;
+
+    // The next slice's kept records and the number of its last record; false
+    // after the last slice, or when the file could not be read (failed()).
+    bool next(QByteArray& kept, qint64& to);
+    bool failed() const;
+    // Why, in the handle's words ("Cannot read <file>: <reason>").
+    QString errorString() const;
+
+    static constexpr int kAhead = 3;
+
+private:
+    struct Shared;
+    std::unique_ptr<Shared> shared_;
 };
 
 // The table of open files: how many handles the program holds on each file.

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,6 +109,11 @@ private slots:
     void scanRangesAndStops();
     void scanThroughHoles_data();
     void scanThroughHoles();
+    void readAheadHandsOverSlices_data();
+    void readAheadHandsOverSlices();
+    void readAheadReadsTheFileItBeganWith();
+    void readAheadStaysAFewSlicesAhead();
+    void readAheadThatCannotReadSaysSo();
     void readAllRefusesAHugeFile();
     void copyRefusesOpenFiles_data();
     void copyRefusesOpenFiles();
@@ -1029,6 +1035,116 @@ void RecordFileTest::scanThroughHoles() {
     // The same bytes as reading the file through, holes and all.
     QCOMPARE(seen.size(), stopAt ? stopAt * kRec : whole.size());
     QVERIFY(seen == whole.left(seen.size()));
+}
+
+namespace {
+// Every record taken from the read-ahead, with the last numbers of the slices.
+QByteArray takeAll(RecordReadAhead& ahead, QList<qint64>* ends = nullptr) {
+    QByteArray all, kept;
+    qint64 to = 0;
+    while (ahead.next(kept, to)) {
+        all += kept;
+        if (ends) *ends << to;
+    }
+    return all;
+}
+} // namespace
+
+// Slices of the records from `first` on, with the records keep() takes; the
+// last slice ends where the range or the file does.
+void RecordFileTest::readAheadHandsOverSlices_data() {
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("last");
+    QTest::addColumn<qint64>("slice");
+    QTest::addColumn<QList<qint64>>("ends");
+    QTest::addColumn<QByteArray>("kept");
+    // Records "abcdefghij...": keep() takes every other letter.
+    QTest::newRow("whole file") << qint64(1) << qint64(-1) << qint64(4) << QList<qint64>{4, 8, 10}
+                                << QByteArray("acegi");
+    QTest::newRow("from the middle")
+        << qint64(3) << qint64(9) << qint64(3) << QList<qint64>{5, 8, 9} << QByteArray("cegi");
+    QTest::newRow("past the end") << qint64(9) << qint64(50) << qint64(100) << QList<qint64>{10}
+                                  << QByteArray("i");
+    QTest::newRow("nothing") << qint64(11) << qint64(-1) << qint64(4) << QList<qint64>{}
+                             << QByteArray();
+    QTest::newRow("blocks of many slices")
+        << qint64(1) << qint64(-1) << qint64(1) << QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+        << QByteArray("acegi");
+}
+void RecordFileTest::readAheadHandsOverSlices() {
+    QFETCH(qint64, first);
+    QFETCH(qint64, last);
+    QFETCH(qint64, slice);
+    QFETCH(QList<qint64>, ends);
+    QFETCH(QByteArray, kept);
+    putFile("Phone.dat", recs("abcdefghij") + "part");
+    RecordFile f;
+    QVERIFY(f.open("Phone.dat", kLen));
+    RecordReadAhead ahead(f, first, last, slice,
+                          [](const char* r) { return (r[0] - 'a') % 2 == 0; });
+    QList<qint64> seenEnds;
+    QCOMPARE(takeAll(ahead, &seenEnds), recs(kept));
+    QCOMPARE(seenEnds, ends);
+    QVERIFY(!ahead.failed());
+    QByteArray more;
+    qint64 to = 0;
+    QVERIFY(!ahead.next(more, to));
+}
+
+// The handle is reopened on the new file by a replace meanwhile; the read-ahead
+// goes on with the records of the file it began with.
+void RecordFileTest::readAheadReadsTheFileItBeganWith() {
+    const int many = block() / kLen * 3;
+    QByteArray old;
+    for (int i = 0; i < many; ++i)
+        old += rec(char('a' + i % 26));
+    putFile("Phone.dat", old);
+    RecordFile f, other;
+    QVERIFY(f.open("Phone.dat", kLen));
+    QVERIFY(other.open("Phone.dat", kLen));
+    RecordReadAhead ahead(f, 1, -1, 100, [](const char*) { return true; });
+    QByteArray all, kept;
+    qint64 to = 0;
+    QVERIFY(ahead.next(kept, to));
+    all += kept;
+    QVERIFY(other.keepOnly([](const char* r) { return r[0] == 'z'; }, "phone.tem"));
+    QVERIFY(f.count() < many);
+    all += takeAll(ahead);
+    QCOMPARE(all, old);
+    QVERIFY(!ahead.failed());
+}
+
+// While no slice is taken, the thread reads no further than its few slices
+// ahead; made and dropped so, it ends at once.
+void RecordFileTest::readAheadStaysAFewSlicesAhead() {
+    putFile("Phone.dat", QByteArray(1000 * kLen, 'r'));
+    RecordFile f;
+    QVERIFY(f.open("Phone.dat", kLen));
+    std::atomic<int> looked = 0;
+    {
+        RecordReadAhead ahead(f, 1, -1, 10, [&looked](const char*) {
+            ++looked;
+            return true;
+        });
+        QTest::qWait(100);
+        QVERIFY(looked <= (RecordReadAhead::kAhead + 1) * 10);
+        QByteArray kept;
+        qint64 to = 0;
+        QVERIFY(ahead.next(kept, to));
+        QCOMPARE(to, qint64(10));
+    }
+    QVERIFY(looked < 1000);
+}
+
+void RecordFileTest::readAheadThatCannotReadSaysSo() {
+    putFile("Phone.dat", recs("abc"));
+    RecordFile f;
+    QVERIFY(f.open("Phone.dat", kLen));
+    QVERIFY(test::breakReads("Phone.dat") > 0);
+    RecordReadAhead ahead(f, 1, -1, 2, [](const char*) { return true; });
+    QCOMPARE(takeAll(ahead), QByteArray());
+    QVERIFY(ahead.failed());
+    QCOMPARE(ahead.errorString(), QString("Cannot read Phone.dat: Bad file descriptor"));
 }
 
 void RecordFileTest::readAllRefusesAHugeFile() {
