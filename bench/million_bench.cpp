@@ -513,6 +513,26 @@ void BM_Export100kOf100k(benchmark::State& state) {
 BENCHMARK(BM_Export100kOf1M)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Export100kOf100k)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// What the million records cost an export beyond the hundred thousand: reading
+// the whole file through from the page cache in blocks, with the owner check.
+void BM_ExportReadFloor(benchmark::State& state) {
+    world();
+    RecordFile phone;
+    phone.open(QStringLiteral("Phone.dat"), AddressRecord::kLength);
+    const OwnedBy owned(QStringLiteral("All"), false);
+    qint64 shared = 0;
+    for (auto _ : state) {
+        shared = 0;
+        RecordReadAhead ahead(phone, 1, -1, 8192, owned);
+        QByteArray kept;
+        qint64 to = 0;
+        while (ahead.next(kept, to))
+            shared += kept.size() / AddressRecord::kLength;
+    }
+    state.counters["shared"] = double(shared);
+}
+BENCHMARK(BM_ExportReadFloor)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // The two exports in turn, so that a busy machine weighs on both alike: the
 // medians of each and their ratio (wall time, and CPU time beside it).
 void BM_Export1MOver100k(benchmark::State& state) {

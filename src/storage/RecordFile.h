@@ -185,7 +185,7 @@ public:
     // Why, in the handle's words ("Cannot read <file>: <reason>").
     QString errorString() const;
 
-    static constexpr int kAhead = 3;
+    static constexpr int kAhead = 8;
 
 private:
     struct Shared;
