@@ -11,11 +11,11 @@
 #include <QJsonObject>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -66,8 +66,7 @@ bool peerIsThisUser(int fd) {
 }
 
 // The address of a socket file; false when the path is too long for one.
-bool socketAddress(const QString& path, sockaddr_un* address) {
-    const QByteArray name = QFile::encodeName(path);
+bool socketAddress(const QByteArray& name, sockaddr_un* address) {
     *address = sockaddr_un{};
     address->sun_family = AF_UNIX;
     if (name.isEmpty() || name.size() >= qsizetype(sizeof address->sun_path)) return false;
@@ -246,7 +245,7 @@ SingleInstance::Handed SingleInstance::handOver(const QStringList& arguments, QS
     }
     const QString socket = QDir::toNativeSeparators(socketPath_);
     sockaddr_un address;
-    if (!socketAddress(socketPath_, &address)) {
+    if (!socketAddress(QFile::encodeName(socketPath_), &address)) {
         *why = QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
         return Handed::Not;
     }
@@ -331,22 +330,28 @@ void SingleInstance::listenHolding(QLockFile& lock) {
 
 void SingleInstance::listen() {
     if (socketPath_.isEmpty()) return;
+    const QByteArray path = QFile::encodeName(socketPath_);
     // The lock is ours, so a socket file left there belongs to a program that died.
-    QFile::remove(socketPath_);
+    ::unlink(path.constData());
     // Made in a private directory and moved into place, so the socket is never open to
     // others, not even for a moment.
-    const QTemporaryDir scratch(QFileInfo(socketPath_).dir().filePath(QStringLiteral(".XXXXXX")));
+    QByteArray scratch = QFile::encodeName(QFileInfo(socketPath_).path()) + "/.pendrake-XXXXXX";
+    if (!::mkdtemp(scratch.data())) return;
+    const QByteArray made = scratch + "/s";
     sockaddr_un address;
-    if (!scratch.isValid() || !socketAddress(scratch.filePath(QStringLiteral("s")), &address))
-        return;
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return;
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 30) != 0 ||
-        ::rename(address.sun_path, QFile::encodeName(socketPath_).constData()) != 0) {
-        ::close(fd);
-        return;
+    const int fd = socketAddress(made, &address)
+                       ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)
+                       : -1;
+    const bool ready =
+        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::chmod(made.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, 30) == 0 &&
+        ::rename(made.constData(), path.constData()) == 0;
+    if (!ready) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(made.constData());
     }
+    ::rmdir(scratch.constData());
+    if (!ready) return;
     listenFd_ = fd;
     incoming_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(incoming_, &QSocketNotifier::activated, this, &SingleInstance::acceptPeers);
