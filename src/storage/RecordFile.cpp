@@ -743,42 +743,44 @@ RecordReadAhead::RecordReadAhead(const RecordFile& file, qint64 first, qint64 la
         s.done = true;
         return;
     }
-    slice = std::max<qint64>(1, slice);
-    const int length = file.length_;
-    s.reader = std::thread([&s, first, last, slice, length, keep = std::move(keep)] {
-        QByteArray kept;
-        qint64 sliceEnd = first + slice - 1;
-        // Hands the slice over once there is room for it; false once told to stop.
-        const auto handOver = [&](qint64 to) {
-            std::unique_lock<std::mutex> hold(s.lock);
-            s.changed.wait(hold, [&] { return s.stop || s.ready.size() < std::size_t(kAhead); });
-            if (s.stop) return false;
-            s.ready.emplace_back(std::move(kept), to);
-            kept = QByteArray();
-            s.changed.notify_all();
-            return true;
-        };
-        qint64 at = first - 1; // the last record looked at
-        const int err = scanDescriptor(s.fd, length, first, last,
-                                       [&](qint64 n, const char* records, qint64 count) {
-                                           for (qint64 i = 0; i < count; ++i) {
-                                               const char* r = records + i * length;
-                                               if (keep(r)) kept.append(r, length);
-                                               at = n + i;
-                                               if (at == sliceEnd) {
-                                                   if (!handOver(at)) return false;
-                                                   sliceEnd += slice;
-                                               }
-                                           }
-                                           return true;
-                                       });
-        // What is left of the last slice (or of a file that shrank meanwhile).
-        if (!err && at >= first && at != sliceEnd - slice) handOver(at);
-        const std::lock_guard<std::mutex> hold(s.lock);
-        s.err = err;
-        s.done = true;
+    s.reader = std::thread(&RecordReadAhead::read, std::ref(s), first, last,
+                           std::max<qint64>(1, slice), file.length_, std::move(keep));
+}
+
+void RecordReadAhead::read(Shared& s, qint64 first, qint64 last, qint64 slice, int length,
+                           const std::function<bool(const char* record)>& keep) {
+    QByteArray kept;
+    // Hands the slice over once there is room for it; false once told to stop.
+    const auto handOver = [&](qint64 to) {
+        std::unique_lock<std::mutex> hold(s.lock);
+        s.changed.wait(hold, [&] { return s.stop || s.ready.size() < std::size_t(kAhead); });
+        if (s.stop) return false;
+        s.ready.emplace_back(std::move(kept), to);
+        kept = QByteArray();
         s.changed.notify_all();
-    });
+        return true;
+    };
+    qint64 sliceEnd = first + slice - 1;
+    qint64 at = first - 1; // the last record looked at
+    const auto sortOut = [&](qint64 n, const char* records, qint64 count) {
+        for (qint64 i = 0; i < count; ++i) {
+            const char* r = records + i * length;
+            if (keep(r)) kept.append(r, length);
+            at = n + i;
+            if (at == sliceEnd) {
+                if (!handOver(at)) return false;
+                sliceEnd += slice;
+            }
+        }
+        return true;
+    };
+    const int err = scanDescriptor(s.fd, length, first, last, sortOut);
+    // What is left of the last slice (or of a file that shrank meanwhile).
+    if (!err && at >= first && at != sliceEnd - slice) handOver(at);
+    const std::lock_guard<std::mutex> hold(s.lock);
+    s.err = err;
+    s.done = true;
+    s.changed.notify_all();
 }
 
 RecordReadAhead::~RecordReadAhead() {

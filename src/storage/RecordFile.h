@@ -189,6 +189,9 @@ public:
 
 private:
     struct Shared;
+    // The thread's work.
+    static void read(Shared& s, qint64 first, qint64 last, qint64 slice, int length,
+                     const std::function<bool(const char* record)>& keep);
     std::unique_ptr<Shared> shared_;
 };
 
