@@ -100,6 +100,7 @@ private:
     void setBar(int minimum, int value, int maximum);
     void emptyBoxes();
     bool vcardUser(QString& chosen);
+    QString addVCards(const QString& path, const QString& owner);
     AddressRecord recordFromBoxes(const QString& owner) const;
 
     // Controls, by role; each carries its given name as objectName.
