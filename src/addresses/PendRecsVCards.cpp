@@ -172,7 +172,7 @@ void PendRecs::exportVCards() {
         return;
     }
     // The records from there on, up to the count taken before the file box, are
-    // read and sorted out a few slices ahead on a thread of their own (most records
+    // read and sorted out a few slices ahead on threads of their own (most records
     // of a large file are another user's), and written as cards as they come.
     Progress progress(this);
     RecordReadAhead ahead(phoneFile_, first, last, kExportSlice, owned);

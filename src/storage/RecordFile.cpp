@@ -11,6 +11,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <condition_variable>
 #include <deque>
@@ -722,11 +723,17 @@ bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& v
 struct RecordReadAhead::Shared {
     std::mutex lock;
     std::condition_variable changed;
-    std::deque<std::pair<QByteArray, qint64>> ready; // kept records, last number
-    bool done = false, stop = false;
-    int fd = -1, err = 0;
+    struct Reader {
+        std::deque<std::pair<QByteArray, qint64>> ready; // kept records, last number
+        bool done = false;
+        int err = 0;
+        std::thread thread;
+    };
+    std::array<Reader, kReaders> readers;
+    bool stop = false;
+    int fd = -1;
     QString name;
-    std::thread reader;
+    std::function<bool(const char* record)> keep;
 };
 
 RecordReadAhead::RecordReadAhead(const RecordFile& file, qint64 first, qint64 last, qint64 slice,
@@ -739,47 +746,43 @@ RecordReadAhead::RecordReadAhead(const RecordFile& file, qint64 first, qint64 la
     last = last < 0 ? total : std::min(last, total);
     s.fd = file.fd_ < 0 ? -1 : ::fcntl(file.fd_, F_DUPFD_CLOEXEC, 0);
     if (s.fd < 0) {
-        s.err = file.fd_ < 0 ? EBADF : errno;
-        s.done = true;
+        s.readers[0].err = file.fd_ < 0 ? EBADF : errno;
+        for (Shared::Reader& r : s.readers)
+            r.done = true;
         return;
     }
-    s.reader = std::thread(&RecordReadAhead::read, std::ref(s), first, last,
-                           std::max<qint64>(1, slice), file.length_, std::move(keep));
+    s.keep = std::move(keep);
+    slice = std::max<qint64>(1, slice);
+    for (int k = 0; k < kReaders; ++k)
+        s.readers[std::size_t(k)].thread =
+            std::thread(&RecordReadAhead::read, std::ref(s), k, first, last, slice, file.length_);
 }
 
-void RecordReadAhead::read(Shared& s, qint64 first, qint64 last, qint64 slice, int length,
-                           const std::function<bool(const char* record)>& keep) {
-    QByteArray kept;
-    // Hands the slice over once there is room for it; false once told to stop.
-    const auto handOver = [&](qint64 to) {
+void RecordReadAhead::read(Shared& s, int k, qint64 first, qint64 last, qint64 slice, int length) {
+    Shared::Reader& me = s.readers[std::size_t(k)];
+    const std::function<bool(const char* record)>& keep = s.keep;
+    int err = 0;
+    for (qint64 from = first + k * slice; from <= last && !err; from += kReaders * slice) {
+        const qint64 to = std::min(last, from + slice - 1);
+        QByteArray kept;
+        err =
+            scanDescriptor(s.fd, length, from, to, [&](qint64, const char* records, qint64 count) {
+                for (qint64 i = 0; i < count; ++i)
+                    if (const char* r = records + i * length; keep(r)) kept.append(r, length);
+                return true;
+            });
+        if (err) break;
+        // Handed over once there is room for it.
         std::unique_lock<std::mutex> hold(s.lock);
-        s.changed.wait(hold, [&] { return s.stop || s.ready.size() < std::size_t(kAhead); });
-        if (s.stop) return false;
-        s.ready.emplace_back(std::move(kept), to);
-        kept = QByteArray();
+        s.changed.wait(hold,
+                       [&] { return s.stop || me.ready.size() < std::size_t(kAhead / kReaders); });
+        if (s.stop) return;
+        me.ready.emplace_back(std::move(kept), to);
         s.changed.notify_all();
-        return true;
-    };
-    qint64 sliceEnd = first + slice - 1;
-    qint64 at = first - 1; // the last record looked at
-    const auto sortOut = [&](qint64 n, const char* records, qint64 count) {
-        for (qint64 i = 0; i < count; ++i) {
-            const char* r = records + i * length;
-            if (keep(r)) kept.append(r, length);
-            at = n + i;
-            if (at == sliceEnd) {
-                if (!handOver(at)) return false;
-                sliceEnd += slice;
-            }
-        }
-        return true;
-    };
-    const int err = scanDescriptor(s.fd, length, first, last, sortOut);
-    // What is left of the last slice (or of a file that shrank meanwhile).
-    if (!err && at >= first && at != sliceEnd - slice) handOver(at);
+    }
     const std::lock_guard<std::mutex> hold(s.lock);
-    s.err = err;
-    s.done = true;
+    me.err = err;
+    me.done = true;
     s.changed.notify_all();
 }
 
@@ -789,34 +792,41 @@ RecordReadAhead::~RecordReadAhead() {
         shared_->stop = true;
         shared_->changed.notify_all();
     }
-    if (shared_->reader.joinable()) shared_->reader.join();
+    for (Shared::Reader& r : shared_->readers)
+        if (r.thread.joinable()) r.thread.join();
     if (shared_->fd >= 0) ::close(shared_->fd);
 }
 
 bool RecordReadAhead::next(QByteArray& kept, qint64& to) {
     Shared& s = *shared_;
+    Shared::Reader& r = s.readers[std::size_t(nextReader_)];
     std::unique_lock<std::mutex> hold(s.lock);
-    s.changed.wait(hold, [&] { return s.done || !s.ready.empty(); });
-    // A failure comes after the slices read before it.
-    if (s.ready.empty()) return false;
-    kept = std::move(s.ready.front().first);
-    to = s.ready.front().second;
-    s.ready.pop_front();
+    s.changed.wait(hold, [&] { return r.done || !r.ready.empty(); });
+    // A failure comes after the slices read before it; a reader done without
+    // one has no slice left, and the others none after it.
+    if (r.ready.empty()) return false;
+    kept = std::move(r.ready.front().first);
+    to = r.ready.front().second;
+    r.ready.pop_front();
+    nextReader_ = (nextReader_ + 1) % kReaders;
     s.changed.notify_all();
     return true;
 }
 
 bool RecordReadAhead::failed() const {
     const std::lock_guard<std::mutex> hold(shared_->lock);
-    return shared_->done && shared_->err != 0;
+    return std::any_of(shared_->readers.begin(), shared_->readers.end(),
+                       [](const Shared::Reader& r) { return r.done && r.err != 0; });
 }
 
 QString RecordReadAhead::errorString() const {
     const std::lock_guard<std::mutex> hold(shared_->lock);
-    if (shared_->err == 0) return QString();
-    return failure(
-        QCoreApplication::translate("pendrake::RecordFile", "Cannot read %1").arg(shared_->name),
-        shared_->err);
+    for (const Shared::Reader& r : shared_->readers)
+        if (r.err != 0)
+            return failure(QCoreApplication::translate("pendrake::RecordFile", "Cannot read %1")
+                               .arg(shared_->name),
+                           r.err);
+    return QString();
 }
 
 bool RecordFile::readAll(QByteArray& records) const {

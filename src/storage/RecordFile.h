@@ -162,18 +162,20 @@ private:
 };
 
 // The records first..last of a file (clipped to its count now), read and sorted
-// out on a thread of their own a few slices ahead of the slice in use, so that
-// reading a large file overlaps with what is done with its records. Each slice
-// of `slice` records comes as the records keep() takes, one after another;
-// keep() runs on that thread. The thread reads through a descriptor of its own
-// on the file as it is when this is made: the handle may be reopened (after a
-// replace) meanwhile, and the records stay those of the file counted at the
-// start. At most kAhead slices wait, so memory stays bounded by the slice.
+// out on threads of their own a few slices ahead of the slice in use, so that
+// reading a large file overlaps with what is done with its records (and, as one
+// core copies from the page cache at a fraction of what the memory gives, two
+// threads read alternate slices). Each slice of `slice` records comes, in order,
+// as the records keep() takes, one after another; keep() runs on those threads,
+// at the same time. They read through a descriptor of their own on the file as
+// it is when this is made: the handle may be reopened (after a replace)
+// meanwhile, and the records stay those of the file counted at the start. At
+// most kAhead slices wait, so memory stays bounded by the slice.
 class RecordReadAhead {
 public:
     RecordReadAhead(const RecordFile& file, qint64 first, qint64 last, qint64 slice,
                     std::function<bool(const char* record)> keep);
-    // Stops the thread and waits for it.
+    // Stops the threads and waits for them.
     ~RecordReadAhead();
     RecordReadAhead(const RecordReadAhead&) = delete;
     RecordReadAhead& operator=(const RecordReadAhead&) = delete;
@@ -185,14 +187,15 @@ public:
     // Why, in the handle's words ("Cannot read <file>: <reason>").
     QString errorString() const;
 
+    static constexpr int kReaders = 2;
     static constexpr int kAhead = 8;
 
 private:
     struct Shared;
-    // The thread's work.
-    static void read(Shared& s, qint64 first, qint64 last, qint64 slice, int length,
-                     const std::function<bool(const char* record)>& keep);
+    // The work of reader k: slices k, k + kReaders, ...
+    static void read(Shared& s, int k, qint64 first, qint64 last, qint64 slice, int length);
     std::unique_ptr<Shared> shared_;
+    int nextReader_ = 0;
 };
 
 // The table of open files: how many handles the program holds on each file.

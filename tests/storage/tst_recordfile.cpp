@@ -1114,8 +1114,8 @@ void RecordFileTest::readAheadReadsTheFileItBeganWith() {
     QVERIFY(!ahead.failed());
 }
 
-// While no slice is taken, the thread reads no further than its few slices
-// ahead; made and dropped so, it ends at once.
+// While no slice is taken, the threads read no further than their few slices
+// ahead; made and dropped so, the read-ahead ends at once.
 void RecordFileTest::readAheadStaysAFewSlicesAhead() {
     putFile("Phone.dat", QByteArray(1000 * kLen, 'r'));
     RecordFile f;
@@ -1127,7 +1127,7 @@ void RecordFileTest::readAheadStaysAFewSlicesAhead() {
             return true;
         });
         QTest::qWait(100);
-        QVERIFY(looked <= (RecordReadAhead::kAhead + 1) * 10);
+        QVERIFY(looked <= (RecordReadAhead::kAhead + RecordReadAhead::kReaders) * 10);
         QByteArray kept;
         qint64 to = 0;
         QVERIFY(ahead.next(kept, to));
