@@ -7,12 +7,12 @@
 #include "AlarmWatch.h"
 #include "CloseSignals.h"
 #include "DesktopNotifier.h"
+#include "Devices.h"
 #include "DisplayCheck.h"
 #include "IntlPrefix.h"
 #include "LauncherControls.h"
 #include "PhoneLink.h"
 #include "Platform.h"
-#include "QtSerialPort.h"
 #include "QtServices.h"
 #include "SingleInstance.h"
 #include "StartupNotice.h"
@@ -371,10 +371,11 @@ int runPendrake(int argc, char** argv) {
 
     SystemClock clock;
     QtSettingsStore settings;
-    QtPrinter printer(dialogs);
+    DeviceModule devices;
+    LazyPrinter printer(devices, dialogs);
     QtClipboard clipboard;
     QtBeeper beeper;
-    QtSerialPort serial(settings);
+    LazySerialPort serial(devices, settings);
     ActivationTracker activation;
     DesktopNotifier notifier;
     WindowRegistry registry;
