@@ -339,7 +339,12 @@ int runPendrake(int argc, char** argv) {
         return 1;
     }
 
-    std::optional<FatalQtStartGuard> qtStartGuard(std::in_place);
+    // Outlives the windows, so the lock is let go only after every file is closed. The
+    // lock is tried while Qt starts (a phone link is checked before it is taken).
+    SingleInstance instance(QDir::currentPath());
+    if (!o.phoneLink) instance.tryLockAhead();
+    std::optional<FatalQtStartGuard> qtStartGuard(std::in_place,
+                                                  [&instance] { instance.dropLockAhead(); });
     QApplication app(argc, argv);
     qtStartGuard.reset();
     QApplication::setStyle(new StartupStyle(QApplication::style()->name()));
@@ -350,8 +355,6 @@ int runPendrake(int argc, char** argv) {
     installTranslations();
 
     QtDialogs dialogs;
-    // Outlives the windows, so the lock is let go only after every file is closed.
-    SingleInstance instance(QDir::currentPath());
     QString number;
     const auto sayError = [](const QString& line) {
         say(stderr, QStringLiteral("pendrake: ") + line);

@@ -299,6 +299,27 @@ private slots:
         QVERIFY(!QFile::exists(probe.socketPath()));
     }
 
+    // The lock tried ahead (while Qt starts) is the one start() holds; tried ahead by a
+    // start that then ends, it goes with that start, and another program's stays.
+    void lockTriedAheadIsTheStartsOwn() {
+        const QString here = QDir::currentPath();
+        {
+            SingleInstance first(here);
+            first.tryLockAhead();
+            QCOMPARE(first.start({}), SingleInstance::Role::First);
+            QVERIFY(first.listening());
+            SingleInstance later(here);
+            later.tryLockAhead();
+            later.dropLockAhead();
+            QVERIFY(QFile::exists(first.lockPath()));
+        }
+        SingleInstance ended(here);
+        QVERIFY(!QFile::exists(ended.lockPath()));
+        ended.tryLockAhead();
+        ended.dropLockAhead();
+        QVERIFY(!QFile::exists(ended.lockPath()));
+    }
+
     // This test process is the running program; the second is the real one.
     void runningProgramTakesTheLinkAndComesToTheFront() {
         writeFile("Phone.dat", [] {
