@@ -55,9 +55,14 @@ void ModuleWindow::fitScreen() {
     auto* scroller = new QScrollArea;
     scroller->setObjectName(QStringLiteral("innerScroll"));
     scroller->setFrameShape(QFrame::NoFrame);
+    // The controls take the focus, not the area around them; Tab scrolls them into view.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    // Moving the area clears the focus a window built before it gave (its first control).
+    QWidget* focus = area_->focusWidget();
     takeCentralWidget();
     scroller->setWidget(area_);
     setCentralWidget(scroller);
+    if (focus) focus->setFocus();
     setMaximumSize(free.size());
     resize(std::min(area_->width() + frame, room.width()), room.height());
 }

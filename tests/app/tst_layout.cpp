@@ -134,6 +134,20 @@ void addWindowRows() {
         QTest::newRow(qPrintable(name)) << name;
 }
 
+// Every window at the desktop's font, at one and a half times it and at a 12-point font,
+// as factors of the desktop's font.
+void addScaledWindowRows() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<double>("factor");
+    const double twelvePoint = 12.0 / QApplication::font().pointSizeF();
+    for (const QString& name : registeredWindows()) {
+        for (double factor : {1.0, 1.5})
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2x").arg(name).arg(factor)))
+                << name << factor;
+        QTest::newRow(qPrintable(name + QStringLiteral(" at 12 pt"))) << name << twelvePoint;
+    }
+}
+
 // The controls of a window: what stands on its inner area, and what stands in a frame there.
 QList<QWidget*> controlsIn(QWidget* parent) {
     QList<QWidget*> out;
@@ -316,14 +330,7 @@ private slots:
 
     // Every caption shows whole in its control, in the window's one font, at the desktop's
     // font and at one and a half times it.
-    void captionsFitTheirControls_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<double>("factor");
-        for (const QString& name : registeredWindows())
-            for (double factor : {1.0, 1.5})
-                QTest::newRow(qPrintable(QStringLiteral("%1 at %2x").arg(name).arg(factor)))
-                    << name << factor;
-    }
+    void captionsFitTheirControls_data() { addScaledWindowRows(); }
     void captionsFitTheirControls() {
         QFETCH(QString, window);
         QFETCH(double, factor);
@@ -419,9 +426,11 @@ private slots:
         QVERIFY(byWord.size() >= 15);
     }
 
-    void controlsDoNotOverlap_data() { addWindowRows(); }
+    void controlsDoNotOverlap_data() { addScaledWindowRows(); }
     void controlsDoNotOverlap() {
         QFETCH(QString, window);
+        QFETCH(double, factor);
+        ScaledFont scaled(factor);
         withWindow(window, [window](QMainWindow& w) {
             // The given positions let neighbours share 15 twips of edge (a pixel at the
             // design scale), which the rounding of both edges may make a pixel more.
