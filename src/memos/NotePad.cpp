@@ -142,9 +142,6 @@ void NotePad::buildControls() {
     connect(makeButton_, &QPushButton::clicked, this, &NotePad::makeMemo);
     connect(viewButton_, &QPushButton::clicked, this, &NotePad::startViewing);
     connect(recipientBox_, &QComboBox::editTextChanged, this, &NotePad::selectUser);
-    // A name picked from the list is shown from its start, not from its trailing blanks.
-    connect(recipientBox_, &QComboBox::activated, this,
-            [this] { recipientBox_->lineEdit()->setCursorPosition(0); });
     connect(memoBar_, &QScrollBar::valueChanged, this, &NotePad::scrollMemos);
     connect(updatePicture_, &QToolButton::clicked, this, &NotePad::updateMemo);
     connect(deletePicture_, &QToolButton::clicked, this, &NotePad::deleteMemo);

@@ -38,11 +38,16 @@ QRect ValueLabel::textRoom() const {
 }
 
 void ValueLabel::fitText(bool repaint) {
+    // A field's trailing blanks take no room that shows.
+    qsizetype end = text().size();
+    while (end > 0 && text().at(end - 1) == QLatin1Char(' '))
+        --end;
+    const QString visible = text().left(end);
     // Lines that wrap, and pictures, are QLabel's own.
-    const bool fits = text().isEmpty() || wordWrap() || !pixmap().isNull() ||
-                      fontMetrics().horizontalAdvance(text()) <= textRoom().width();
+    const bool fits = visible.isEmpty() || wordWrap() || !pixmap().isNull() ||
+                      fontMetrics().horizontalAdvance(visible) <= textRoom().width();
     const QString shown =
-        fits ? QString() : fontMetrics().elidedText(text(), Qt::ElideRight, textRoom().width());
+        fits ? QString() : fontMetrics().elidedText(visible, Qt::ElideRight, textRoom().width());
     if (!shortened_ && !fits) ownToolTip_ = toolTip();
     if (!fits && toolTip() != text()) setToolTip(text());
     if (shortened_ && fits) setToolTip(ownToolTip_);

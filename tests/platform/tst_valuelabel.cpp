@@ -75,6 +75,11 @@ private slots:
         l->setText(QStringLiteral("Adding a New Record!"));
         QCOMPARE(l->shownText(), QStringLiteral("Adding a New Record!"));
         QVERIFY(l->toolTip().isEmpty());
+        // A stored field's trailing blanks take no room.
+        const QString padded = QStringLiteral("12/28/25 11:45:59 PM").leftJustified(200);
+        l->setText(padded);
+        QCOMPARE(l->shownText(), padded);
+        QVERIFY(l->toolTip().isEmpty());
         auto plain = std::make_unique<QLabel>(l->text());
         plain->resize(l->size());
         QCOMPARE(shown(*l), shown(*plain));
