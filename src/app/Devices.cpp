@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <dlfcn.h>
 
