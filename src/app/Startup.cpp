@@ -350,16 +350,17 @@ int runPendrake(int argc, char** argv) {
     installTranslations();
 
     QtDialogs dialogs;
+    // Caught from before the lock is taken until after it is let go, so the lock
+    // always goes with the program; until there are windows, a signal just ends the
+    // event loop.
+    std::function<void()> closeOnSignal = [] { closeAsTheLauncher(nullptr); };
+    CloseSignals closeSignals([&closeOnSignal] { closeOnSignal(); });
     // Outlives the windows, so the lock is let go only after every file is closed.
     SingleInstance instance(QDir::currentPath());
     QString number;
     const auto sayError = [](const QString& line) {
         say(stderr, QStringLiteral("pendrake: ") + line);
     };
-    // Caught from before the lock is taken, so the lock always goes with the program;
-    // until there are windows, a signal just ends the event loop.
-    std::function<void()> closeOnSignal = [] { closeAsTheLauncher(nullptr); };
-    CloseSignals closeSignals([&closeOnSignal] { closeOnSignal(); });
     instance.setActivationToken(desktop.activationToken);
     if (const auto end = settleStart(o, args.mid(1), instance, dialogs, sayError, &number)) {
         // No window of this start's own ends the busy cursor.
