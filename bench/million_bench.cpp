@@ -32,6 +32,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
@@ -437,24 +439,66 @@ BENCHMARK(BM_RecordsPrint)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Export vCards of "All" (its 100,000 shared records), the whole command with its
 // fsync and message, from the million-record file and from a file of just those.
+// Each window exports once untimed first, so that both begin warm: its data file
+// read into the page cache (the million-record one may have been pushed out by
+// the benchmarks before) and the card file made once.
+struct Exporter {
+    explicit Exporter(bench::WindowBench& bench) : b(bench), w(openShown<PendRecs>(b.platform)) {
+        b.dialogs.file = QDir::current().filePath(QStringLiteral("All.vcf"));
+        run();
+    }
+    // The command's wall and CPU time, in milliseconds; the card file is removed untimed.
+    std::pair<double, double> run() {
+        QElapsedTimer wall;
+        const std::clock_t cpu = std::clock();
+        wall.start();
+        trigger();
+        const double ms = double(wall.nsecsElapsed()) / 1e6;
+        const double cpuMs = double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC;
+        removeCards();
+        return {ms, cpuMs};
+    }
+    void trigger() { w->findChild<QAction*>(QStringLiteral("expvcards"))->trigger(); }
+    void removeCards() {
+        vcfMb = double(QFile(b.dialogs.file).size()) / (1 << 20);
+        QFile::remove(b.dialogs.file);
+    }
+    bench::WindowBench& b;
+    std::unique_ptr<PendRecs> w;
+    double vcfMb = 0;
+};
+
 void exportCommand(benchmark::State& state, bench::WindowBench& b) {
-    auto w = openShown<PendRecs>(b.platform);
-    auto* exportCards = w->findChild<QAction*>(QStringLiteral("expvcards"));
-    b.dialogs.file = QDir::current().filePath(QStringLiteral("All.vcf"));
+    Exporter e(b);
     double peakMb = 0;
     for (auto _ : state) {
         state.PauseTiming();
         PeakMemory peak;
         state.ResumeTiming();
-        exportCards->trigger();
+        e.trigger();
         state.PauseTiming();
         peakMb = std::max(peakMb, peak.growthMb());
-        state.counters["vcf_MB"] = double(QFile(b.dialogs.file).size()) / (1 << 20);
-        QFile::remove(b.dialogs.file);
+        e.removeCards();
         state.ResumeTiming();
     }
+    state.counters["vcf_MB"] = e.vcfMb;
     state.counters["peak_growth_MB"] = peakMb;
 }
+
+// A "Phone.dat" here of just the shared records of the million.
+void writeSharedOnly() {
+    QByteArray shared;
+    RecordFile phone;
+    phone.open(QDir(worldDir()).filePath(QStringLiteral("Phone.dat")), AddressRecord::kLength);
+    phone.scan([&](qint64, const char* r) {
+        if (ownedBy(r, QStringLiteral("All")) &&
+            shared.size() < qsizetype(kRecords / 10) * AddressRecord::kLength)
+            shared.append(r, AddressRecord::kLength);
+        return true;
+    });
+    bench::writeFile(QStringLiteral("Phone.dat"), shared);
+}
+
 void BM_Export100kOf1M(benchmark::State& state) {
     world();
     exportCommand(state, world());
@@ -463,22 +507,40 @@ void BM_Export100kOf100k(benchmark::State& state) {
     worldDir();
     bench::WindowBench b;
     copyFromWorld(QStringLiteral("Book.dat"));
-    QByteArray shared;
-    {
-        RecordFile phone;
-        phone.open(QDir(worldDir()).filePath(QStringLiteral("Phone.dat")), AddressRecord::kLength);
-        phone.scan([&](qint64, const char* r) {
-            if (ownedBy(r, QStringLiteral("All")) &&
-                shared.size() < qsizetype(kRecords / 10) * AddressRecord::kLength)
-                shared.append(r, AddressRecord::kLength);
-            return true;
-        });
-    }
-    bench::writeFile(QStringLiteral("Phone.dat"), shared);
+    writeSharedOnly();
     exportCommand(state, b);
 }
 BENCHMARK(BM_Export100kOf1M)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Export100kOf100k)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The two exports in turn, so that a busy machine weighs on both alike: the
+// medians of each and their ratio (wall time, and CPU time beside it).
+void BM_Export1MOver100k(benchmark::State& state) {
+    worldDir();
+    Exporter million(world());
+    bench::WindowBench b;
+    copyFromWorld(QStringLiteral("Book.dat"));
+    writeSharedOnly();
+    Exporter hundredK(b);
+    std::vector<double> m, h, mCpu, hCpu;
+    for (auto _ : state) {
+        const auto [mMs, mCpuMs] = million.run();
+        const auto [hMs, hCpuMs] = hundredK.run();
+        m.push_back(mMs);
+        h.push_back(hMs);
+        mCpu.push_back(mCpuMs);
+        hCpu.push_back(hCpuMs);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + qsizetype(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["of1M_ms"] = median(m);
+    state.counters["of100k_ms"] = median(h);
+    state.counters["ratio"] = median(m) / median(h);
+    state.counters["cpu_ratio"] = median(mCpu) / median(hCpu);
+}
+BENCHMARK(BM_Export1MOver100k)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Import vCards: 10,000 cards for "All", the whole command with its replace and
 // message, into the million-record file and into an empty one; the file is cut

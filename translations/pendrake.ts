@@ -2096,6 +2096,10 @@ Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;
         <source>The Address/Phone Records were changed while the vCards were being added; nothing was added. Import the vCards again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reading vCards…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pendrake::PhoneLink</name>

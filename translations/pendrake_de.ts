@@ -2178,6 +2178,10 @@ Anrufliste:  Zeigt die Anrufe, die der &apos;Telefonwähler&apos; gewählt hat.<
         <source>The Address/Phone Records were changed while the vCards were being added; nothing was added. Import the vCards again.</source>
         <translation>Die Adressdatensätze wurden geändert, während die vCards hinzugefügt wurden; es wurde nichts hinzugefügt. Importieren Sie die vCards erneut.</translation>
     </message>
+    <message>
+        <source>Reading vCards…</source>
+        <translation>vCards werden gelesen…</translation>
+    </message>
 </context>
 <context>
     <name>pendrake::PhoneLink</name>

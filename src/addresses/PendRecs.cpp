@@ -155,7 +155,7 @@ void PendRecs::buildControls() {
     place(rateCaption_, 960, 4080, 855, 375);
     rateLabel_ = clickable(rateCaption_, "Label9", AddressRecord::kDefaultRate, tr("Call rate"),
                            960, 4440, 855);
-    positionLabel_ = named(new QLabel(tr("Record Number")), "Label8");
+    positionLabel_ = named(new ValueLabel(tr("Record Number")), "Label8");
     place(positionLabel_, 1920, 4080, 3135, 375);
     recordBar_ = named(new QScrollBar(Qt::Horizontal), "HScroll1");
     recordBar_->setRange(0, 0);
@@ -167,11 +167,6 @@ void PendRecs::buildControls() {
     recordBar_->setFocusPolicy(Qt::TabFocus);
     arrowKeysFollowDirection(recordBar_);
     place(recordBar_, 1920, 4440, 3135, 375);
-
-    // Texts from the files and the user box are shown as they are, never as markup.
-    for (QLabel* l :
-         {static_cast<QLabel*>(phoneLabel_), static_cast<QLabel*>(rateLabel_), positionLabel_})
-        l->setTextFormat(Qt::PlainText);
 
     // Tab order as the controls are listed, then the pictures, so that every
     // command (Update has no menu item) can be reached without the mouse.

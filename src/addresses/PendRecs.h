@@ -100,6 +100,7 @@ private:
     void setBar(int minimum, int value, int maximum);
     void emptyBoxes();
     bool vcardUser(QString& chosen);
+    QString addVCards(const QString& path, const QString& owner);
     AddressRecord recordFromBoxes(const QString& owner) const;
 
     // Controls, by role; each carries its given name as objectName.
@@ -119,9 +120,9 @@ private:
     QGroupBox* ratePeriodFrame_;
     QRadioButton *minuteOption_, *hourOption_;
     QLabel* rateCaption_;
-    ClickLabel* rateLabel_; // Label9
-    QLabel* positionLabel_; // Label8, the record number or the mode
-    QScrollBar* recordBar_; // HScroll1
+    ClickLabel* rateLabel_;     // Label9
+    ValueLabel* positionLabel_; // Label8, the record number or the mode
+    QScrollBar* recordBar_;     // HScroll1
     QAction *printUserAction_, *envelopeAction_, *importVCardsAction_, *exportVCardsAction_,
         *exitAction_, *copyAction_, *findAction_, *addAction_, *deleteAction_, *undoAction_,
         *sortAction_, *aboutAction_, *basicHelpAction_;

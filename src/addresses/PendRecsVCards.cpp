@@ -59,8 +59,8 @@ bool PendRecs::vcardUser(QString& chosen) {
 
 void PendRecs::importVCards() {
     Dialogs& d = platform().dialogs;
-    // The event loop runs while the copy is written: an import started meanwhile,
-    // here or in another records window, must wait for this one.
+    // The event loop runs while the cards are read and the copy written: an import
+    // started meanwhile, here or in another records window, must wait for this one.
     static bool importing = false;
     if (importing) {
         d.message(tr("Other vCards are being imported. Import again when that is done."),
@@ -75,31 +75,38 @@ void PendRecs::importVCards() {
     if (!vcardUser(owner)) return;
     const QString path = d.openFileName(kImportTitle, kFilter);
     if (path.isEmpty()) return;
+    const QString message = addVCards(path, owner);
+    if (!message.isEmpty()) d.message(message, kImportTitle);
+}
+
+// The cards of the file as records of the owner, all or none, with one progress
+// dialog (and Cancel) across the reading and the copy; the closing message, or
+// nothing when cancelled.
+QString PendRecs::addVCards(const QString& path, const QString& owner) {
     const QString shown = QFileInfo(path).fileName();
+    // Whatever changes the file from here on, the import adds nothing.
+    FileStamp from = phoneFile_.stamp();
+    Progress progress(this);
+    // The cards are read on a thread of their own: the window repaints, and
+    // Cancel is offered, however long the file.
     vcard::ReadResult cards;
     vcard::Records records;
     QString error;
-    if (!vcard::readFile(path, owner, phone::readIntlPrefix(platform().settings), cards, records,
-                         &error)) {
-        d.message(error, kImportTitle);
-        return;
-    }
-    if (cards.cards == 0) {
-        d.message(tr("'%1' holds no vCards; nothing was added.").arg(shown), kImportTitle);
-        return;
-    }
-    if (records.added == 0) {
-        d.message(vcard::importMessage(cards, records, owner), kImportTitle);
-        return;
-    }
-    // All the cards or none: the file is replaced whole, never left half-written.
-    // The copy is written with progress and Cancel; putting it in place runs no
-    // event loop and is refused when the file changed since it was copied.
+    bool read = false;
+    const QString intlPrefix = phone::readIntlPrefix(platform().settings);
+    if (!progress.runAside(tr("Reading vCards\u2026"), [&](const Progress::Report& report) {
+            read = vcard::readFile(path, owner, intlPrefix, cards, records, &error, report);
+        }))
+        return QString();
+    if (!read) return error;
+    if (cards.cards == 0) return tr("'%1' holds no vCards; nothing was added.").arg(shown);
+    if (records.added == 0) return vcard::importMessage(cards, records, owner);
+    // The file is replaced whole, never left half-written. The copy is written
+    // with progress and Cancel; putting it in place runs no event loop and is
+    // refused when the file changed since the import began.
     RecordFile::Staged staged = RecordFile::Staged::Failed;
     {
         PendingReplace replace;
-        FileStamp from;
-        Progress progress(this);
         const QString label = tr("Importing vCards\u2026");
         staged =
             phoneFile_.prepareAppend(replace, from, records.bytes, AddressRecord::kTempName,
@@ -107,23 +114,22 @@ void PendRecs::importVCards() {
         if (staged == RecordFile::Staged::Done) staged = phoneFile_.commitAppend(replace, from);
     }
     recordCount_ = phoneFile_.count();
-    if (staged == RecordFile::Staged::Cancelled) return;
-    if (staged == RecordFile::Staged::Changed) {
-        d.message(tr("The Address/Phone Records were changed while the vCards were being "
-                     "added; nothing was added. Import the vCards again."),
-                  kImportTitle);
+    switch (staged) {
+    case RecordFile::Staged::Cancelled:
+        return QString();
+    case RecordFile::Staged::Changed:
         if (viewing()) loadUserList();
-        return;
-    }
-    if (staged != RecordFile::Staged::Done) {
-        d.message(tr("The vCards could not be added; the Address/Phone Records were "
-                     "not changed.\r\n") +
-                      phoneFile_.errorString(),
-                  kImportTitle);
-        return;
+        return tr("The Address/Phone Records were changed while the vCards were being "
+                  "added; nothing was added. Import the vCards again.");
+    case RecordFile::Staged::Failed:
+        return tr("The vCards could not be added; the Address/Phone Records were "
+                  "not changed.\r\n") +
+               phoneFile_.errorString();
+    case RecordFile::Staged::Done:
+        break;
     }
     if (viewing()) loadUserList();
-    d.message(vcard::importMessage(cards, records, owner), kImportTitle);
+    return vcard::importMessage(cards, records, owner);
 }
 
 void PendRecs::exportVCards() {
@@ -173,9 +179,13 @@ void PendRecs::exportVCards() {
     for (qint64 from = first; from <= last; from += kExportSlice) {
         const qint64 to = std::min(last, from + kExportSlice - 1);
         bool ok = true;
-        if (!phoneFile_.scan(
-                [&](qint64, const char* r) {
-                    if (owned(r)) {
+        // A block at a time: most records of a large file are another user's, and
+        // are passed over without a call each.
+        if (!phoneFile_.scanBlocks(
+                [&](qint64, const char* records, qint64 count) {
+                    const char* const end = records + count * AddressRecord::kLength;
+                    for (const char* r = records; ok && r < end; r += AddressRecord::kLength) {
+                        if (!owned(r)) continue;
                         ok = cards.add(r);
                         ++written;
                     }

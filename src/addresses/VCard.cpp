@@ -596,8 +596,14 @@ bool opensAgentCard(string_view line) {
 
 using Sink = std::function<void(Contact&&)>;
 
-ReadResult readUtf8(const char* data, qsizetype size, const Sink& sink) {
+// How many bytes are read between two reports.
+constexpr qsizetype kReportEvery = qsizetype(1) << 20;
+
+ReadResult readUtf8(const char* data, qsizetype size, const Sink& sink, const Report& report) {
     ReadResult r;
+    const char* const start = data;
+    const auto total = double(size);
+    qsizetype nextReport = kReportEvery;
     if (size >= 3 && std::string_view(data, 3) == "\xEF\xBB\xBF") {
         data += 3;
         size -= 3;
@@ -611,6 +617,13 @@ ReadResult readUtf8(const char* data, qsizetype size, const Sink& sink) {
     int nested = 0;
     string_view line;
     while (lines.next(line)) {
+        if (const qsizetype at = lines.at() - start; report && at >= nextReport) {
+            nextReport = at + kReportEvery;
+            if (!report(double(at) / total)) {
+                r.stopped = true;
+                return r;
+            }
+        }
         const string_view t = trimEnd(line);
         if (equalsNoCase(t, "BEGIN:VCARD")) {
             if (inCard && (nested > 0 || (last.data() && opensAgentCard(last)))) {
@@ -789,7 +802,7 @@ void appendCard(CardWriter& w, const char* rec) {
 
 namespace {
 
-ReadResult readEach(const char* data, qsizetype size, const Sink& sink) {
+ReadResult readEach(const char* data, qsizetype size, const Sink& sink, const Report& report = {}) {
     // A UTF-16 file (some Windows exporters write one) is read as its UTF-8 form.
     if (size >= 2) {
         const auto b0 = static_cast<unsigned char>(data[0]);
@@ -798,10 +811,15 @@ ReadResult readEach(const char* data, qsizetype size, const Sink& sink) {
             QStringDecoder utf16(b0 == 0xFF ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
             const QByteArray utf8 =
                 QString(utf16.decode(QByteArrayView(data + 2, size - 2))).toUtf8();
-            return readUtf8(utf8.constData(), utf8.size(), sink);
+            if (report && !report(0)) {
+                ReadResult r;
+                r.stopped = true;
+                return r;
+            }
+            return readUtf8(utf8.constData(), utf8.size(), sink, report);
         }
     }
-    return readUtf8(data, size, sink);
+    return readUtf8(data, size, sink, report);
 }
 
 // Makes records of contacts one at a time, so that a large file's contacts are
@@ -865,9 +883,10 @@ ReadResult read(const char* data, qsizetype size) {
 }
 
 ReadResult readRecords(const char* data, qsizetype size, const QString& owner, Records& records,
-                       const QString& intlPrefix) {
+                       const QString& intlPrefix, const Report& report) {
     RecordMaker maker(owner, intlPrefix);
-    const ReadResult r = readEach(data, size, [&maker](Contact&& c) { maker.add(c); });
+    const ReadResult r = readEach(
+        data, size, [&maker](Contact&& c) { maker.add(c); }, report);
     records = std::move(maker.records);
     return r;
 }
@@ -907,8 +926,20 @@ QByteArray write(const QByteArray& allRecords, const std::vector<qint64>& number
     return out;
 }
 
+namespace {
+// A reading stopped by its report gives nothing, not the cards up to there.
+bool stoppedOrRead(ReadResult& result, Records& records, QString* error) {
+    if (!result.stopped) return true;
+    result = ReadResult();
+    result.stopped = true;
+    records = Records();
+    error->clear();
+    return false;
+}
+} // namespace
+
 bool readFile(const QString& path, const QString& owner, const QString& intlPrefix,
-              ReadResult& result, Records& records, QString* error) {
+              ReadResult& result, Records& records, QString* error, const Report& report) {
     result = ReadResult();
     records = Records();
     const QFileInfo info(path);
@@ -933,18 +964,18 @@ bool readFile(const QString& path, const QString& owner, const QString& intlPref
     if (size == 0) return true;
     // Mapped rather than copied: a large file of photos costs no second copy.
     if (const uchar* mapped = file.map(0, size)) {
-        result =
-            readRecords(reinterpret_cast<const char*>(mapped), size, owner, records, intlPrefix);
+        result = readRecords(reinterpret_cast<const char*>(mapped), size, owner, records,
+                             intlPrefix, report);
         file.unmap(const_cast<uchar*>(mapped));
-        return true;
+        return stoppedOrRead(result, records, error);
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         *error = QStringLiteral("'%1' could not be read: %2").arg(shown, file.errorString());
         return false;
     }
-    result = readRecords(bytes.constData(), bytes.size(), owner, records, intlPrefix);
-    return true;
+    result = readRecords(bytes.constData(), bytes.size(), owner, records, intlPrefix, report);
+    return stoppedOrRead(result, records, error);
 }
 
 bool writeFile(const QString& path, const QByteArray& cards, QString* error) {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,9 +30,15 @@ struct Contact {
 
 struct ReadResult {
     std::vector<Contact> contacts;
-    int cards = 0;      // cards begun
-    int incomplete = 0; // of those, cards that stop before END:VCARD: left out
+    int cards = 0;        // cards begun
+    int incomplete = 0;   // of those, cards that stop before END:VCARD: left out
+    bool stopped = false; // the report asked to stop before the end
 };
+
+// Called now and then while cards are read (every megabyte) with the share of
+// the bytes read so far; returning false stops the reading there. It runs on the
+// thread that reads.
+using Report = std::function<bool(double share)>;
 
 // Every complete card of the text, in order. Never fails: what cannot be read
 // is left out, and a text without cards gives none.
@@ -64,12 +71,14 @@ QByteArray write(const QByteArray& allRecords, const std::vector<qint64>& number
 // Reads the cards straight into records for the owner (as toRecords makes
 // them) without holding every contact at once; the result has no contacts.
 ReadResult readRecords(const char* data, qsizetype size, const QString& owner, Records& records,
-                       const QString& intlPrefix = QString());
+                       const QString& intlPrefix = QString(), const Report& report = {});
 
 // readRecords on a whole vCard file. False, with the reason in the person's
-// words, when the file cannot be read or is far too large for an address book.
+// words, when the file cannot be read or is far too large for an address book;
+// false with no reason, and nothing read, when the report stopped it. Touches
+// nothing but the file, so it may run on a thread of its own.
 bool readFile(const QString& path, const QString& owner, const QString& intlPrefix,
-              ReadResult& result, Records& records, QString* error);
+              ReadResult& result, Records& records, QString* error, const Report& report = {});
 // Writes the cards to the file in one step: it holds either all of them or, on
 // failure, what it held before.
 bool writeFile(const QString& path, const QByteArray& cards, QString* error);

@@ -9,6 +9,7 @@
 #include "TextForms.h"
 #include "TrText.h"
 #include "Twips.h"
+#include "ValueLabel.h"
 
 #include <QGroupBox>
 #include <QKeySequence>
@@ -58,7 +59,7 @@ Alarm::Alarm(Platform& platform, QWidget* parent)
     picturesCaption_ = named(new QLabel(tr("       OK   No Alarm   Help       Exit")), "Label4");
     place(picturesCaption_, 0, 360, 2415, 255);
 
-    nowLabel_ = named(new QLabel(tr("Now:")), "Label2");
+    nowLabel_ = named(new ValueLabel(tr("Now:")), "Label2");
     place(nowLabel_, 0, 600, 2415, 375);
     timeCaption_ = named(new QLabel(tr("Alarm Time")), "Label1");
     place(timeCaption_, 0, 960, 2415, 255);

@@ -16,6 +16,8 @@ class QToolButton;
 
 namespace pendrake {
 
+class ValueLabel;
+
 extern const TrText kAlarmHelpTitle;
 extern const TrText kAlarmHelpText;
 
@@ -52,7 +54,7 @@ private:
     QToolButton* helpPicture_;           // Image4
     QToolButton* exitPicture_;           // Image3
     QLabel* picturesCaption_;            // Label4
-    QLabel* nowLabel_;                   // Label2
+    ValueLabel* nowLabel_;               // Label2
     QLabel* timeCaption_;                // Label1
     QLineEdit* timeBox_;                 // Text1
     QGroupBox* dateFrame_;               // Frame1

@@ -143,11 +143,12 @@ void Backdrop::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     ink.setAlpha(28);
     p.setBrush(ink);
-    // In bands of a few rows: Qt hands a fill of many rows to a pool of new
-    // threads, which costs more at start-up than the drawing. Same pixels.
+    // In bands of a few rows, over the quill's rows only: Qt hands a fill of many rows
+    // to a pool of new threads, which costs more at start-up than the drawing. Same pixels.
     constexpr int band = 16;
-    for (int y = 0; y < height(); y += band) {
-        p.setClipRect(0, y, width(), band);
+    const QRect rows = quill.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
+    for (int y = rows.top(); y <= rows.bottom(); y += band) {
+        p.setClipRect(rows.left(), y, rows.width(), band);
         p.drawPath(quill);
     }
     p.setClipping(false);

@@ -5,16 +5,24 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace pendrake {
@@ -50,13 +58,97 @@ QString lockErrorText(QLockFile::LockError e) {
 }
 
 // Only this user's own processes may hand anything over.
-bool peerIsThisUser(const QLocalSocket* socket) {
+bool peerIsThisUser(int fd) {
     ucred cred{};
     socklen_t len = sizeof cred;
-    if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
-        return false;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
     return cred.uid == ::getuid();
 }
+
+// The address of a socket file; false when the path is too long for one.
+bool socketAddress(const QByteArray& name, sockaddr_un* address) {
+    *address = sockaddr_un{};
+    address->sun_family = AF_UNIX;
+    if (name.isEmpty() || name.size() >= qsizetype(sizeof address->sun_path)) return false;
+    std::memcpy(address->sun_path, name.constData(), size_t(name.size()));
+    return true;
+}
+
+// Closes the descriptor when it goes out of scope.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Waits for the descriptor to be ready for events (POLLIN or POLLOUT) until the deadline;
+// the events that came, 0 when the time ran out.
+short waitFor(int fd, short events, const QDeadlineTimer& deadline) {
+    for (;;) {
+        pollfd p{fd, events, 0};
+        const int n = ::poll(&p, 1, int(deadline.remainingTime()));
+        if (n > 0) return p.revents;
+        if (n == 0 || errno != EINTR) return 0;
+    }
+}
+
+// The connection a later start made, answered once its command line is read.
+class Peer : public QObject {
+public:
+    Peer(int fd, QObject* parent) : QObject(parent), fd_(fd), notifier_(fd, QSocketNotifier::Read) {
+        connect(&notifier_, &QSocketNotifier::activated, this, [this] { readMore(); });
+        // A peer that connects and says nothing is let go.
+        QTimer::singleShot(kPeerPatienceMs, this, [this] { end(); });
+    }
+    ~Peer() override {
+        notifier_.setEnabled(false);
+        ::close(fd_);
+    }
+    // Called with each whole line; the peer is answered and let go when it returns true.
+    std::function<bool(const QByteArray&)> onLine;
+
+    void readMore() {
+        char chunk[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+            if (n > 0) {
+                buffer_.append(chunk, n);
+                if (buffer_.size() > kMaxMessage) break;
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+            // The end of the stream, or an error: the peer is gone.
+            if (!takeLine()) end();
+            return;
+        }
+        takeLine();
+    }
+
+private:
+    // True when the peer has been dealt with.
+    bool takeLine() {
+        const qsizetype end = buffer_.indexOf('\n');
+        if (end < 0) {
+            if (buffer_.size() > kMaxMessage) this->end();
+            return buffer_.size() > kMaxMessage;
+        }
+        if (onLine && onLine(buffer_.left(end + 1)))
+            // A fresh socket always has room for the three bytes.
+            (void)::send(fd_, kAccepted.constData(), size_t(kAccepted.size()), MSG_NOSIGNAL);
+        this->end();
+        return true;
+    }
+    void end() {
+        notifier_.setEnabled(false);
+        deleteLater();
+    }
+
+    int fd_;
+    QSocketNotifier notifier_;
+    QByteArray buffer_;
+};
 
 } // namespace
 
@@ -65,16 +157,15 @@ SingleInstance::SingleInstance(const QString& dir, QObject* parent)
       dirLock_(QDir(dir_).filePath(kLockName)) {
     // The program runs for days: only a dead owner makes a lock stale, never its age.
     dirLock_.setStaleLockTime(0);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* s = server_.nextPendingConnection())
-            serve(s);
-    });
 }
 
 SingleInstance::~SingleInstance() {
     // The socket goes before the lock, so a start in between finds neither half alive.
-    server_.close();
+    if (listenFd_ >= 0) {
+        delete incoming_;
+        ::close(listenFd_);
+        QFile::remove(socketPath_);
+    }
     if (held_) held_->unlock();
 }
 
@@ -152,22 +243,40 @@ SingleInstance::Handed SingleInstance::handOver(const QStringList& arguments, QS
         *why = tr("there is no runtime directory (XDG_RUNTIME_DIR) to meet it in");
         return Handed::Not;
     }
-    QLocalSocket s;
-    s.connectToServer(socketPath_);
-    if (!s.waitForConnected(1000)) {
-        const QString socket = QDir::toNativeSeparators(socketPath_);
-        switch (s.error()) {
-        case QLocalSocket::ServerNotFoundError:
+    const QString socket = QDir::toNativeSeparators(socketPath_);
+    sockaddr_un address;
+    if (!socketAddress(QFile::encodeName(socketPath_), &address)) {
+        *why = QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
+        return Handed::Not;
+    }
+    const Descriptor s{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
+    if (s.fd < 0) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return Handed::Not;
+    }
+    // A full queue of connections waiting to be taken is waited out for a second.
+    const QDeadlineTimer connecting(1000);
+    int error = 0;
+    while (::connect(s.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        error = errno;
+        if (error == EINTR) continue;
+        if (error != EAGAIN || connecting.hasExpired()) break;
+        QThread::msleep(10);
+    }
+    if (error != 0 && error != EINTR) {
+        switch (error) {
+        case ENOENT:
             *why = tr("its socket \"%1\" is missing").arg(socket);
             break;
-        case QLocalSocket::ConnectionRefusedError:
+        case ECONNREFUSED:
             *why = tr("its socket \"%1\" refuses the connection").arg(socket);
             break;
-        case QLocalSocket::SocketAccessError:
+        case EACCES:
+        case EPERM:
             *why = tr("its socket \"%1\" is not open to this user").arg(socket);
             break;
         default:
-            *why = s.errorString();
+            *why = QString::fromLocal8Bit(std::strerror(error));
         }
         return Handed::Not;
     }
@@ -175,21 +284,41 @@ SingleInstance::Handed SingleInstance::handOver(const QStringList& arguments, QS
     if (!activationToken_.isEmpty())
         handed.insert(QStringLiteral("activationToken"), activationToken_);
     const QByteArray message = QJsonDocument(handed).toJson(QJsonDocument::Compact) + '\n';
-    s.write(message);
     const QDeadlineTimer deadline(kPeerPatienceMs);
-    while (s.bytesToWrite() > 0)
-        if (!s.waitForBytesWritten(int(deadline.remainingTime()))) break;
-    if (s.bytesToWrite() > 0 || s.state() != QLocalSocket::ConnectedState) {
+    qsizetype sent = 0;
+    while (sent < message.size()) {
+        const ssize_t n =
+            ::send(s.fd, message.constData() + sent, size_t(message.size() - sent), MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += n;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            if (!(waitFor(s.fd, POLLOUT, deadline) & POLLOUT)) break;
+        } else {
+            break;
+        }
+    }
+    if (sent < message.size()) {
         *why = tr("it did not take the arguments");
         return Handed::Not;
     }
-    while (!s.canReadLine() && s.state() == QLocalSocket::ConnectedState)
-        if (!s.waitForReadyRead(int(deadline.remainingTime()))) break;
-    if (s.readLine(kAccepted.size() + 1) == kAccepted) return Handed::Taken;
+    QByteArray answer;
+    bool closed = false;
+    while (!answer.contains('\n') && !closed) {
+        if (!waitFor(s.fd, POLLIN, deadline)) break;
+        char chunk[64];
+        const ssize_t n = ::read(s.fd, chunk, sizeof chunk);
+        if (n > 0)
+            answer.append(chunk, n);
+        else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+            closed = true;
+    }
+    if (answer.startsWith(kAccepted)) return Handed::Taken;
     // Still connected after the whole wait: the program is busy (a long import),
     // and it reads the arguments from its socket when it is free. A program that
     // closed the connection without an answer refused them.
-    if (s.state() == QLocalSocket::ConnectedState) return Handed::Waiting;
+    if (!closed && !answer.contains('\n')) return Handed::Waiting;
     *why = tr("it did not answer");
     return Handed::Not;
 }
@@ -201,40 +330,61 @@ void SingleInstance::listenHolding(QLockFile& lock) {
 
 void SingleInstance::listen() {
     if (socketPath_.isEmpty()) return;
+    const QByteArray path = QFile::encodeName(socketPath_);
     // The lock is ours, so a socket file left there belongs to a program that died.
-    QLocalServer::removeServer(socketPath_);
-    server_.listen(socketPath_);
+    ::unlink(path.constData());
+    // Made in a private directory and moved into place, so the socket is never open to
+    // others, not even for a moment.
+    QByteArray scratch = QFile::encodeName(QFileInfo(socketPath_).path()) + "/.pendrake-XXXXXX";
+    if (!::mkdtemp(scratch.data())) return;
+    const QByteArray made = scratch + "/s";
+    sockaddr_un address;
+    const int fd = socketAddress(made, &address)
+                       ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)
+                       : -1;
+    const bool ready =
+        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::chmod(made.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, 30) == 0 &&
+        ::rename(made.constData(), path.constData()) == 0;
+    if (!ready) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(made.constData());
+    }
+    ::rmdir(scratch.constData());
+    if (!ready) return;
+    listenFd_ = fd;
+    incoming_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(incoming_, &QSocketNotifier::activated, this, &SingleInstance::acceptPeers);
 }
 
-void SingleInstance::serve(QLocalSocket* s) {
-    connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-    if (!peerIsThisUser(s)) {
-        s->abort();
+void SingleInstance::acceptPeers() {
+    for (;;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd >= 0) {
+            serve(fd);
+            continue;
+        }
+        if (errno != EINTR) return;
+    }
+}
+
+void SingleInstance::serve(int fd) {
+    if (!peerIsThisUser(fd)) {
+        ::close(fd);
         return;
     }
-    // A peer that connects and says nothing is let go.
-    QTimer::singleShot(kPeerPatienceMs, s, [s] { s->abort(); });
-    auto read = [this, s] {
-        if (!s->canReadLine()) {
-            if (s->bytesAvailable() > kMaxMessage) s->abort();
-            return;
-        }
-        const QJsonDocument doc = QJsonDocument::fromJson(s->readLine(kMaxMessage + 1));
+    auto* peer = new Peer(fd, this);
+    peer->onLine = [this](const QByteArray& line) {
+        const QJsonDocument doc = QJsonDocument::fromJson(line);
         // The command line, with what the desktop gave the start; a bare list is
         // what an earlier version sends.
         const QJsonValue list = doc.isArray() ? QJsonValue(doc.array())
                                               : doc.object().value(QStringLiteral("arguments"));
-        if (!list.isArray()) {
-            s->abort();
-            return;
-        }
+        if (!list.isArray()) return false;
         QStringList arguments;
         for (const QJsonValue& v : list.toArray())
             arguments << v.toString();
         const QString token = doc.object().value(QStringLiteral("activationToken")).toString();
-        s->write(kAccepted);
-        s->flush();
-        s->disconnectFromServer();
         // After the answer, so a box the arguments bring up does not keep the peer waiting.
         QMetaObject::invokeMethod(
             this,
@@ -243,9 +393,10 @@ void SingleInstance::serve(QLocalSocket* s) {
                 emit argumentsReceived(arguments);
             },
             Qt::QueuedConnection);
+        return true;
     };
-    connect(s, &QLocalSocket::readyRead, this, read);
-    if (s->bytesAvailable() > 0) read();
+    // What came with the connection is read at once.
+    peer->readMore();
 }
 
 } // namespace pendrake

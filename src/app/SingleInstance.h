@@ -3,12 +3,13 @@
 
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QStringList>
 
 #include <memory>
+
+class QSocketNotifier;
 
 namespace pendrake {
 
@@ -52,7 +53,7 @@ public:
     QString runtimeLockPath() const;
     // Empty when the directory cannot be read.
     QString socketPath() const { return socketPath_; }
-    bool listening() const { return server_.isListening(); }
+    bool listening() const { return listenFd_ >= 0; }
 
 signals:
     // A later start handed these over (its command line without the program name).
@@ -64,7 +65,8 @@ private:
     enum class Handed { Taken, Waiting, Not };
     Handed handOver(const QStringList& arguments, QString* why);
     void listen();
-    void serve(QLocalSocket* socket);
+    void acceptPeers();
+    void serve(int fd);
     QString holder(const QLockFile& lock) const;
     void listenHolding(QLockFile& lock);
 
@@ -73,7 +75,10 @@ private:
     QLockFile dirLock_;
     std::unique_ptr<QLockFile> runtimeLock_; // made when the directory takes no lock
     QLockFile* held_ = nullptr;              // the one this program holds
-    QLocalServer server_;
+    // The socket a later start meets this program on: a plain Unix socket, so that
+    // start-up loads no network library.
+    int listenFd_ = -1;
+    QSocketNotifier* incoming_ = nullptr;
     QString why_;
     QString activationToken_;
     int patienceMs_ = 3000;

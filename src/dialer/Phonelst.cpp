@@ -164,9 +164,11 @@ void Phonelst::buildControls() {
     nameCaption_->setBuddy(nameBox_);
 
     durationCaption_ = label("Label4", tr("Call Duration:"), 0, 4440, 1935, 375);
-    durationLabel_ = label("Label2", CallTimer::kZeroDuration, 2040, 4440, 2175, 375);
+    durationLabel_ = named(new ValueLabel(CallTimer::kZeroDuration), "Label2");
+    place(durationLabel_, 2040, 4440, 2175, 375);
     costCaption_ = label("Label5", tr("Call Expense:"), 0, 4920, 1935, 375);
-    costLabel_ = label("Label6", CallTimer::kZeroCost, 2040, 4920, 2175, 375);
+    costLabel_ = named(new ValueLabel(CallTimer::kZeroCost), "Label6");
+    place(costLabel_, 2040, 4920, 2175, 375);
 
     periodFrame_ = named(new QGroupBox(tr("Rate Period")), "Frame1");
     place(periodFrame_, 4440, 4440, 1095, 855);

@@ -28,6 +28,7 @@ class QToolButton;
 namespace pendrake {
 
 class ClickLabel;
+class ValueLabel;
 class Grid;
 
 // The phone dialer: a user's address records in a grid, the modem dial, the call
@@ -130,9 +131,9 @@ private:
     QLineEdit* numberBox_;          // Text5
     QLineEdit* nameBox_;            // Text1
     QLabel* durationCaption_;       // Label4
-    QLabel* durationLabel_;         // Label2
+    ValueLabel* durationLabel_;     // Label2
     QLabel* costCaption_;           // Label5
-    QLabel* costLabel_;             // Label6
+    ValueLabel* costLabel_;         // Label6
     QGroupBox* periodFrame_;        // Frame1
     QRadioButton* minuteOption_;    // Option1
     QRadioButton* hourOption_;      // Option2

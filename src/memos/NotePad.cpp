@@ -11,6 +11,7 @@
 #include "TrText.h"
 #include "Twips.h"
 #include "UserRecord.h"
+#include "ValueLabel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -104,15 +105,15 @@ void NotePad::buildControls() {
     place(fromBox_, 1680, 1680, 2535, 375);
     fromCaption_->setBuddy(fromBox_);
 
-    stampLabel_ = named(new QLabel(tr("Memo Time And Date")), "Label4");
+    stampLabel_ = named(new ValueLabel(tr("Memo Time And Date")), "Label4");
     place(stampLabel_, 360, 2040, 3855, 255);
     memoBox_ = named(new MemoTextBox(memos::kBoxLimit), "Text1");
     memoBox_->setAccessibleName(tr("Memo"));
     place(memoBox_, 360, 2280, 3855, 2535);
     stampLabel_->setBuddy(memoBox_);
-    positionLabel_ = named(new QLabel(tr("Add Memo Mode")), "Label1");
+    positionLabel_ = named(new ValueLabel(tr("Add Memo Mode")), "Label1");
     place(positionLabel_, 360, 4800, 3855, 255);
-    alarmLabel_ = named(new QLabel(kAlarmNotSet), "Label6");
+    alarmLabel_ = named(new ValueLabel(kAlarmNotSet), "Label6");
     place(alarmLabel_, 360, 5040, 3855, 255);
 
     memoBar_ = named(new QScrollBar(Qt::Horizontal), "HScroll1");
@@ -125,8 +126,7 @@ void NotePad::buildControls() {
     place(memoBar_, 360, 5400, 3855, 255);
 
     // Texts from the file and the boxes show as typed, never as markup.
-    for (QLabel* l : {pictureCaptions_, recipientCaption_, fromCaption_, stampLabel_,
-                      positionLabel_, alarmLabel_})
+    for (QLabel* l : {pictureCaptions_, recipientCaption_, fromCaption_})
         l->setTextFormat(Qt::PlainText);
     setMemoText(kInputText);
 
@@ -142,9 +142,6 @@ void NotePad::buildControls() {
     connect(makeButton_, &QPushButton::clicked, this, &NotePad::makeMemo);
     connect(viewButton_, &QPushButton::clicked, this, &NotePad::startViewing);
     connect(recipientBox_, &QComboBox::editTextChanged, this, &NotePad::selectUser);
-    // A name picked from the list is shown from its start, not from its trailing blanks.
-    connect(recipientBox_, &QComboBox::activated, this,
-            [this] { recipientBox_->lineEdit()->setCursorPosition(0); });
     connect(memoBar_, &QScrollBar::valueChanged, this, &NotePad::scrollMemos);
     connect(updatePicture_, &QToolButton::clicked, this, &NotePad::updateMemo);
     connect(deletePicture_, &QToolButton::clicked, this, &NotePad::deleteMemo);

@@ -27,6 +27,7 @@ class QToolButton;
 namespace pendrake {
 
 class MemoTextBox;
+class ValueLabel;
 
 // The memo pad: memos from one user to another or to "All", made, viewed per
 // user, found, printed, updated and deleted.
@@ -129,10 +130,10 @@ private:
     QComboBox* recipientBox_;      // Combo1
     QLabel* fromCaption_;          // Label5
     QLineEdit* fromBox_;           // Text2
-    QLabel* stampLabel_;           // Label4
+    ValueLabel* stampLabel_;       // Label4
     MemoTextBox* memoBox_;         // Text1
-    QLabel* positionLabel_;        // Label1
-    QLabel* alarmLabel_;           // Label6
+    ValueLabel* positionLabel_;    // Label1
+    ValueLabel* alarmLabel_;       // Label6
     QScrollBar* memoBar_;          // HScroll1
     QTimer* alarmTimer_ = nullptr; // Timer1
     QTimer* alarmRetry_ = nullptr; // the check put off by a command under way

@@ -11,6 +11,7 @@
 #include "Platform.h"
 #include "TextForms.h"
 #include "Twips.h"
+#include "ValueLabel.h"
 
 #include <QComboBox>
 #include <QLabel>

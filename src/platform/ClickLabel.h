@@ -3,17 +3,18 @@
 
 #pragma once
 
+#include "ValueLabel.h"
+
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 
 namespace pendrake {
 
-// A label that takes a click, and Space or Enter when it has the keyboard focus.
-class ClickLabel : public QLabel {
+// A value label that takes a click, and Space or Enter when it has the keyboard focus.
+class ClickLabel : public ValueLabel {
     Q_OBJECT
 public:
-    explicit ClickLabel(const QString& text, QWidget* parent = nullptr) : QLabel(text, parent) {
+    explicit ClickLabel(const QString& text, QWidget* parent = nullptr) : ValueLabel(text, parent) {
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
     }
@@ -25,10 +26,10 @@ public:
         valueName_ = true;
         describeText();
     }
-    // Hides QLabel::setText so that a value label's description follows its text; the
-    // windows set their labels' texts through this type.
+    // Hides ValueLabel::setText so that a value label's description follows its text;
+    // the windows set their labels' texts through this type.
     void setText(const QString& text) {
-        QLabel::setText(text);
+        ValueLabel::setText(text);
         if (valueName_) describeText();
     }
 
@@ -44,7 +45,7 @@ protected:
         if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
             emit clicked();
         else
-            QLabel::keyPressEvent(e);
+            ValueLabel::keyPressEvent(e);
     }
 
 private:

@@ -27,6 +27,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 
 namespace pendrake {
 
@@ -55,9 +56,14 @@ void ModuleWindow::fitScreen() {
     auto* scroller = new QScrollArea;
     scroller->setObjectName(QStringLiteral("innerScroll"));
     scroller->setFrameShape(QFrame::NoFrame);
+    // The controls take the focus, not the area around them; Tab scrolls them into view.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    // Moving the area clears the focus a window built before it gave (its first control).
+    QWidget* focus = area_->focusWidget();
     takeCentralWidget();
     scroller->setWidget(area_);
     setCentralWidget(scroller);
+    if (focus) focus->setFocus();
     setMaximumSize(free.size());
     resize(std::min(area_->width() + frame, room.width()), room.height());
 }
@@ -155,12 +161,21 @@ void ModuleWindow::keepOnScreen() {
 }
 
 void ModuleWindow::showStartsOfTexts() {
-    // A text set from code (a 25-character name in a narrower box) shows from its start,
-    // not scrolled to its end where the cursor lands; typing keeps the cursor where it is.
+    // A text set from code or picked from a list (a 25-character name in a narrower box)
+    // shows from its start, not scrolled to its end where the cursor lands; typing keeps
+    // the cursor where it is.
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         box->setCursorPosition(0);
-        connect(box, &QLineEdit::textChanged, box, [box] {
-            if (!box->hasFocus()) box->setCursorPosition(0);
+        auto typed = std::make_shared<bool>(false);
+        connect(box, &QLineEdit::textEdited, box, [typed] { *typed = true; });
+        connect(box, &QLineEdit::textChanged, box, [box, typed] {
+            if (!*typed) box->setCursorPosition(0);
+            *typed = false;
+        });
+        // Setting the text a box has already moves its cursor to the end, with no change.
+        connect(box, &QLineEdit::cursorPositionChanged, box, [box] {
+            if (!box->hasFocus() && !box->hasSelectedText() && box->cursorPosition() != 0)
+                box->setCursorPosition(0);
         });
     }
 }

@@ -11,6 +11,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
 
 namespace pendrake {
 
@@ -64,6 +67,28 @@ bool Progress::step(const QString& label, double share) {
     sinceEvents_.restart();
     cancelled_ = !window_ || (dialog_ && dialog_->wasCanceled());
     return !cancelled_;
+}
+
+bool Progress::runAside(const QString& label,
+                        const std::function<void(const Report& report)>& work) {
+    std::atomic<double> share = 0;
+    std::atomic<bool> stop = false;
+    const Report report = [&](double s) {
+        share.store(s, std::memory_order_relaxed);
+        return !stop.load(std::memory_order_relaxed);
+    };
+    // The future's end waits for the thread, whichever way this returns.
+    std::future<void> done = std::async(std::launch::async, [&] { work(report); });
+    constexpr auto kWait = std::chrono::milliseconds(kEventsEveryMs / 5);
+    do {
+        if (!step(label, share.load(std::memory_order_relaxed))) {
+            stop.store(true, std::memory_order_relaxed);
+            done.get();
+            return false;
+        }
+    } while (done.wait_for(kWait) != std::future_status::ready);
+    done.get();
+    return true;
 }
 
 PrintEnd printDocument(QWidget* window, Platform& platform, const QString& docName,

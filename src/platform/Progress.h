@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QProgressDialog;
 class QWidget;
 
@@ -29,6 +31,14 @@ public:
     // Between two slices: `label` and `share` (0 to 1) say how far the command is.
     // False once Cancel has been pressed (or the window has gone).
     bool step(const QString& label, double share);
+
+    // Runs `work` on a thread of its own while this thread runs the event loop
+    // and shows `label` with the share that work reports, as step() does. The
+    // report returns false once Cancel has been pressed, and work should then
+    // return soon. Work touches nothing the windows use. False when cancelled;
+    // either way work has ended when this returns.
+    using Report = std::function<bool(double share)>;
+    bool runAside(const QString& label, const std::function<void(const Report& report)>& work);
 
     // Half a second; tests show the dialog at once.
     static int showDelayMs();

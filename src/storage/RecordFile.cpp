@@ -640,8 +640,26 @@ qint64 RecordFile::recordsInHole(qint64 n, qint64 most) const {
     return data > at ? std::min<qint64>((data - at) / length_, most) : 0;
 }
 
+FileStamp RecordFile::stamp() const {
+    struct stat st;
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return FileStamp();
+    return stampFrom(st, path_);
+}
+
 bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& visit, qint64 first,
                       qint64 last) const {
+    return scanBlocks(
+        [this, &visit](qint64 n, const char* records, qint64 count) {
+            for (qint64 i = 0; i < count; ++i)
+                if (!visit(n + i, records + i * length_)) return false;
+            return true;
+        },
+        first, last);
+}
+
+bool RecordFile::scanBlocks(
+    const std::function<bool(qint64 first, const char* records, qint64 count)>& visit, qint64 first,
+    qint64 last) const {
     if (fd_ < 0)
         return fail(
             QCoreApplication::translate("pendrake::RecordFile", "%1 is not open").arg(name_), 0);
@@ -650,15 +668,21 @@ bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& v
     last = last < 0 ? total : std::min(last, total);
     if (first > last) return true;
     const qint64 perBlock = std::max<qint64>(1, kScanBlock / length_);
-    QByteArray block(static_cast<qsizetype>(std::min(perBlock, last - first + 1) * length_), '\0');
+    const qint64 blockRecords = std::min(perBlock, last - first + 1);
+    // Every byte is read into it before it is handed over: no need to clear it first.
+    QByteArray block(static_cast<qsizetype>(blockRecords * length_), Qt::Uninitialized);
     QByteArray zeros;
     for (qint64 n = first; n <= last;) {
         // Records wholly inside a hole of a sparse file read as zeros: they are
-        // handed over from a zeroed record without reading the hole.
-        if (const qint64 inHole = recordsInHole(n, last - n + 1); inHole > 0) {
-            if (zeros.isEmpty()) zeros = QByteArray(length_, '\0');
-            for (const qint64 end = n + inHole; n < end; ++n)
-                if (!visit(n, zeros.constData())) return true;
+        // handed over from zeroed records without reading the hole.
+        if (qint64 inHole = recordsInHole(n, last - n + 1); inHole > 0) {
+            if (zeros.isEmpty()) zeros = QByteArray(block.size(), '\0');
+            while (inHole > 0) {
+                const qint64 some = std::min(inHole, blockRecords);
+                if (!visit(n, zeros.constData(), some)) return true;
+                n += some;
+                inHole -= some;
+            }
             continue;
         }
         const qint64 want = std::min(perBlock, last - n + 1) * length_;
@@ -670,8 +694,8 @@ bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& v
                 errno);
         // The file may have shrunk since it was counted: whole records only.
         const qint64 whole = got / length_;
-        for (qint64 i = 0; i < whole; ++i, ++n)
-            if (!visit(n, block.constData() + i * length_)) return true;
+        if (whole > 0 && !visit(n, block.constData(), whole)) return true;
+        n += whole;
         if (got < want) break;
     }
     return true;
@@ -883,13 +907,13 @@ RecordFile::Staged RecordFile::prepareAppend(PendingReplace& replace, FileStamp&
                                              const QByteArray& records, const QString& tempName,
                                              const std::function<bool(double share)>& step) {
     if (!checkWholeRecords(records, tempName)) return Staged::Failed;
-    // The stamp of the file this handle reads, not of whatever the name leads to now.
-    struct stat st;
-    if (::fstat(fd_, &st) != 0) {
+    const FileStamp now = stamp();
+    if (now.size < 0) {
         fail(name_, errno);
         return Staged::Failed;
     }
-    from = stampFrom(st, path_);
+    if (from.size >= 0 && from != now) return changedMeanwhile();
+    from = now;
     const qint64 at = count() * length_;
     const qint64 total = at + records.size();
     bool cancelled = false;
@@ -925,11 +949,15 @@ RecordFile::Staged RecordFile::prepareAppend(PendingReplace& replace, FileStamp&
     return Staged::Failed;
 }
 
+RecordFile::Staged RecordFile::changedMeanwhile() const {
+    fail(QStringLiteral("%1 changed while the records were being added").arg(name_), 0);
+    return Staged::Changed;
+}
+
 RecordFile::Staged RecordFile::commitAppend(PendingReplace& replace, const FileStamp& from) {
     if (stampOf(name_) != from) {
         replace.discard();
-        fail(QStringLiteral("%1 changed while the records were being added").arg(name_), 0);
-        return Staged::Changed;
+        return changedMeanwhile();
     }
     QString error;
     const bool replaced = replace.commit(&error);

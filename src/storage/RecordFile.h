@@ -69,6 +69,8 @@ public:
     // Whole records in the file now (a trailing partial record does not count);
     // 0 when closed or unreadable.
     qint64 count() const;
+    // What the file this handle reads is now (not whatever the name leads to).
+    FileStamp stamp() const;
 
     bool read(qint64 n, QByteArray& record) const;
     // Straight to the file: any other handle reads it at once.
@@ -81,6 +83,11 @@ public:
     // visit returns false. False only when the file cannot be read.
     bool scan(const std::function<bool(qint64 n, const char* record)>& visit, qint64 first = 1,
               qint64 last = -1) const;
+    // The same, a block of consecutive records at a time: visit gets the number
+    // of the first, the records one after another, and how many there are.
+    bool
+    scanBlocks(const std::function<bool(qint64 first, const char* records, qint64 count)>& visit,
+               qint64 first = 1, qint64 last = -1) const;
     static constexpr qint64 kScanBlock = 1 << 20;
 
     // Every whole record in one read, concatenated; refused for a file larger
@@ -121,7 +128,9 @@ public:
     // was in `from`; step() returning false gives up, leaving no temporary file.
     // commitAppend() runs no event loop: it puts the copy in place only while
     // the file is still the one copied from, so that nothing another handle or
-    // program wrote meanwhile is lost; otherwise the copy is dropped.
+    // program wrote meanwhile is lost; otherwise the copy is dropped. A `from`
+    // that already holds a stamp (taken by stamp() when the command began) must
+    // still be the file's, or prepareAppend() copies nothing and gives Changed.
     enum class Staged { Done, Cancelled, Changed, Failed };
     Staged prepareAppend(PendingReplace& replace, FileStamp& from, const QByteArray& records,
                          const QString& tempName, const std::function<bool(double share)>& step);
@@ -143,6 +152,7 @@ private:
     // How many of the records from n on (at most `most`) lie wholly in a hole.
     qint64 recordsInHole(qint64 n, qint64 most) const;
     bool checkTempName(const QString& tempName) const;
+    Staged changedMeanwhile() const;
     // The file is open, `records` holds whole records and the temporary name is sound.
     bool checkWholeRecords(const QByteArray& records, const QString& tempName) const;
     bool replaceWith(const std::function<bool(int fd, int* err)>& fill, const QString& tempName);

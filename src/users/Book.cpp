@@ -94,15 +94,13 @@ void Book::buildControls() {
 
     phoneCaption_ = label("Label5", tr("Phone Number:"), 3000);
     phoneLabel_ = named(new ClickLabel(kPhonePrompt), "Label6");
-    phoneLabel_->setTextFormat(Qt::PlainText);
     entryBackground(phoneLabel_);
     phoneLabel_->setFocusPolicy(Qt::TabFocus);
     phoneLabel_->setAccessibleDescription(tr("Click, or press Space, to enter the phone number"));
     place(phoneLabel_, 1680, 3000, 3255, 375);
     phoneCaption_->setBuddy(phoneLabel_);
 
-    positionLabel_ = named(new QLabel(tr("Record Number")), "Label8");
-    positionLabel_->setTextFormat(Qt::PlainText);
+    positionLabel_ = named(new ValueLabel(tr("Record Number")), "Label8");
     place(positionLabel_, 1680, 3480, 3255, 255);
 
     userBar_ = named(new QScrollBar(Qt::Horizontal), "HScroll1");

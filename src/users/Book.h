@@ -104,7 +104,7 @@ private:
     QLineEdit* countryBox_;        // Text4
     QLabel* phoneCaption_;         // Label5
     ClickLabel* phoneLabel_;       // Label6: the phone number, entered by a click
-    QLabel* positionLabel_;        // Label8: the position and mode text
+    ValueLabel* positionLabel_;    // Label8: the position and mode text
     QScrollBar* userBar_;          // HScroll1
 
     // The window's own handle on "Book.dat" and what it keeps beside it.

@@ -10,6 +10,7 @@
 #include "EnvelopeAddresses.h"
 #include "HelpBox.h"
 #include "Twips.h"
+#include "ValueLabel.h"
 
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -480,6 +481,21 @@ private slots:
         for (const char* name : {"Label6", "Label8", "Label9"})
             QCOMPARE(f->get<QLabel>(name)->textFormat(), Qt::PlainText);
         QCOMPARE(f->text("Label6"), QString("<b>1</b>"));
+    }
+
+    // A record line longer than its label (a 25-character user's) ends in an ellipsis
+    // with the whole line as its tooltip.
+    void aLongRecordLineEndsInAnEllipsis() {
+        const QString name = QStringLiteral("Alexandra Montgomery-Wyat");
+        writeFile("Book.dat", userBytes(name));
+        writeFile("Phone.dat", addrBytes("Friend", name) + addrBytes("Other", name));
+        f->open();
+        f->click("Command2");
+        f->pick(name);
+        const auto* line = f->get<ValueLabel>("Label8");
+        QCOMPARE(line->text(), "Record No.  2 0f  2 For " + name);
+        QVERIFY2(line->shownText().endsWith(QChar(0x2026)), qPrintable(line->shownText()));
+        QCOMPARE(line->toolTip(), line->text());
     }
 
     void scrollingWithTheArrow() {

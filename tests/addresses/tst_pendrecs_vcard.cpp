@@ -342,6 +342,49 @@ private slots:
         QCOMPARE(f->line(), QString("Record No.  1 0f  1 For All"));
     }
 
+    // A large file is read while the event loop runs, in the progress dialog with
+    // Cancel: Cancel while reading leaves the file as it was and says nothing; read
+    // to the end, the same records are added as the reader makes of the file.
+    void importOfALargeFileAndItsCancel_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("done") << false;
+        QTest::newRow("cancelled while reading") << true;
+    }
+    void importOfALargeFileAndItsCancel() {
+        QFETCH(bool, cancel);
+        standardFiles();
+        QByteArray cards;
+        for (int i = 0; cards.size() < (4 << 20); ++i) {
+            const QByteArray n = QByteArray::number(i);
+            cards += "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Person " + n + "\r\nTEL:555 " + n +
+                     "\r\nADR:;;" + n + " High St;York;;;UK\r\nEND:VCARD\r\n";
+        }
+        writeFile("many.vcf", cards);
+        const QByteArray before = readFile("Phone.dat");
+        vcard::Records expected;
+        const vcard::ReadResult read =
+            vcard::readRecords(cards.constData(), cards.size(), "All", expected);
+        f->open();
+        f->dialogs().expectOpenFile(kImport, out("many.vcf"));
+        if (!cancel)
+            f->dialogs().expectMessage(vcard::importMessage(read, expected, "All"), kImport);
+        const int delay = Progress::showDelayMs();
+        Progress::setShowDelayMs(0);
+        QString label;
+        QTimer::singleShot(0, f->w.get(), [&] {
+            auto* progress = f->w->findChild<QProgressDialog*>("progress");
+            QVERIFY(progress);
+            label = progress->labelText();
+            if (cancel) progress->findChild<QPushButton*>()->click();
+        });
+        f->trigger("impvcards");
+        Progress::setShowDelayMs(delay);
+        QCOMPARE(label, QString("Reading vCards\u2026"));
+        QVERIFY(f->w->findChild<QProgressDialog*>("progress") == nullptr);
+        QVERIFY(!QFile::exists("phone.tem"));
+        QCOMPARE(readFile("Phone.dat"), cancel ? before : before + expected.bytes);
+    }
+
     void importRefusals_data() {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("file");

@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 using namespace pendrake;
 using namespace pendrake::test;
 
@@ -367,6 +369,27 @@ void TestVCard::largeFile() {
     QCOMPARE(vcard::readRecords(text.constData(), text.size(), "Ann", records).cards, 2001);
     QCOMPARE(records.withoutNumber, 1);
     QCOMPARE(records.bytes, vcard::toRecords(r.contacts, "Ann").bytes);
+
+    // Reported as it goes, by the share of the bytes read, to the same records;
+    // a report that says stop ends the reading there.
+    std::vector<double> shares;
+    vcard::Records reported;
+    const auto report = [&shares](std::size_t until) {
+        return [&shares, until](double share) {
+            shares.push_back(share);
+            return shares.size() < until;
+        };
+    };
+    QVERIFY(!vcard::readRecords(text.constData(), text.size(), "Ann", reported, {}, report(1000))
+                 .stopped);
+    QCOMPARE(reported.bytes, records.bytes);
+    QVERIFY(shares.size() >= 40); // a megabyte at a time
+    QVERIFY(shares.front() > 0 && shares.back() < 1);
+    QVERIFY(std::is_sorted(shares.begin(), shares.end()));
+    shares.clear();
+    QVERIFY(
+        vcard::readRecords(text.constData(), text.size(), "Ann", reported, {}, report(2)).stopped);
+    QCOMPARE(shares.size(), std::size_t(2));
 }
 
 void TestVCard::phoneReduction_data() {
@@ -525,6 +548,21 @@ void TestVCard::files() {
     }
     QVERIFY(!vcard::readFile("big.vcf", "Ann", "00", r, records, &error));
     QCOMPARE(error, QString("'big.vcf' is too large to be a file of vCards (256 MB)."));
+
+    // Stopped by its report: nothing read, and no reason to give.
+    QByteArray many;
+    while (many.size() < (3 << 20))
+        many += "BEGIN:VCARD\r\nFN:Many\r\nTEL:555\r\nEND:VCARD\r\n";
+    writeFile("many.vcf", many);
+    int reports = 0;
+    QVERIFY(!vcard::readFile("many.vcf", "Ann", "00", r, records, &error,
+                             [&reports](double) { return ++reports < 2; }));
+    QCOMPARE(reports, 2);
+    QVERIFY(error.isEmpty());
+    QVERIFY(r.stopped);
+    QCOMPARE(r.cards, 0);
+    QCOMPARE(records.added, 0);
+    QVERIFY(records.bytes.isEmpty());
 
     QVERIFY(!vcard::writeFile("no/such/folder/out.vcf", "x", &error));
     QVERIFY2(error.startsWith("The vCards could not be written to 'out.vcf': "), qPrintable(error));

@@ -2,10 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AccessibleText.h"
+#include "AddressRecord.h"
 #include "AppFixture.h"
+#include "CallRecord.h"
+#include "EnvelopeAddresses.h"
+#include "Grid.h"
+#include "MemoRecord.h"
 #include "ScaledFont.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "Twips.h"
+#include "UserFiles.h"
+#include "ValueLabel.h"
 #include "Windows.h"
 
 #include <QAbstractSpinBox>
@@ -25,6 +33,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <cmath>
 #include <functional>
@@ -134,6 +143,20 @@ void addWindowRows() {
         QTest::newRow(qPrintable(name)) << name;
 }
 
+// Every window at the desktop's font, at one and a half times it and at a 12-point font,
+// as factors of the desktop's font.
+void addScaledWindowRows() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<double>("factor");
+    const double twelvePoint = 12.0 / QApplication::font().pointSizeF();
+    for (const QString& name : registeredWindows()) {
+        for (double factor : {1.0, 1.5})
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2x").arg(name).arg(factor)))
+                << name << factor;
+        QTest::newRow(qPrintable(name + QStringLiteral(" at 12 pt"))) << name << twelvePoint;
+    }
+}
+
 // The controls of a window: what stands on its inner area, and what stands in a frame there.
 QList<QWidget*> controlsIn(QWidget* parent) {
     QList<QWidget*> out;
@@ -237,6 +260,97 @@ std::optional<Caption> captionOf(QWidget* c) {
     }
     return std::nullopt;
 }
+
+// Ordinary data, as long as the fields hold: a 25-character user name, full addresses,
+// a rate with six decimals, a memo as long as a memo can be.
+const QString kLongUser = QStringLiteral("Alexandra Montgomery-Wyat");
+void writeTestData() {
+    writeFile(UserRecord::kFileName,
+              recordsOf({makeUser(kLongUser, QStringLiteral("1234 Northwestern Boulevard"),
+                                  QStringLiteral("San Francisco, CA 94110-2345"),
+                                  QStringLiteral("United States of Am"),
+                                  QStringLiteral("(415) 555-0123 ext 4567"))}));
+    AddressRecord a;
+    a.AddrName = QStringLiteral("Maximilian Featherstonehaugh");
+    a.AddrPhone = QStringLiteral("011 (44) 20-7946-0958 99");
+    a.AddrRate = QStringLiteral("12.345678");
+    a.AddrRatePeriod = QStringLiteral("1");
+    a.AddrStreet = QStringLiteral("Flat 12, 345 Kensington High");
+    a.AddrCity = QStringLiteral("London W8 6NX, Greater London");
+    a.AddrCountry = QStringLiteral("United Kingdom of GB");
+    a.AddrOwner = kLongUser;
+    writeFile(AddressRecord::kFileName, recordsOf({a, a}));
+    CallRecord c;
+    c.CallUser = kLongUser;
+    c.CallName = a.AddrName;
+    c.CallNumber = a.AddrPhone;
+    c.CallTime = QStringLiteral("12/28/25 11:45:59 PM");
+    writeFile(CallRecord::kFileName, recordsOf({c, c}));
+    MemoRecord m;
+    m.MemoTo = kLongUser;
+    m.MemoFrom = QStringLiteral("Bartholomew Fitzgerald-Ow");
+    m.MemoStamp = QStringLiteral("12/28/25 11:45:59 PM");
+    m.MemoText = QString(MemoRecord::kTextWidth, QLatin1Char('m'));
+    m.MemoAlarmTime = QStringLiteral("11:45 PM");
+    m.MemoAlarmDate = QStringLiteral("12/28/25");
+    writeFile(MemoRecord::kFileName, recordsOf({m, m}));
+}
+
+// Chooses a user in a window's user box, as a person picks one from its list.
+void pickUser(QMainWindow& w, const QString& name) {
+    auto* box = w.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    QVERIFY(box);
+    const int i = box->findText(name, Qt::MatchStartsWith);
+    QVERIFY2(i >= 0, qPrintable(name));
+    box->setCurrentIndex(i);
+    emit box->activated(i);
+}
+void click(QMainWindow& w, const char* name) {
+    auto* b = w.findChild<QAbstractButton*>(QLatin1String(name));
+    QVERIFY2(b, name);
+    b->click();
+}
+
+// What each window does to show the test data.
+const QMap<QString, std::function<void(QMainWindow&)>>& showData() {
+    static const QMap<QString, std::function<void(QMainWindow&)>> steps{
+        {"Book", [](QMainWindow& w) { click(w, "Command2"); }},
+        {"PendRecs",
+         [](QMainWindow& w) {
+             click(w, "Command2");
+             pickUser(w, kLongUser);
+         }},
+        {"Phonelst",
+         [](QMainWindow& w) {
+             pickUser(w, kLongUser);
+             auto* grid = w.findChild<Grid*>(QStringLiteral("Grid1"));
+             QVERIFY(grid);
+             const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+         }},
+        {"PhoneLog", [](QMainWindow& w) { pickUser(w, kLongUser); }},
+        {"NotePad",
+         [](QMainWindow& w) {
+             click(w, "Command2");
+             pickUser(w, kLongUser);
+         }},
+    };
+    return steps;
+}
+
+// How a control's caption is cut: empty when it shows whole, or the control has none.
+QString captionCut(QWidget* c) {
+    const std::optional<Caption> caption = captionOf(c);
+    if (!caption || (caption->need.width() <= caption->room.width() &&
+                     caption->need.height() <= caption->room.height()))
+        return {};
+    return QStringLiteral("%1 \"%2\" needs %3x%4 of %5x%6")
+        .arg(nameOf(c), caption->text)
+        .arg(caption->need.width())
+        .arg(caption->need.height())
+        .arg(caption->room.width())
+        .arg(caption->room.height());
+}
 } // namespace
 
 class TestLayout : public QObject, AppFixture {
@@ -316,14 +430,7 @@ private slots:
 
     // Every caption shows whole in its control, in the window's one font, at the desktop's
     // font and at one and a half times it.
-    void captionsFitTheirControls_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<double>("factor");
-        for (const QString& name : registeredWindows())
-            for (double factor : {1.0, 1.5})
-                QTest::newRow(qPrintable(QStringLiteral("%1 at %2x").arg(name).arg(factor)))
-                    << name << factor;
-    }
+    void captionsFitTheirControls_data() { addScaledWindowRows(); }
     void captionsFitTheirControls() {
         QFETCH(QString, window);
         QFETCH(double, factor);
@@ -335,16 +442,7 @@ private slots:
                 // Larger type is the layout's emphasis; smaller would be a caption shrunk to fit.
                 if (c->font().pointSizeF() < w.font().pointSizeF())
                     cut << nameOf(c) + QStringLiteral(" has a smaller font");
-                const std::optional<Caption> caption = captionOf(c);
-                if (!caption) continue;
-                if (caption->need.width() > caption->room.width() ||
-                    caption->need.height() > caption->room.height())
-                    cut << QStringLiteral("%1 \"%2\" needs %3x%4 of %5x%6")
-                               .arg(nameOf(c), caption->text)
-                               .arg(caption->need.width())
-                               .arg(caption->need.height())
-                               .arg(caption->room.width())
-                               .arg(caption->room.height());
+                if (const QString wrong = captionCut(c); !wrong.isEmpty()) cut << wrong;
             }
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
         });
@@ -419,9 +517,11 @@ private slots:
         QVERIFY(byWord.size() >= 15);
     }
 
-    void controlsDoNotOverlap_data() { addWindowRows(); }
+    void controlsDoNotOverlap_data() { addScaledWindowRows(); }
     void controlsDoNotOverlap() {
         QFETCH(QString, window);
+        QFETCH(double, factor);
+        ScaledFont scaled(factor);
         withWindow(window, [window](QMainWindow& w) {
             // The given positions let neighbours share 15 twips of edge (a pixel at the
             // design scale), which the rounding of both edges may make a pixel more.
@@ -464,6 +564,86 @@ private slots:
                              qPrintable(QStringLiteral("%1 and %2 no longer overlap (%3)")
                                             .arg(o.control, o.other, o.why)));
         });
+    }
+
+    // The windows with ordinary, long data: every caption whole, every box from the start
+    // of its text, every value label and grid cell cut short ending in an ellipsis with
+    // the whole text as its tooltip.
+    void testDataShowsWhole_data() { addScaledWindowRows(); }
+    void testDataShowsWhole() {
+        QFETCH(QString, window);
+        QFETCH(double, factor);
+        writeTestData();
+        ScaledFont scaled(factor);
+        const auto check = [&](QMainWindow& w) {
+            if (auto step = showData().value(window)) step(w);
+            QStringList wrong;
+            QStringList shows;
+            for (QWidget* c : controlsIn(innerArea(w))) {
+                if (!c->isVisible()) continue;
+                QLineEdit* box = qobject_cast<QLineEdit*>(c);
+                if (auto* combo = qobject_cast<QComboBox*>(c)) box = combo->lineEdit();
+                if (box) shows << box->text();
+                if (auto* l = qobject_cast<QLabel*>(c)) shows << l->text();
+                if (box && !box->hasFocus() && box->cursorPosition() != 0)
+                    wrong << nameOf(c) + " shows the end of \"" + box->text() + "\"";
+                if (auto* l = qobject_cast<ValueLabel*>(c)) {
+                    if (l->shownText() != l->text() &&
+                        (!l->shownText().endsWith(QChar(0x2026)) || l->toolTip() != l->text()))
+                        wrong << nameOf(c) + " cuts \"" + l->text() + "\" without a tooltip";
+                } else if (const QString cut = captionCut(c); !cut.isEmpty()) {
+                    wrong << cut;
+                }
+                if (auto* grid = qobject_cast<Grid*>(c)) {
+                    for (int row = 0; row < grid->model()->rowCount(); ++row)
+                        for (int col = 0; col < grid->model()->columnCount(); ++col) {
+                            const QModelIndex at = grid->model()->index(row, col);
+                            const QRect cell = grid->visualRect(at);
+                            const QString text = at.data().toString().trimmed();
+                            if (cell.isEmpty() || text.isEmpty()) continue;
+                            QHelpEvent e(QEvent::ToolTip, cell.center(),
+                                         grid->viewport()->mapToGlobal(cell.center()));
+                            QCoreApplication::sendEvent(grid->viewport(), &e);
+                            const QString tip =
+                                QToolTip::isVisible() ? QToolTip::text() : QString();
+                            QToolTip::hideText();
+                            shows << text;
+                            if (grid->fontMetrics().horizontalAdvance(text) > cell.width() &&
+                                tip != text)
+                                wrong << QStringLiteral(
+                                             "%1's cell %2,%3 cuts \"%4\" without a tooltip")
+                                             .arg(nameOf(c))
+                                             .arg(row)
+                                             .arg(col)
+                                             .arg(text);
+                        }
+                }
+            }
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+            if (showData().contains(window) || window == windows::kEnvelope)
+                QVERIFY2(shows.join('\n').contains(QLatin1String("Montgomery")),
+                         "the window shows none of the data");
+        };
+        if (window == windows::kEnvelope) {
+            // As the records window hands them over.
+            EnvelopeAddresses a;
+            a.returnAddress = {kLongUser, QStringLiteral("1234 Northwestern Boulevard"),
+                               QStringLiteral("San Francisco, CA 94110-2345"),
+                               QStringLiteral("United States of Am")};
+            a.mailingAddress = {QStringLiteral("Maximilian Featherstonehaugh"),
+                                QStringLiteral("Flat 12, 345 Kensington High"),
+                                QStringLiteral("London W8 6NX, Greater London"),
+                                QStringLiteral("United Kingdom of GB")};
+            QTimer::singleShot(0, this, [this, check] {
+                auto* w = qobject_cast<QMainWindow*>(registry->find(windows::kEnvelope));
+                QVERIFY(w && QTest::qWaitForWindowActive(w));
+                check(*w);
+                w->close();
+            });
+            registry->open(window, QVariant::fromValue(a));
+            return;
+        }
+        withWindow(window, check);
     }
 
     // A screen reader names a box by its caption label (the label's buddy) or, where no

@@ -113,8 +113,9 @@ private slots:
             QCOMPARE(c->font(), w.font());
     }
 
-    // A text set from code into a narrower box shows from its start, before and after the
-    // window is shown; what the person types keeps the cursor at the typing.
+    // A text set from code or picked from a list into a narrower box shows from its start,
+    // before and after the window is shown; what the person types keeps the cursor at the
+    // typing.
     void boxesShowTheStartOfTheirTexts() {
         Platform p = tp.platform();
         Boxes w(p);
@@ -127,9 +128,20 @@ private slots:
         QCOMPARE(w.userBox->lineEdit()->cursorPosition(), 0);
         w.box->setText(name + QStringLiteral(" Jr."));
         QCOMPARE(w.box->cursorPosition(), 0);
+        // The text it holds already, set again, moves the cursor but changes nothing.
+        w.box->setText(w.box->text());
+        QCOMPARE(w.box->cursorPosition(), 0);
         w.activateWindow();
-        w.box->setFocus();
+        // A name picked from the list of the box that has the focus, padded as stored.
+        w.userBox->addItems({QStringLiteral("Ann"), name.leftJustified(40)});
+        w.userBox->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.userBox->setCurrentIndex(1);
+        QCOMPARE(w.userBox->lineEdit()->cursorPosition(), 0);
+        QTest::keyClick(w.userBox, Qt::Key_End);
+        QTest::keyClicks(w.userBox, QStringLiteral("ab"));
+        QCOMPARE(w.userBox->lineEdit()->cursorPosition(), w.userBox->currentText().size());
+        w.box->setFocus();
         w.box->end(false);
         QTest::keyClicks(w.box, QStringLiteral("ab"));
         QCOMPARE(w.box->cursorPosition(), w.box->text().size());

@@ -85,6 +85,7 @@ private slots:
     void keepOnlyKeepsOrder();
     void appendAllIsOneStep();
     void stagedAppendInSlices();
+    void stagedAppendSinceAStamp();
     void replaceKeepsFileMode();
     void rewriteInOrder_data();
     void rewriteInOrder();
@@ -430,6 +431,37 @@ void RecordFileTest::stagedAppendInSlices() {
     QCOMPARE(f.commitAppend(replace, from), RecordFile::Staged::Done);
     QCOMPARE(fileBytes("Phone.dat"), rec('w') + old.mid(kLen) + added);
     QCOMPARE(f.count(), qint64(old.size() / kLen + 3));
+}
+
+// A stamp taken when the command began: a file written or replaced since then
+// gets nothing, and no copy is begun.
+void RecordFileTest::stagedAppendSinceAStamp() {
+    putFile("Phone.dat", recs("ab"));
+    RecordFile f;
+    QVERIFY(f.open("Phone.dat", kLen));
+    FileStamp from = f.stamp();
+    QCOMPARE(from, stampOf("Phone.dat"));
+    RecordFile other;
+    QVERIFY(other.open("Phone.dat", kLen));
+    QVERIFY(other.write(1, rec('w')));
+    int steps = 0;
+    PendingReplace replace;
+    QCOMPARE(f.prepareAppend(replace, from, recs("x"), "phone.tem",
+                             [&steps](double) { return ++steps > 0; }),
+             RecordFile::Staged::Changed);
+    QCOMPARE(steps, 0);
+    QVERIFY(!replace.isPrepared());
+    QCOMPARE(fileBytes("Phone.dat"), rec('w') + rec('b'));
+
+    from = f.stamp();
+    QVERIFY(other.keepOnly([](const char* r) { return r[0] == 'w'; }, "other.tem"));
+    QCOMPARE(f.prepareAppend(replace, from, recs("x"), "phone.tem", [](double) { return true; }),
+             RecordFile::Staged::Changed);
+    from = f.stamp();
+    QCOMPARE(f.prepareAppend(replace, from, recs("x"), "phone.tem", [](double) { return true; }),
+             RecordFile::Staged::Done);
+    QCOMPARE(f.commitAppend(replace, from), RecordFile::Staged::Done);
+    QCOMPARE(fileBytes("Phone.dat"), rec('w') + rec('x'));
 }
 
 void RecordFileTest::appendAllIsOneStep() {
