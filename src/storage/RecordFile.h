@@ -207,6 +207,7 @@ public:
     // `to` (temporary file "<to>.tmp"); refused when either is open in the program.
     bool prepareCopy(const QString& from, const QString& to, QString* error,
                      CopyFailure* failure = nullptr);
+    bool isPrepared() const { return !tempPath_.isEmpty(); }
     // On failure the target is as it was, or, when the write in place failed,
     // its ready mark keeps the new contents for the next open.
     bool commit(QString* error);
