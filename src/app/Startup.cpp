@@ -341,6 +341,7 @@ int runPendrake(int argc, char** argv) {
 
     // Outlives the windows, so the lock is let go only after every file is closed. The
     // lock is tried while Qt starts (a phone link is checked before it is taken).
+    std::optional<HeldCloseSignals> heldSignals(std::in_place);
     SingleInstance instance(QDir::currentPath());
     if (!o.phoneLink) instance.tryLockAhead();
     std::optional<FatalQtStartGuard> qtStartGuard(std::in_place,
@@ -355,14 +356,17 @@ int runPendrake(int argc, char** argv) {
     installTranslations();
 
     QtDialogs dialogs;
+    // Caught from before the lock is taken (held back until here: one that came
+    // meanwhile arrives now), and ignored from the end of the exit steps on, so the lock
+    // always goes with the program; until there are windows, a signal just ends the
+    // event loop.
+    std::function<void()> closeOnSignal = [] { closeAsTheLauncher(nullptr); };
+    CloseSignals closeSignals([&closeOnSignal] { closeOnSignal(); });
+    heldSignals.reset();
     QString number;
     const auto sayError = [](const QString& line) {
         say(stderr, QStringLiteral("pendrake: ") + line);
     };
-    // Caught from before the lock is taken, so the lock always goes with the program;
-    // until there are windows, a signal just ends the event loop.
-    std::function<void()> closeOnSignal = [] { closeAsTheLauncher(nullptr); };
-    CloseSignals closeSignals([&closeOnSignal] { closeOnSignal(); });
     instance.setActivationToken(desktop.activationToken);
     if (const auto end = settleStart(o, args.mid(1), instance, dialogs, sayError, &number)) {
         // No window of this start's own ends the busy cursor.
