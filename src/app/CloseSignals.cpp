@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace pendrake {
@@ -17,9 +18,9 @@ namespace {
 constexpr int kCaught[] = {SIGTERM, SIGINT, SIGHUP};
 int selfPipe[2] = {-1, -1};
 
-void restoreDefaults() {
+void setAll(void (*action)(int)) {
     for (int sig : kCaught)
-        std::signal(sig, SIG_DFL);
+        std::signal(sig, action);
 }
 
 extern "C" void onCloseSignal(int sig) {
@@ -41,7 +42,7 @@ CloseSignals::CloseSignals(std::function<void()> close, QObject* parent)
     sa.sa_flags = SA_RESTART;
     for (int sig : kCaught) {
         if (::sigaction(sig, &sa, nullptr) != 0) {
-            restoreDefaults();
+            setAll(SIG_DFL);
             return;
         }
     }
@@ -51,20 +52,33 @@ CloseSignals::CloseSignals(std::function<void()> close, QObject* parent)
 
 CloseSignals::~CloseSignals() {
     if (!notifier_) return;
-    restoreDefaults();
+    // Past the program's exit steps (the lock and socket are gone): a late signal has
+    // nothing left to close, and does not turn a clean end into a killed one.
+    setAll(SIG_IGN);
     delete notifier_;
     ::close(selfPipe[0]);
     ::close(selfPipe[1]);
     selfPipe[0] = selfPipe[1] = -1;
 }
 
+HeldCloseSignals::HeldCloseSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int sig : kCaught)
+        sigaddset(&held, sig);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+}
+
+HeldCloseSignals::~HeldCloseSignals() {
+    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+}
+
 void CloseSignals::received() {
     char drained[16];
     while (::read(selfPipe[0], drained, sizeof drained) > 0) {
     }
-    // The next one is not waited for.
-    restoreDefaults();
-    notifier_->setEnabled(false);
+    if (closing_) return;
+    closing_ = true;
     if (close_) close_();
 }
 

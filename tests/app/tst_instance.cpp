@@ -3,6 +3,7 @@
 
 #include "AddressRecord.h"
 #include "AppFixture.h"
+#include "CloseSignals.h"
 #include "PendrakeExe.h"
 #include "SingleInstance.h"
 #include "Startup.h"
@@ -65,14 +66,22 @@ struct Account {
     }
 };
 
+// How a program ended, for a failed check of it.
+QString told(const Run& r) {
+    return QStringLiteral("%1, exit code or signal %2; %3")
+        .arg(r.status == QProcess::NormalExit ? "ended" : "crashed or killed")
+        .arg(r.exitCode)
+        .arg(r.err);
+}
+
 // A program that runs on a data directory until the test ends it.
 class RunningPendrake {
 public:
     explicit RunningPendrake(const QString& dir, const Account* as = nullptr,
-                             const QStringList& vars = {})
+                             const QStringList& vars = {}, const QStringList& more = {})
         : dir_(dir) {
         if (as) as->use(p_);
-        startPendrakeExe(p_, {"--data-dir", dir}, kOffscreen + vars);
+        startPendrakeExe(p_, QStringList{"--data-dir", dir} + more, kOffscreen + vars);
     }
     // Waits until the file exists (a lock elsewhere), the program running.
     bool holds(const QString& file) {
@@ -96,6 +105,18 @@ public:
         return false;
     }
     bool running() const { return p_.state() == QProcess::Running; }
+    // To the program alone, and only while it runs: a process id of 0 would send
+    // the signal to the whole process group, this test and its runner too.
+    bool signal(int sig) {
+        const auto pid = pid_t(p_.processId());
+        return running() && pid > 0 && ::kill(pid, sig) == 0;
+    }
+    // Waits for its end (one already seen is read as it is).
+    Run end(int ms) {
+        if (p_.state() != QProcess::NotRunning) return waitForEnd(p_, ms);
+        return {p_.exitCode(), p_.exitStatus(), QString::fromLocal8Bit(p_.readAllStandardOutput()),
+                err()};
+    }
     // As a crash or a power cut would: the lock and the socket stay behind.
     void kill() {
         if (p_.state() == QProcess::NotRunning) return;
@@ -234,33 +255,44 @@ private slots:
     }
 
     // A logout, a closed terminal or Ctrl+C ends the program as closing the
-    // launcher does, windows open or not: its lock and socket go with it.
+    // launcher does, windows open or not: its lock and socket go with it. A logout
+    // sends SIGTERM and then SIGHUP, a closed terminal SIGHUP from the terminal and
+    // from its shell: those that come while it closes do not cut the close short.
     void signalEndsTheProgramAsAClose_data() {
         QTest::addColumn<int>("signal");
         QTest::addColumn<bool>("dialer");
-        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
-        QTest::newRow("SIGINT, the dialer open") << int(SIGINT) << true;
-        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::addColumn<int>("again"); // sent until the program has ended; 0: none
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false << 0;
+        QTest::newRow("SIGINT, the dialer open") << int(SIGINT) << true << 0;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false << 0;
+        QTest::newRow("SIGTERM, then SIGHUP while it closes")
+            << int(SIGTERM) << false << int(SIGHUP);
+        QTest::newRow("SIGHUP again while it closes, the dialer open")
+            << int(SIGHUP) << true << int(SIGHUP);
     }
     void signalEndsTheProgramAsAClose() {
         QFETCH(int, signal);
         QFETCH(bool, dialer);
+        QFETCH(int, again);
         const QString data = dir->file("data");
         QVERIFY(QDir().mkpath(data));
-        QProcess p;
-        QStringList args{"--data-dir", data};
-        if (dialer) args << "tel:555-0100";
-        startPendrakeExe(p, args, kOffscreen);
-        SingleInstance probe(data);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QFile::exists(probe.lockPath()) && QFile::exists(probe.socketPath()), 30000);
+        RunningPendrake program(data, nullptr, {},
+                                dialer ? QStringList{"tel:555-0100"} : QStringList{});
+        // Its lock and socket are made after its handlers are in place.
+        QVERIFY2(program.ready(), qPrintable(program.ending()));
         // The dialer opens both of its files.
         if (dialer) QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dataFile(data, "Phone.dat")), 30000);
-        QCOMPARE(::kill(pid_t(p.processId()), signal), 0);
-        const Run ended = waitForEnd(p, 30000);
-        QCOMPARE(ended.status, QProcess::NormalExit);
+        QVERIFY2(program.signal(signal), qPrintable(program.ending()));
+        if (again) {
+            QDeadlineTimer deadline(30000);
+            while (!deadline.hasExpired() && program.signal(again))
+                QTest::qWait(1);
+        }
+        const Run ended = program.end(30000);
+        QVERIFY2(ended.status == QProcess::NormalExit, qPrintable(told(ended)));
         QVERIFY2(ended.exitCode == 0, qPrintable(ended.err));
         QCOMPARE(ownLines(ended.err), QStringList());
+        SingleInstance probe(data);
         QVERIFY(!QFile::exists(probe.lockPath()));
         QVERIFY(!QFile::exists(probe.socketPath()));
     }
@@ -297,6 +329,45 @@ private slots:
         // It let go of both when it ended.
         QVERIFY(!QFile::exists(probe.lockPath()));
         QVERIFY(!QFile::exists(probe.socketPath()));
+    }
+
+    // A close signal that comes before the signals can be caught (while the lock is
+    // tried and Qt starts) is held back, not fatal, and reaches the handlers once made.
+    void closeSignalHeldBackReachesTheHandlers() {
+        int closes = 0;
+        {
+            std::optional<HeldCloseSignals> held(std::in_place);
+            ::raise(SIGTERM);
+            CloseSignals caught([&closes] { ++closes; });
+            QCoreApplication::processEvents();
+            QCOMPARE(closes, 0);
+            held.reset();
+            QTRY_COMPARE(closes, 1);
+        }
+        // Gone, they leave the signals ignored; the programs this test starts get them.
+        for (int sig : {SIGTERM, SIGINT, SIGHUP})
+            std::signal(sig, SIG_DFL);
+    }
+
+    // The lock tried ahead (while Qt starts) is the one start() holds; tried ahead by a
+    // start that then ends, it goes with that start, and another program's stays.
+    void lockTriedAheadIsTheStartsOwn() {
+        const QString here = QDir::currentPath();
+        {
+            SingleInstance first(here);
+            first.tryLockAhead();
+            QCOMPARE(first.start({}), SingleInstance::Role::First);
+            QVERIFY(first.listening());
+            SingleInstance later(here);
+            later.tryLockAhead();
+            later.dropLockAhead();
+            QVERIFY(QFile::exists(first.lockPath()));
+        }
+        SingleInstance ended(here);
+        QVERIFY(!QFile::exists(ended.lockPath()));
+        ended.tryLockAhead();
+        ended.dropLockAhead();
+        QVERIFY(!QFile::exists(ended.lockPath()));
     }
 
     // This test process is the running program; the second is the real one.
@@ -546,7 +617,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             (err += QString::fromLocal8Bit(none.readAllStandardError()), !ownLines(err).isEmpty()),
             30000);
-        ::kill(pid_t(none.processId()), SIGKILL);
+        // QProcess::kill() signals only a running program; ::kill() with the id of one
+        // that has ended, 0, would reach the whole process group.
+        none.kill();
         none.waitForFinished();
         QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                    QFileDevice::ExeOwner));
