@@ -3,6 +3,7 @@
 
 #include "Ansi.h"
 #include "Dialogs.h"
+#include "QtPrinter.h"
 #include "QtServices.h"
 #include "TextForms.h"
 

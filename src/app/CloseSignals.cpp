@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace pendrake {
@@ -58,6 +59,18 @@ CloseSignals::~CloseSignals() {
     ::close(selfPipe[0]);
     ::close(selfPipe[1]);
     selfPipe[0] = selfPipe[1] = -1;
+}
+
+HeldCloseSignals::HeldCloseSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int sig : kCaught)
+        sigaddset(&held, sig);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+}
+
+HeldCloseSignals::~HeldCloseSignals() {
+    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
 }
 
 void CloseSignals::received() {

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <csignal>
+
 class QSocketNotifier;
 
 namespace pendrake {
@@ -31,6 +33,20 @@ private:
     std::function<void()> close_;
     QSocketNotifier* notifier_ = nullptr;
     bool closing_ = false;
+};
+
+// Holds the close signals back (blocked) while it lives, for the start-up steps before
+// CloseSignals can be made (it needs Qt's event loop): one that comes meanwhile waits
+// and reaches CloseSignals once this ends.
+class HeldCloseSignals {
+public:
+    HeldCloseSignals();
+    ~HeldCloseSignals();
+    HeldCloseSignals(const HeldCloseSignals&) = delete;
+    HeldCloseSignals& operator=(const HeldCloseSignals&) = delete;
+
+private:
+    sigset_t before_;
 };
 
 } // namespace pendrake

@@ -94,6 +94,7 @@ QStringList platformsAsked(const QStringList& args) {
 }
 
 QtMessageHandler previousHandler = nullptr;
+std::function<void()> beforeFatalExit;
 
 void sayFatalAndLeave(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
@@ -104,6 +105,7 @@ void sayFatalAndLeave(QtMsgType type, const QMessageLogContext& context, const Q
     std::fprintf(stderr, "pendrake: the display cannot be used: %s\n",
                  line.toLocal8Bit().constData());
     std::fflush(stderr);
+    if (beforeFatalExit) beforeFatalExit();
     ::_exit(1);
 }
 
@@ -130,12 +132,14 @@ std::optional<QString> unreachableDisplay(const QStringList& args) {
     return QStringLiteral("cannot open display \"%1\"").arg(QString::fromLocal8Bit(named));
 }
 
-FatalQtStartGuard::FatalQtStartGuard() {
+FatalQtStartGuard::FatalQtStartGuard(std::function<void()> beforeLeaving) {
+    beforeFatalExit = std::move(beforeLeaving);
     previousHandler = qInstallMessageHandler(sayFatalAndLeave);
 }
 
 FatalQtStartGuard::~FatalQtStartGuard() {
     qInstallMessageHandler(previousHandler);
+    beforeFatalExit = nullptr;
 }
 
 } // namespace pendrake

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace pendrake {
@@ -20,7 +21,8 @@ std::optional<QString> unreachableDisplay(const QStringList& args);
 // the program with exit status 1 and one line on stderr, instead of an abort.
 class FatalQtStartGuard {
 public:
-    FatalQtStartGuard();
+    // beforeLeaving runs first when Qt's error ends the program.
+    explicit FatalQtStartGuard(std::function<void()> beforeLeaving = {});
     ~FatalQtStartGuard();
     FatalQtStartGuard(const FatalQtStartGuard&) = delete;
     FatalQtStartGuard& operator=(const FatalQtStartGuard&) = delete;

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -160,6 +161,7 @@ SingleInstance::SingleInstance(const QString& dir, QObject* parent)
 }
 
 SingleInstance::~SingleInstance() {
+    dropLockAhead();
     // The socket goes before the lock, so a start in between finds neither half alive.
     if (listenFd_ >= 0) {
         delete incoming_;
@@ -186,13 +188,32 @@ QString SingleInstance::holder(const QLockFile& lock) const {
     return tr("Pendrake (process %1 on %2)").arg(pid).arg(host);
 }
 
+void SingleInstance::tryLockAhead() {
+    if (ahead_.joinable() || held_) return;
+    ahead_ = std::thread([this] { aheadTaken_ = dirLock_.tryLock(0); });
+}
+
+void SingleInstance::dropLockAhead() {
+    if (!ahead_.joinable()) return;
+    ahead_.join();
+    if (aheadTaken_) dirLock_.unlock();
+    aheadTaken_ = false;
+}
+
 SingleInstance::Role SingleInstance::start(const QStringList& arguments) {
     why_.clear();
     const QDeadlineTimer deadline(patienceMs_);
     QString lastWhy;
     QLockFile* lock = &dirLock_;
     for (;;) {
-        if (lock->tryLock(0)) {
+        bool taken = false;
+        if (lock == &dirLock_ && ahead_.joinable()) {
+            ahead_.join();
+            taken = std::exchange(aheadTaken_, false);
+        } else {
+            taken = lock->tryLock(0);
+        }
+        if (taken) {
             listenHolding(*lock);
             return Role::First;
         }

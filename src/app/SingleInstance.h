@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <thread>
 
 class QSocketNotifier;
 
@@ -36,6 +37,11 @@ public:
     explicit SingleInstance(const QString& dir, QObject* parent = nullptr);
     ~SingleInstance() override;
 
+    // Tries the data directory's lock on another thread while the caller goes on (Qt
+    // starting up): making the lock file waits for the disk. start() takes the answer.
+    void tryLockAhead();
+    // Lets go of a lock taken ahead, for a program that ends before start().
+    void dropLockAhead();
     // Takes the lock or hands the arguments over, giving a program that has the lock
     // but is still starting up to patienceMs to listen.
     Role start(const QStringList& arguments);
@@ -75,6 +81,8 @@ private:
     QLockFile dirLock_;
     std::unique_ptr<QLockFile> runtimeLock_; // made when the directory takes no lock
     QLockFile* held_ = nullptr;              // the one this program holds
+    std::thread ahead_;                      // trying dirLock_ ahead
+    bool aheadTaken_ = false;
     // The socket a later start meets this program on: a plain Unix socket, so that
     // start-up loads no network library.
     int listenFd_ = -1;

@@ -7,12 +7,12 @@
 #include "AlarmWatch.h"
 #include "CloseSignals.h"
 #include "DesktopNotifier.h"
+#include "Devices.h"
 #include "DisplayCheck.h"
 #include "IntlPrefix.h"
 #include "LauncherControls.h"
 #include "PhoneLink.h"
 #include "Platform.h"
-#include "QtSerialPort.h"
 #include "QtServices.h"
 #include "SingleInstance.h"
 #include "StartupNotice.h"
@@ -339,7 +339,13 @@ int runPendrake(int argc, char** argv) {
         return 1;
     }
 
-    std::optional<FatalQtStartGuard> qtStartGuard(std::in_place);
+    // Outlives the windows, so the lock is let go only after every file is closed. The
+    // lock is tried while Qt starts (a phone link is checked before it is taken).
+    std::optional<HeldCloseSignals> heldSignals(std::in_place);
+    SingleInstance instance(QDir::currentPath());
+    if (!o.phoneLink) instance.tryLockAhead();
+    std::optional<FatalQtStartGuard> qtStartGuard(std::in_place,
+                                                  [&instance] { instance.dropLockAhead(); });
     QApplication app(argc, argv);
     qtStartGuard.reset();
     QApplication::setStyle(new StartupStyle(QApplication::style()->name()));
@@ -350,13 +356,13 @@ int runPendrake(int argc, char** argv) {
     installTranslations();
 
     QtDialogs dialogs;
-    // Caught from before the lock is taken until after it is let go, so the lock
+    // Caught from before the lock is taken (held back until here: one that came
+    // meanwhile arrives now), and ignored from the end of the exit steps on, so the lock
     // always goes with the program; until there are windows, a signal just ends the
     // event loop.
     std::function<void()> closeOnSignal = [] { closeAsTheLauncher(nullptr); };
     CloseSignals closeSignals([&closeOnSignal] { closeOnSignal(); });
-    // Outlives the windows, so the lock is let go only after every file is closed.
-    SingleInstance instance(QDir::currentPath());
+    heldSignals.reset();
     QString number;
     const auto sayError = [](const QString& line) {
         say(stderr, QStringLiteral("pendrake: ") + line);
@@ -372,10 +378,11 @@ int runPendrake(int argc, char** argv) {
 
     SystemClock clock;
     QtSettingsStore settings;
-    QtPrinter printer(dialogs);
+    DeviceModule devices;
+    LazyPrinter printer(devices, dialogs);
     QtClipboard clipboard;
     QtBeeper beeper;
-    QtSerialPort serial(settings);
+    LazySerialPort serial(devices, settings);
     ActivationTracker activation;
     DesktopNotifier notifier;
     WindowRegistry registry;

@@ -3,8 +3,8 @@
 
 #pragma once
 
-// The Qt implementations of the services main() hands every window.
+// The Qt implementations of the services main() hands every window; the printer's and
+// the serial line's are apart (QtPrinter.h, QtSerialPort.h), in a library of their own.
 #include "QtClipboard.h"
 #include "QtDialogs.h"
-#include "QtPrinter.h"
 #include "QtSettingsStore.h"

@@ -3,6 +3,7 @@
 
 #include "AddressRecord.h"
 #include "AppFixture.h"
+#include "CloseSignals.h"
 #include "PendrakeExe.h"
 #include "SingleInstance.h"
 #include "Startup.h"
@@ -328,6 +329,45 @@ private slots:
         // It let go of both when it ended.
         QVERIFY(!QFile::exists(probe.lockPath()));
         QVERIFY(!QFile::exists(probe.socketPath()));
+    }
+
+    // A close signal that comes before the signals can be caught (while the lock is
+    // tried and Qt starts) is held back, not fatal, and reaches the handlers once made.
+    void closeSignalHeldBackReachesTheHandlers() {
+        int closes = 0;
+        {
+            std::optional<HeldCloseSignals> held(std::in_place);
+            ::raise(SIGTERM);
+            CloseSignals caught([&closes] { ++closes; });
+            QCoreApplication::processEvents();
+            QCOMPARE(closes, 0);
+            held.reset();
+            QTRY_COMPARE(closes, 1);
+        }
+        // Gone, they leave the signals ignored; the programs this test starts get them.
+        for (int sig : {SIGTERM, SIGINT, SIGHUP})
+            std::signal(sig, SIG_DFL);
+    }
+
+    // The lock tried ahead (while Qt starts) is the one start() holds; tried ahead by a
+    // start that then ends, it goes with that start, and another program's stays.
+    void lockTriedAheadIsTheStartsOwn() {
+        const QString here = QDir::currentPath();
+        {
+            SingleInstance first(here);
+            first.tryLockAhead();
+            QCOMPARE(first.start({}), SingleInstance::Role::First);
+            QVERIFY(first.listening());
+            SingleInstance later(here);
+            later.tryLockAhead();
+            later.dropLockAhead();
+            QVERIFY(QFile::exists(first.lockPath()));
+        }
+        SingleInstance ended(here);
+        QVERIFY(!QFile::exists(ended.lockPath()));
+        ended.tryLockAhead();
+        ended.dropLockAhead();
+        QVERIFY(!QFile::exists(ended.lockPath()));
     }
 
     // This test process is the running program; the second is the real one.

@@ -127,6 +127,18 @@ private slots:
         QVERIFY2(!r.err.contains("imageformats/"), qPrintable(r.err));
     }
 
+    // The printer's and the serial line's libraries wait for their first use, and the
+    // hand-over socket needs no network library: start-up maps none of them.
+    void launcherShowsWithoutDeviceLibraries() {
+        const Run r =
+            runPendrakeExe({"--exit-when-shown"}, {"QT_QPA_PLATFORM=offscreen", "LD_DEBUG=files"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY2(r.err.contains("libQt6Widgets"), "the loader's notes did not come");
+        for (const char* library :
+             {"libQt6PrintSupport", "libQt6SerialPort", "libQt6Network", "pendrake-devices"})
+            QVERIFY2(!r.err.contains(QLatin1String(library)), library);
+    }
+
     void startupStyleDrawsTheSameOverflowArrows_data() {
         QTest::addColumn<int>("which");
         QTest::newRow("horizontal") << int(QStyle::SP_ToolBarHorizontalExtensionButton);

@@ -8,6 +8,7 @@
 #include "HelpBox.h"
 #include "PdfText.h"
 #include "PhoneLog.h"
+#include "QtPrinter.h"
 #include "QtServices.h"
 #include "RecordFile.h"
 #include "TestFiles.h"

@@ -10,6 +10,7 @@
 #include "PdfText.h"
 #include "Phonelst.h"
 #include "Progress.h"
+#include "QtPrinter.h"
 #include "QtServices.h"
 #include "RecordFile.h"
 #include "TestMain.h"

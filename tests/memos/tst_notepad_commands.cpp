@@ -6,6 +6,7 @@
 #include "NotePadFixture.h"
 
 #include "PdfText.h"
+#include "QtPrinter.h"
 #include "QtServices.h"
 #include "RecordFile.h"
 #include "TestFiles.h"

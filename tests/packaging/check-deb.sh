@@ -40,9 +40,10 @@ for feature in "address and phone records" "phone dialer" "call log" "memo pad" 
   notifications vCard envelope backup "tel: and callto:"; do
   grep -qi "$feature" <<<"$description" || fail "the description does not name: $feature"
 done
-# Computed from the binary (shlibdeps): the Qt libraries it links and the C library.
+# Computed from the binaries (shlibdeps): the Qt libraries the program and its module
+# link, and the C library.
 depends=$(field Depends)
-for lib in libqt6widgets6 libqt6network6 libqt6serialport6 libc6; do
+for lib in libqt6widgets6 libqt6printsupport6 libqt6serialport6 libc6; do
   [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 
@@ -54,6 +55,8 @@ tags=$(lintian --pedantic --info "$deb" "$changes" 2>&1 | grep -v '^running with
 grep -q '^[EW]:' <<<"$tags" && fail "lintian: $(grep '^[EW]:' <<<"$tags")"
 dpkg-deb -x "$deb" "$out/root"
 hardening-check --nocfprotection "$out/root/usr/bin/pendrake" || fail "hardening-check"
+hardening-check --nocfprotection --nopie "$out/root/usr/lib/pendrake/pendrake-devices.so" ||
+  fail "hardening-check (module)"
 
 # The packaged program is stripped and still runs.
 [[ "$("$out/root/usr/bin/pendrake" --version)" == "pendrake ${version%-*}" ]] ||

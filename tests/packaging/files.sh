@@ -5,6 +5,7 @@ app_id=org.pendrake.Pendrake
 icon_sizes=(16 22 24 32 48 64 128 256)
 installed_files=(
   bin/pendrake
+  lib/pendrake/pendrake-devices.so
   share/applications/$app_id.desktop
   share/metainfo/$app_id.metainfo.xml
   share/icons/hicolor/scalable/apps/pendrake.svg

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "PdfText.h"
+#include "QtPrinter.h"
 #include "QtServices.h"
 #include "ScriptedDialogs.h"
 #include "TestMain.h"

@@ -4,6 +4,7 @@
 #include "BookFixture.h"
 #include "PasswordCheck.h"
 #include "PdfText.h"
+#include "QtPrinter.h"
 #include "QtServices.h"
 #include "RecordFile.h"
 #include "TextForms.h"
