@@ -70,7 +70,7 @@ PendRecs::PendRecs(Platform& platform, QWidget* parent)
     buildMenus();
     addStandardKeys({.exit = "exitmnu", .help = "bhelpmnu", .print = "prtthis", .find = "findmnu"});
     setInnerSize(5055, 4845);
-    move(twipsToPixels(1860), twipsToPixels(1560));
+    move(twipsToPixelsX(1860), twipsToPixelsY(1560));
 }
 
 PendRecs::~PendRecs() = default;

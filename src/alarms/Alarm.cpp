@@ -84,7 +84,7 @@ Alarm::Alarm(Platform& platform, QWidget* parent)
 
     addStandardKeys({.exit = "Image3", .help = "Image4", .escape = "Image3"});
     setInnerSize(2475, 3165);
-    move(twipsToPixels(4560), twipsToPixels(2070));
+    move(twipsToPixelsX(4560), twipsToPixelsY(2070));
 
     setTabOrder(timeBox_, nextOccurrenceOption_);
     setTabOrder(nextOccurrenceOption_, everydayOption_);

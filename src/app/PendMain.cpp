@@ -21,7 +21,7 @@ PendMain::PendMain(Platform& platform, QWidget* parent)
     setWindowTitle(tr("Pendrake/MemoPad"));
     useProgramIcon();
     setInnerSize(6390, 5670);
-    move(twipsToPixels(1350), twipsToPixels(1140));
+    move(twipsToPixelsX(1350), twipsToPixelsY(1140));
     buildControls();
     buildMenus();
     addStandardKeys({.exit = "Exitmnu", .help = "bhelp2", .exitKey = Qt::CTRL | Qt::Key_Q});

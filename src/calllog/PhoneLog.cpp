@@ -67,7 +67,7 @@ PhoneLog::PhoneLog(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, windows::kPhoneLog, parent), list_(platform.dialogs, callRules()) {
     setWindowTitle(kCaption);
     setInnerSize(6750, 3390);
-    move(twipsToPixels(2055), twipsToPixels(1845));
+    move(twipsToPixelsX(2055), twipsToPixelsY(1845));
     buildControls();
     buildMenus();
     addStandardKeys({.exit = "exitmnu", .help = "bhlpmnu", .print = "pthislog"});

@@ -61,7 +61,7 @@ Phonelst::Phonelst(Platform& platform, QWidget* parent)
              platform.settings) {
     setWindowTitle(CallTimer::kCaption);
     setInnerSize(6870, 5370);
-    move(twipsToPixels(1530), twipsToPixels(1410));
+    move(twipsToPixelsX(1530), twipsToPixelsY(1410));
     buildControls();
     buildMenus();
     addStandardKeys({.exit = "exitmnu", .help = "hel", .print = "prtall"});

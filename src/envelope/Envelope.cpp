@@ -52,7 +52,7 @@ Envelope::Envelope(Platform& platform, QWidget* parent)
     addStandardKeys(
         {.exit = "Command2", .help = "Command3", .print = "Command1", .escape = "Command2"});
     setInnerSize(5445, 3840);
-    move(twipsToPixels(2130), twipsToPixels(1605));
+    move(twipsToPixelsX(2130), twipsToPixelsY(1605));
 
     connect(numberBar_, &QScrollBar::valueChanged, this, &Envelope::showNumberToPrint);
     connect(printButton_, &QPushButton::clicked, this, &Envelope::printEnvelopes);

@@ -65,7 +65,7 @@ NotePad::NotePad(Platform& platform, QWidget* parent)
     addStandardKeys({.exit = "exitmnu", .help = "bhlpmnu", .print = "prtmnu", .find = "mnufind"});
     buildAlarms();
     setInnerSize(4575, 5730);
-    move(twipsToPixels(3075), twipsToPixels(1170));
+    move(twipsToPixelsX(3075), twipsToPixelsY(1170));
 }
 
 NotePad::~NotePad() = default;

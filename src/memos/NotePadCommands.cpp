@@ -238,7 +238,7 @@ void NotePad::printMemoGraphic() {
     }};
     for (QWidget* w : hidden)
         w->hide();
-    const auto moveTo = [](QWidget* w, int top) { w->move(w->x(), twipsToPixels(top)); };
+    const auto moveTo = [](QWidget* w, int top) { w->move(w->x(), twipsToPixelsY(top)); };
     moveTo(recipientCaption_, 480);
     moveTo(recipientBox_, 480);
     moveTo(fromCaption_, 840);

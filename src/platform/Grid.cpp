@@ -187,7 +187,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
             &Grid::resizeColumnToContents);
     colTwips_.assign(model_->cols, kDefaultColTwips);
     for (int c = 0; c < model_->cols; ++c)
-        setColumnWidth(c, twipsToPixels(kDefaultColTwips));
+        setColumnWidth(c, twipsToPixelsX(kDefaultColTwips));
     syncView();
 }
 
@@ -207,7 +207,7 @@ void Grid::setCols(int cols) {
     colTwips_.resize(cols);
     for (int c = oldCols; c < cols; ++c) {
         colTwips_[c] = kDefaultColTwips;
-        setColumnWidth(c, twipsToPixels(kDefaultColTwips));
+        setColumnWidth(c, twipsToPixelsX(kDefaultColTwips));
     }
     clampState();
     syncView();
@@ -216,7 +216,7 @@ void Grid::setCols(int cols) {
 void Grid::setColWidth(int col, int twips) {
     if (col < 0 || col >= cols() || twips < 0) return;
     colTwips_[col] = twips;
-    setColumnWidth(col, twipsToPixels(twips));
+    setColumnWidth(col, twipsToPixelsX(twips));
 }
 
 int Grid::colWidth(int col) const {

@@ -39,7 +39,7 @@ ModuleWindow::ModuleWindow(Platform& platform, const QString& name, QWidget* par
 }
 
 void ModuleWindow::setInnerSize(int widthTwips, int heightTwips) {
-    area_->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+    area_->setFixedSize(twipsToPixelsX(widthTwips), twipsToPixelsY(heightTwips));
     fitScreen();
 }
 
@@ -116,11 +116,12 @@ QToolButton* ModuleWindow::toolPicture(const char* name, const QString& word, co
     b->setObjectName(QLatin1String(name));
     b->setAutoRaise(true);
     b->setIcon(commandIcon(theme));
-    const int pixels = twipsToPixels(side) - 4;
-    b->setIconSize(QSize(pixels, pixels));
     b->setToolTip(word);
     b->setAccessibleName(word);
     place(b, left, top, side, side);
+    // Square twips are wider than tall in pixels when the font is: the picture fits both.
+    const int pixels = std::min(b->width(), b->height()) - 4;
+    b->setIconSize(QSize(pixels, pixels));
     b->setFocusPolicy(focus);
     return b;
 }

@@ -30,7 +30,7 @@ using namespace book;
 Book::Book(Platform& platform, QWidget* parent) : ModuleWindow(platform, windows::kBook, parent) {
     setWindowTitle(tr("Users Information Book"));
     setInnerSize(4935, 4140);
-    move(twipsToPixels(1980), twipsToPixels(1710));
+    move(twipsToPixelsX(1980), twipsToPixelsY(1710));
     buildControls();
     buildMenus();
     addStandardKeys({.exit = "exitmnu", .help = "bhelp", .print = "prntusers", .find = "mnufind"});

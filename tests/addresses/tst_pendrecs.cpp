@@ -164,7 +164,7 @@ private slots:
         PendRecs& w = f->open();
         QCOMPARE(w.objectName(), QString("PendRecs"));
         QCOMPARE(w.windowTitle(), QString("Addresses/Phone Records"));
-        QCOMPARE(w.centralWidget()->size(), QSize(twipsToPixels(5055), twipsToPixels(4845)));
+        QCOMPARE(w.centralWidget()->size(), QSize(twipsToPixelsX(5055), twipsToPixelsY(4845)));
         QCOMPARE(f->get("Command2")->geometry(), twipsRect(2040, 720, 3015, 495));
         QCOMPARE(f->get<QLabel>("Label1")->buddy(), f->get("Text1"));
         QCOMPARE(f->get<QLabel>("Label11")->buddy(), f->get("Combo1"));

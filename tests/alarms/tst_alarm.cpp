@@ -52,8 +52,8 @@ private slots:
         QCOMPARE(a.objectName(), QString("Alarm"));
         QCOMPARE(a.windowTitle(), QString("Set Alarm"));
         QCOMPARE(a.windowModality(), Qt::ApplicationModal);
-        QCOMPARE(a.centralWidget()->size(), QSize(twipsToPixels(2475), twipsToPixels(3165)));
-        QCOMPARE(a.pos(), QPoint(twipsToPixels(4560), twipsToPixels(2070)));
+        QCOMPARE(a.centralWidget()->size(), QSize(twipsToPixelsX(2475), twipsToPixelsY(3165)));
+        QCOMPARE(a.pos(), QPoint(twipsToPixelsX(4560), twipsToPixelsY(2070)));
         QVERIFY(a.menuWidget() == nullptr);
         const struct {
             const char* name;

@@ -103,8 +103,8 @@ private slots:
     void windowAndInnerArea() {
         QCOMPARE(main->windowTitle(), QString("Pendrake/MemoPad"));
         auto* mw = qobject_cast<QMainWindow*>(main.data());
-        QCOMPARE(mw->centralWidget()->size(), QSize(twipsToPixels(6390), twipsToPixels(5670)));
-        QCOMPARE(mw->pos(), QPoint(twipsToPixels(1350), twipsToPixels(1140)));
+        QCOMPARE(mw->centralWidget()->size(), QSize(twipsToPixelsX(6390), twipsToPixelsY(5670)));
+        QCOMPARE(mw->pos(), QPoint(twipsToPixelsX(1350), twipsToPixelsY(1140)));
         QVERIFY(!main->windowIcon().isNull());
     }
 

@@ -68,8 +68,8 @@ private slots:
         open();
         QCOMPARE(w->objectName(), QString("Phonelst"));
         QCOMPARE(w->windowTitle(), QString("Phone Dialer"));
-        QCOMPARE(w->pos(), QPoint(twipsToPixels(1530), twipsToPixels(1410)));
-        QCOMPARE(w->centralWidget()->size(), QSize(twipsToPixels(6870), twipsToPixels(5370)));
+        QCOMPARE(w->pos(), QPoint(twipsToPixelsX(1530), twipsToPixelsY(1410)));
+        QCOMPARE(w->centralWidget()->size(), QSize(twipsToPixelsX(6870), twipsToPixelsY(5370)));
         const struct {
             const char* name;
             int l, t, wd, h;

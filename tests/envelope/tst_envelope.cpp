@@ -114,7 +114,7 @@ private slots:
         Envelope& e = f->open();
         QCOMPARE(e.objectName(), QString("Envelope"));
         QCOMPARE(e.windowTitle(), QString("Print Envelope"));
-        QCOMPARE(e.centralWidget()->size(), QSize(twipsToPixels(5445), twipsToPixels(3840)));
+        QCOMPARE(e.centralWidget()->size(), QSize(twipsToPixelsX(5445), twipsToPixelsY(3840)));
         QCOMPARE(e.windowModality(), Qt::ApplicationModal);
         QCOMPARE(f->get<QGroupBox>("Frame1")->title(), QString("Envelope Type"));
         QCOMPARE(f->get<QRadioButton>("Option1")->text(), QString("Business/Big  (9-12)"));

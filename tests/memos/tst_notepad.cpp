@@ -75,8 +75,8 @@ private slots:
     void windowAndPictures() {
         open();
         QCOMPARE(w->windowTitle(), QString("MemoPad"));
-        QCOMPARE(w->centralWidget()->size(), QSize(twipsToPixels(4575), twipsToPixels(5730)));
-        QCOMPARE(w->pos(), QPoint(twipsToPixels(3075), twipsToPixels(1170)));
+        QCOMPARE(w->centralWidget()->size(), QSize(twipsToPixelsX(4575), twipsToPixelsY(5730)));
+        QCOMPARE(w->pos(), QPoint(twipsToPixelsX(3075), twipsToPixelsY(1170)));
         const QStringList words{"Update", "Delete", "Print", "Find", "Alarm", "Help", "Exit"};
         const QStringList names{"Image2", "Image1", "Image5", "Image6",
                                 "Image7", "Image4", "Image3"};

@@ -292,11 +292,11 @@ private slots:
                 QVERIFY2(get(n)->isHidden(), n);
             for (const char* n : all)
                 QVERIFY2(!get(n)->isHidden(), n);
-            QCOMPARE(get("Label3")->y(), twipsToPixels(480));
-            QCOMPARE(get("Combo1")->y(), twipsToPixels(480));
-            QCOMPARE(get("Label5")->y(), twipsToPixels(840));
-            QCOMPARE(get("Text2")->y(), twipsToPixels(840));
-            QCOMPARE(get("Label4")->y(), twipsToPixels(1200));
+            QCOMPARE(get("Label3")->y(), twipsToPixelsY(480));
+            QCOMPARE(get("Combo1")->y(), twipsToPixelsY(480));
+            QCOMPARE(get("Label5")->y(), twipsToPixelsY(840));
+            QCOMPARE(get("Text2")->y(), twipsToPixelsY(840));
+            QCOMPARE(get("Label4")->y(), twipsToPixelsY(1200));
             QCOMPARE(get("Text1")->geometry(), twipsRect(360, 1440, 4095, 3870));
             checked = true;
         };

@@ -247,7 +247,7 @@ private slots:
             grid->setColWidth(c, widths[c]);
         for (int c = 0; c < 5; ++c) {
             QCOMPARE(grid->colWidth(c), widths[c]);
-            QCOMPARE(grid->columnWidth(c), pendrake::twipsToPixels(widths[c]));
+            QCOMPARE(grid->columnWidth(c), pendrake::twipsToPixelsX(widths[c]));
         }
         QCOMPARE(grid->colWidth(7), 0);
         grid->setCols(6);

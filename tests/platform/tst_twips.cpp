@@ -34,7 +34,7 @@ public:
         box = add(new QLineEdit, 2400, 900);
         userBox = add(new QComboBox, 2400, 900);
         userBox->setEditable(true);
-        userBox->move(twipsToPixels(1200), userBox->y());
+        userBox->move(twipsToPixelsX(1200), userBox->y());
     }
     template <class W> W* add(W* w, int top, int width, int height = 375) {
         place(w, 0, top, width, height);
@@ -56,25 +56,35 @@ class TwipsTest : public QObject {
 private slots:
     void scaleFollowsTheApplicationFont_data() {
         QTest::addColumn<double>("factor");
-        QTest::newRow("desktop font") << 1.0;
-        QTest::newRow("1.5x") << 1.5;
-        QTest::newRow("2x") << 2.0;
+        QTest::addColumn<int>("stretch");
+        QTest::newRow("desktop font") << 1.0 << 100;
+        QTest::newRow("1.5x") << 1.5 << 100;
+        QTest::newRow("2x") << 2.0 << 100;
+        // Letters twice as wide at the same height: widths grow, heights do not, so a
+        // height converted by the width's factor (or the other way round) shows.
+        QTest::newRow("twice as wide") << 1.0 << 200;
     }
     void scaleFollowsTheApplicationFont() {
         QFETCH(double, factor);
-        const double base = twipsScale();
+        QFETCH(int, stretch);
+        const double base = twipsScale(), baseX = twipsScaleX(), baseY = twipsScaleY();
         QVERIFY(base > 0.5 && base < 4);
-        ScaledFont scaled(factor);
+        QCOMPARE(base, std::max(baseX, baseY));
+        ScaledFont scaled(factor, stretch);
+        const double wide = stretch / 100.0;
         // Fonts grow in whole pixels of their parts: within a tenth of the factor.
-        QVERIFY2(std::abs(twipsScale() / base - factor) < 0.1 * factor,
-                 qPrintable(QString::number(twipsScale() / base)));
+        QVERIFY2(std::abs(twipsScaleX() / baseX - factor * wide) < 0.1 * factor * wide,
+                 qPrintable(QString::number(twipsScaleX() / baseX)));
+        QVERIFY2(std::abs(twipsScaleY() / baseY - factor) < 0.1 * factor,
+                 qPrintable(QString::number(twipsScaleY() / baseY)));
         QCOMPARE(twipsScale(), twipsScaleFor(QApplication::font()));
         Platform p = tp.platform();
         Boxes w(p);
         QWidget* area = w.findChild<QWidget*>("innerArea");
-        QCOMPARE(area->size(), QSize(twipsToPixels(6000), twipsToPixels(3000)));
+        QCOMPARE(area->size(), QSize(twipsToPixelsX(6000), twipsToPixelsY(3000)));
         QCOMPARE(w.roomy->geometry(), twipsRect(0, 600, 3000, 375));
-        QVERIFY(std::abs(area->width() - 400 * twipsScale()) <= 1);
+        QVERIFY(std::abs(area->width() - 400 * twipsScaleX()) <= 1);
+        QVERIFY(std::abs(area->height() - 200 * twipsScaleY()) <= 1);
     }
 
     // A font so large that the window would not fit the screen: the window keeps to the
@@ -93,7 +103,7 @@ private slots:
         QVERIFY(scroller);
         QWidget* area = w.findChild<QWidget*>("innerArea");
         QCOMPARE(scroller->widget(), area);
-        QCOMPARE(area->size(), QSize(twipsToPixels(6000), twipsToPixels(3000)));
+        QCOMPARE(area->size(), QSize(twipsToPixelsX(6000), twipsToPixelsY(3000)));
         for (QWidget* c : std::initializer_list<QWidget*>{w.narrow, w.userBox}) {
             scroller->ensureWidgetVisible(c);
             const QRect shown(c->mapTo(scroller->viewport(), QPoint(0, 0)), c->size());
@@ -152,11 +162,15 @@ private slots:
     void sideBySideControlsStayAdjacent_data() { scaleFollowsTheApplicationFont_data(); }
     void sideBySideControlsStayAdjacent() {
         QFETCH(double, factor);
-        ScaledFont scaled(factor);
+        QFETCH(int, stretch);
+        ScaledFont scaled(factor, stretch);
         for (int left = 0; left < 6000; left += 7 * 15) {
             const QRect a = twipsRect(left, 0, 7 * 15 + 8, 375);
             const QRect b = twipsRect(left + 7 * 15 + 8, 0, 600, 375);
             QCOMPARE(a.right() + 1, b.left());
+            const QRect above = twipsRect(0, left, 375, 7 * 15 + 8);
+            const QRect below = twipsRect(0, left + 7 * 15 + 8, 375, 600);
+            QCOMPARE(above.bottom() + 1, below.top());
         }
     }
 };

@@ -8,13 +8,15 @@
 
 namespace pendrake::test {
 
-// The application font at `factor` times the desktop's size while it lives; windows
-// made meanwhile are laid out for it.
+// The application font at `factor` times the desktop's size (and `stretch` percent of its
+// width) while it lives; windows made meanwhile are laid out for it.
 class ScaledFont {
 public:
-    explicit ScaledFont(double factor) : old_(QApplication::font()) {
+    explicit ScaledFont(double factor, int stretch = QFont::Unstretched)
+        : old_(QApplication::font()) {
         QFont f = old_;
         f.setPointSizeF(old_.pointSizeF() * factor);
+        if (stretch != QFont::Unstretched) f.setStretch(stretch);
         QApplication::setFont(f);
     }
     ~ScaledFont() { QApplication::setFont(old_); }

@@ -80,11 +80,11 @@ private slots:
         f->open();
         QCOMPARE(f->w->objectName(), QString("Book"));
         QCOMPARE(f->w->windowTitle(), QString("Users Information Book"));
-        QCOMPARE(f->w->centralWidget()->size(), QSize(twipsToPixels(4935), twipsToPixels(4140)));
+        QCOMPARE(f->w->centralWidget()->size(), QSize(twipsToPixelsX(4935), twipsToPixelsY(4140)));
         auto* line = f->get<QFrame>("Line1");
         QCOMPARE(line->frameShape(), QFrame::HLine);
-        QVERIFY(qAbs(line->y() + line->height() / 2 - twipsToPixels(1320)) <= 1);
-        QCOMPARE(line->width(), twipsToPixels(4920));
+        QVERIFY(qAbs(line->y() + line->height() / 2 - twipsToPixelsY(1320)) <= 1);
+        QCOMPARE(line->width(), twipsToPixelsX(4920));
         QCOMPARE(f->label("Label10")->text(),
                  QString("Update  Delete    Sort       Find      Undo  Password          Help    "
                          "Exit"));
