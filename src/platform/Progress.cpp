@@ -43,6 +43,7 @@ Progress::~Progress() {
 }
 
 bool Progress::step(const QString& label, double share) {
+    cancelled_ = cancelled_ || !window_;
     if (cancelled_) return false;
     const bool showNow = !dialog_ && started_.elapsed() >= showDelay && window_;
     // Slices come far more often than a person can see: the dialog is brought up

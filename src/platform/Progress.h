@@ -46,7 +46,8 @@ public:
 
 private:
     QPointer<QWidget> window_;
-    QProgressDialog* dialog_ = nullptr;
+    // The window's child: gone with the window if that closes while this runs.
+    QPointer<QProgressDialog> dialog_;
     QElapsedTimer started_, sinceEvents_;
     bool cancelled_ = false;
 };
