@@ -29,13 +29,22 @@ inline QString testRuntimeDir() {
     return dir.path();
 }
 
+// Settings and user data of the programs this test starts, so that a test run
+// never reads or changes the person's own.
+inline QString testHomeDir() {
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
 // The environment of the program: the variables given as "NAME=value", no display
-// unless given, and the test's runtime directory.
+// unless given, and the test's runtime, settings and data directories.
 inline QProcessEnvironment exeEnvironment(const QStringList& vars = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(v);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), testRuntimeDir());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), testHomeDir() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), testHomeDir() + QStringLiteral("/data"));
     for (const QString& kv : vars)
         env.insert(kv.section('=', 0, 0), kv.section('=', 1));
     return env;
