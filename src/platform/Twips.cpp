@@ -73,9 +73,6 @@ int twipsToPixelsX(int twips) {
 int twipsToPixelsY(int twips) {
     return toPixels(twips, twipsScaleY());
 }
-int twipsToPixels(int twips) {
-    return toPixels(twips, twipsScale());
-}
 
 QRect twipsRect(int left, int top, int width, int height) {
     const int x = twipsToPixelsX(left), y = twipsToPixelsY(top);

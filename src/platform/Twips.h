@@ -24,8 +24,6 @@ double twipsScale();
 double twipsScaleFor(const QFont& font);
 int twipsToPixelsX(int twips);
 int twipsToPixelsY(int twips);
-// By the larger factor, for a length that may lie either way.
-int twipsToPixels(int twips);
 // Edges are converted, not sizes, so that controls given side by side stay side by side.
 QRect twipsRect(int left, int top, int width, int height);
 
