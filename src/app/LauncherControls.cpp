@@ -99,6 +99,8 @@ QIcon StartupStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
                                  const QWidget* widget) const {
     if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
         return QIcon(new DeferredStandardIcon(baseStyle(), icon));
+    // The style asks the theme for most of its icons.
+    finishThemeLookAhead();
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 

@@ -16,6 +16,22 @@
 
 namespace pendrake {
 
+namespace {
+constexpr const char* kDialerPicture = "call-start";
+constexpr const char* kRecordsPicture = "x-office-address-book";
+constexpr const char* kMemoPicture = "accessories-text-editor";
+constexpr const char* kLogPicture = "document-open-recent";
+constexpr const char* kUsersPicture = "system-users";
+} // namespace
+
+QStringList PendMain::pictureThemeNames() {
+    QStringList names;
+    for (const char* name :
+         {kDialerPicture, kRecordsPicture, kMemoPicture, kLogPicture, kUsersPicture})
+        names << QLatin1String(name);
+    return names;
+}
+
 PendMain::PendMain(Platform& platform, QWidget* parent)
     : ModuleWindow(platform, windows::kPendMain, parent) {
     setWindowTitle(tr("Pendrake/MemoPad"));
@@ -73,14 +89,12 @@ void PendMain::buildControls() {
         place(p, left, top, 1575, 1575);
         return p;
     };
-    dialerPicture_ = picture("Image1", "call-start", "dialer.argb", tr("Phone Dialer"), 720, 960);
-    recordsPicture_ = picture("Image3", "x-office-address-book", "addresses.argb",
+    dialerPicture_ = picture("Image1", kDialerPicture, "dialer.argb", tr("Phone Dialer"), 720, 960);
+    recordsPicture_ = picture("Image3", kRecordsPicture, "addresses.argb",
                               tr("Addresses / Phone Records"), 2400, 960);
-    memoPicture_ =
-        picture("Image2", "accessories-text-editor", "memopad.argb", tr("MemoPad"), 4080, 960);
-    logPicture_ =
-        picture("Image4", "document-open-recent", "phonelog.argb", tr("Phone Log"), 720, 3960);
-    usersPicture_ = picture("Image7", "system-users", "users.argb", tr("User Info."), 2400, 3960);
+    memoPicture_ = picture("Image2", kMemoPicture, "memopad.argb", tr("MemoPad"), 4080, 960);
+    logPicture_ = picture("Image4", kLogPicture, "phonelog.argb", tr("Phone Log"), 720, 3960);
+    usersPicture_ = picture("Image7", kUsersPicture, "users.argb", tr("User Info."), 2400, 3960);
 
     auto button = [this](const char* name, const QString& caption, int left, int top) {
         auto* b = named(new WrapButton(caption), name);

@@ -18,6 +18,8 @@ class Picture;
 class PendMain : public ModuleWindow {
     Q_OBJECT
 public:
+    // The theme names of the launcher's pictures, to be looked up ahead of it.
+    static QStringList pictureThemeNames();
     explicit PendMain(Platform& platform, QWidget* parent = nullptr);
 
 private slots:

@@ -5,12 +5,14 @@
 
 #include "ActivationTracker.h"
 #include "AlarmWatch.h"
+#include "Artwork.h"
 #include "CloseSignals.h"
 #include "DesktopNotifier.h"
 #include "Devices.h"
 #include "DisplayCheck.h"
 #include "IntlPrefix.h"
 #include "LauncherControls.h"
+#include "PendMain.h"
 #include "PhoneLink.h"
 #include "Platform.h"
 #include "QtServices.h"
@@ -375,6 +377,10 @@ int runPendrake(int argc, char** argv) {
     }
     QObject::connect(&instance, &SingleInstance::activationTokenReceived, &useActivationToken);
     if (o.quit) return 0; // nothing ran on the directory
+    // The theme's index is read while the launcher is built, and done with before
+    // any event loop runs.
+    if (!o.background) lookUpThemeIconsAhead(PendMain::pictureThemeNames());
+    const auto themeRead = qScopeGuard(&finishThemeLookAhead);
 
     SystemClock clock;
     QtSettingsStore settings;
@@ -414,6 +420,7 @@ int runPendrake(int argc, char** argv) {
                          if (takeBackgroundArguments(handed, &keepRunning)) return;
                          takeHandedArguments(registry, dialogs, settings, handed);
                      });
+    finishThemeLookAhead();
     return QApplication::exec();
 }
 

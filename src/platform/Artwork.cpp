@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include <cmath>
+#include <thread>
 #include <utility>
 
 namespace pendrake {
@@ -345,6 +346,7 @@ private:
         return icon_;
     }
     static QIcon lookUp(const QString& name, const std::function<QIcon()>& fallback) {
+        finishThemeLookAhead();
         // The theme's answer, kept per theme and name (a null icon where it has none);
         // the fallbacks differ between callers and cost nothing to make.
         static QHash<QString, QIcon> themed;
@@ -372,6 +374,48 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+std::thread& lookAhead() {
+    // Waited for at the latest when the program ends.
+    struct Worker {
+        std::thread thread;
+        ~Worker() {
+            if (thread.joinable()) thread.join();
+        }
+    };
+    static Worker worker;
+    return worker.thread;
+}
+
+// Qt's own theme loader keeps nothing tied to the thread that asks; a desktop's own
+// icon engine (KDE's, chosen through the platform theme) may, so it is asked only on
+// the window's thread.
+bool loaderAnswersOffThread() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) return false;
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP").toUpper();
+    return !desktop.contains("KDE") && qEnvironmentVariableIsEmpty("KDE_FULL_SESSION");
+}
+
+} // namespace
+
+void lookUpThemeIconsAhead(const QStringList& themeNames) {
+    if (lookAhead().joinable() || !loaderAnswersOffThread()) return;
+    // Made here, so the loader's plugin index belongs to the window's thread.
+    (void)QIcon::themeName();
+    QStringList names;
+    for (const QString& name : themeNames)
+        names += pendrake::themeNames(name);
+    lookAhead() = std::thread([names] {
+        for (const QString& n : names)
+            (void)QIcon::hasThemeIcon(n);
+    });
+}
+
+void finishThemeLookAhead() {
+    if (lookAhead().joinable()) lookAhead().join();
+}
 
 QIcon themedIcon(const QString& themeName, std::function<QIcon()> fallback) {
     return QIcon(new ThemedEngine(themeName, std::move(fallback)));

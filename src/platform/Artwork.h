@@ -20,4 +20,11 @@ QIcon themedIcon(const QString& themeName, std::function<QIcon()> fallback);
 // Whether the program draws a picture of its own for the name.
 bool hasDrawnPicture(const char* themeName);
 
+// Has the theme read for these names on a worker thread while the caller builds the
+// window that shows them (Qt reads a theme's whole index the first time it is asked);
+// the first picture that asks the theme waits for the worker. Only while no event loop
+// runs and nothing else asks the theme: finishThemeLookAhead() before one runs.
+void lookUpThemeIconsAhead(const QStringList& themeNames);
+void finishThemeLookAhead();
+
 } // namespace pendrake

@@ -89,9 +89,19 @@ private slots:
         }
     }
 
+    void themeFirstThenTheDrawingQuietly_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("ahead");
+        // Answers are kept per theme name, so each row has a theme of its own.
+        QTest::newRow("asked when drawn") << QStringLiteral("Plain") << false;
+        QTest::newRow("read ahead on a worker") << QStringLiteral("Ahead") << true;
+    }
     // A theme that has the name gives its picture; one that names a file it cannot read,
-    // or has no index, gives the drawing, with nothing said on the terminal.
+    // or has no index, gives the drawing, with nothing said on the terminal; the same
+    // when the theme was read ahead.
     void themeFirstThenTheDrawingQuietly() {
+        QFETCH(QString, theme);
+        QFETCH(bool, ahead);
         QTemporaryDir root;
         QVERIFY(root.isValid());
         const auto writeFile = [&root](const QString& path, const QByteArray& bytes) {
@@ -100,17 +110,21 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
         };
-        writeFile("Plain/index.theme", "[Icon Theme]\nName=Plain\nDirectories=32x32/actions\n\n"
-                                       "[32x32/actions]\nSize=32\nType=Fixed\n");
-        QVERIFY(QDir(root.path()).mkpath("Plain/32x32/actions"));
+        writeFile(theme + "/index.theme", "[Icon Theme]\nName=" + theme.toLatin1() +
+                                              "\nDirectories=32x32/actions\n\n"
+                                              "[32x32/actions]\nSize=32\nType=Fixed\n");
+        QVERIFY(QDir(root.path()).mkpath(theme + "/32x32/actions"));
         QImage magenta(32, 32, QImage::Format_ARGB32);
         magenta.fill(Qt::magenta);
-        QVERIFY(magenta.save(root.filePath("Plain/32x32/actions/edit-find.png")));
-        writeFile("Plain/32x32/actions/edit-delete.png", "not a picture");
+        QVERIFY(magenta.save(root.filePath(theme + "/32x32/actions/edit-find.png")));
+        writeFile(theme + "/32x32/actions/edit-delete.png", "not a picture");
         QIcon::setThemeSearchPaths({root.path()});
-        QIcon::setThemeName(QStringLiteral("Plain"));
+        QIcon::setThemeName(theme);
         warnings.clear();
         const QtMessageHandler old = qInstallMessageHandler(collect);
+        if (ahead)
+            lookUpThemeIconsAhead({QStringLiteral("edit-find"), QStringLiteral("edit-delete"),
+                                   QStringLiteral("edit-undo")});
         const QImage find = over(commandIcon("edit-find"), Qt::white);
         const QImage broken = over(commandIcon("edit-delete"), Qt::white);
         const QImage missing = over(commandIcon("edit-undo"), Qt::white);
