@@ -200,6 +200,23 @@ void SingleInstance::dropLockAhead() {
     aheadTaken_ = false;
 }
 
+void SingleInstance::useRuntimeLock() {
+    runtimeLock_ = std::make_unique<QLockFile>(runtimeLockPath());
+    runtimeLock_->setStaleLockTime(0);
+}
+
+bool SingleInstance::runtimeLockHeldElsewhere() const {
+    const QString path = runtimeLockPath();
+    if (path.isEmpty() || !QFile::exists(path)) return false;
+    QLockFile probe(path);
+    probe.setStaleLockTime(0);
+    if (probe.tryLock(0)) {
+        probe.unlock();
+        return false;
+    }
+    return probe.error() == QLockFile::LockFailedError;
+}
+
 SingleInstance::Role SingleInstance::start(const QStringList& arguments) {
     why_.clear();
     const QDeadlineTimer deadline(patienceMs_);
@@ -212,6 +229,14 @@ SingleInstance::Role SingleInstance::start(const QStringList& arguments) {
             taken = std::exchange(aheadTaken_, false);
         } else {
             taken = lock->tryLock(0);
+        }
+        if (taken && lock == &dirLock_ && runtimeLockHeldElsewhere()) {
+            // A program that started while the directory took no lock file holds the
+            // runtime directory's: that is the one to hand over to.
+            dirLock_.unlock();
+            useRuntimeLock();
+            lock = runtimeLock_.get();
+            continue;
         }
         if (taken) {
             listenHolding(*lock);
@@ -227,8 +252,7 @@ SingleInstance::Role SingleInstance::start(const QStringList& arguments) {
                     why_ = inDir + tr(", and the directory cannot be looked at");
                     return Role::NoLock;
                 }
-                runtimeLock_ = std::make_unique<QLockFile>(path);
-                runtimeLock_->setStaleLockTime(0);
+                useRuntimeLock();
                 lock = runtimeLock_.get();
                 continue;
             }

@@ -75,6 +75,10 @@ private:
     void serve(int fd);
     QString holder(const QLockFile& lock) const;
     void listenHolding(QLockFile& lock);
+    // The runtime directory's lock, for a data directory that takes none.
+    void useRuntimeLock();
+    // Whether a live program holds the runtime directory's lock for the directory.
+    bool runtimeLockHeldElsewhere() const;
 
     QString dir_;
     QString socketPath_;

@@ -602,6 +602,21 @@ private slots:
         QCOMPARE(ownLines(second.err), QStringList());
         QVERIFY(first.running());
         QVERIFY(QFile::exists(lock));
+
+        // Made writable while the first runs, the directory takes a lock file again, and a
+        // later start still finds the first: asked to quit, the first does.
+        QVERIFY(QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner));
+        QProcess third;
+        as.use(third);
+        startPendrakeExe(third, {"--data-dir", data, "--quit"}, kOffscreen + vars);
+        const Run quit = waitForEnd(third);
+        QVERIFY2(quit.exitCode == 0, qPrintable(quit.err));
+        QTRY_VERIFY(!first.running());
+        QVERIFY(!QFile::exists(dataFile(data, ".pendrake.lock")));
+        QVERIFY(QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                QFileDevice::ReadOther | QFileDevice::ExeOther));
         first.kill();
         for (const QString& left : QDir(runtime).entryList(QDir::Files | QDir::System))
             QVERIFY(QDir(runtime).remove(left));
