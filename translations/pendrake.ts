@@ -799,6 +799,13 @@ Printed with Pendrake v%1</source>
     </message>
 </context>
 <context>
+    <name>pendrake::DeviceModule</name>
+    <message>
+        <source>%1: not the module of Pendrake %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pendrake::DialerList</name>
     <message>
         <source>Index</source>

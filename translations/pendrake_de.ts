@@ -821,6 +821,13 @@ Gedruckt mit Pendrake v%1</translation>
     </message>
 </context>
 <context>
+    <name>pendrake::DeviceModule</name>
+    <message>
+        <source>%1: not the module of Pendrake %2</source>
+        <translation>%1: nicht das Modul von Pendrake %2</translation>
+    </message>
+</context>
+<context>
     <name>pendrake::DialerList</name>
     <message>
         <source>Index</source>

@@ -46,8 +46,9 @@ void* DeviceModule::function(const char* name) {
             const auto version =
                 reinterpret_cast<Version>(::dlsym(handle_, "pendrake_devices_version"));
             if (!version || std::strcmp(version(), kVersion) != 0) {
-                why_ = path + QStringLiteral(": not the module of Pendrake ") +
-                       QLatin1String(kVersion);
+                why_ = QCoreApplication::translate("pendrake::DeviceModule",
+                                                   "%1: not the module of Pendrake %2")
+                           .arg(path, QLatin1String(kVersion));
                 ::dlclose(handle_);
                 handle_ = nullptr;
                 return nullptr;
@@ -58,7 +59,10 @@ void* DeviceModule::function(const char* name) {
         if (!handle_ && why_.isEmpty())
             why_ = missing + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(ENOENT));
     }
-    return handle_ ? ::dlsym(handle_, name) : nullptr;
+    if (!handle_) return nullptr;
+    void* found = ::dlsym(handle_, name);
+    if (!found) why_ = QString::fromLocal8Bit(::dlerror());
+    return found;
 }
 
 LazyPrinter::LazyPrinter(DeviceModule& module, Dialogs& dialogs)

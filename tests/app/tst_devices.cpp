@@ -7,6 +7,7 @@
 #include "PdfText.h"
 #include "PtyModem.h"
 #include "TestMain.h"
+#include "Version.h"
 
 #include <QSignalSpy>
 
@@ -97,6 +98,31 @@ private slots:
         QCOMPARE(error, why);
         QVERIFY(!serial.isOpen());
         QVERIFY(serial.choices().empty());
+    }
+
+    // A module that is not this version's, or lacks what is asked of it: no port opens,
+    // and the reason names the module and what is wrong with it.
+    void wrongModuleIsNamedInTheReason_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        const QString libm = QStringLiteral("/lib/x86_64-linux-gnu/libm.so.6");
+        QTest::newRow("another library")
+            << libm
+            << libm + QStringLiteral(": not the module of Pendrake ") + QLatin1String(kVersion);
+        QTest::newRow("without the serial line")
+            << QStringLiteral(PENDRAKE_FAKE_DEVICES_MODULE)
+            << QStringLiteral("undefined symbol: pendrake_make_serial_port");
+    }
+    void wrongModuleIsNamedInTheReason() {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        if (!QFile::exists(path)) QSKIP("no such library here");
+        DeviceModule module({path});
+        LazySerialPort serial(module, tp->settings);
+        QString error;
+        QVERIFY(!serial.open(&error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QVERIFY2(error.contains(path), qPrintable(error));
     }
 };
 
