@@ -402,8 +402,9 @@ bool loaderAnswersOffThread() {
 
 void lookUpThemeIconsAhead(const QStringList& themeNames) {
     if (lookAhead().joinable() || !loaderAnswersOffThread()) return;
-    // Made here, so the loader's plugin index belongs to the window's thread.
-    (void)QIcon::themeName();
+    // Asked here, so the loader's plugin index belongs to the window's thread; without
+    // a theme there is nothing to read.
+    if (QIcon::themeName().isEmpty()) return;
     QStringList names;
     for (const QString& name : themeNames)
         names += pendrake::themeNames(name);
