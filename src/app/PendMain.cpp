@@ -67,18 +67,24 @@ void PendMain::buildControls() {
     promptLabel_->setWordWrap(true);
     promptLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(promptLabel_, 720, 240, 4935, 615);
-    // Larger and bold, but never more than fits the label with the desktop's font,
-    // and breaking where the blanks mean it to.
-    QFont big = promptLabel_->font();
+    // Larger and bold where that fits the label and breaks where the blanks mean it to;
+    // never smaller than the window's other captions.
+    const QFont plain = promptLabel_->font();
+    QFont big = plain;
     big.setBold(true);
-    for (double scale = 1.25; scale > 0.7; scale -= 0.05) {
-        big.setPointSizeF(promptLabel_->font().pointSizeF() * scale);
-        const QRect need = QFontMetrics(big).boundingRect(QRect(0, 0, promptLabel_->width(), 10000),
-                                                          Qt::TextWordWrap, promptLabel_->text());
-        const int firstLine = QFontMetrics(big).horizontalAdvance(promptLabel_->text().left(45));
-        if (need.height() <= promptLabel_->height() && firstLine <= promptLabel_->width()) break;
+    const auto fits = [this](const QFont& font) {
+        const QFontMetrics m(font);
+        const QRect need = m.boundingRect(QRect(0, 0, promptLabel_->width(), 10000),
+                                          Qt::TextWordWrap, promptLabel_->text());
+        return need.height() <= promptLabel_->height() &&
+               m.horizontalAdvance(promptLabel_->text().left(45)) <= promptLabel_->width();
+    };
+    bool emphasised = false;
+    for (double scale = 1.25; scale > 0.99 && !emphasised; scale -= 0.05) {
+        big.setPointSizeF(plain.pointSizeF() * scale);
+        emphasised = fits(big);
     }
-    promptLabel_->setFont(big);
+    if (emphasised) promptLabel_->setFont(big);
 
     auto picture = [this](const char* name, const char* theme, const char* file,
                           const QString& word, int left, int top) {
