@@ -176,7 +176,9 @@ QString SingleInstance::lockPath() const {
 }
 
 QString SingleInstance::runtimeLockPath() const {
-    return runtimePathFor(dir_, "lock");
+    // Beside the socket, named alike.
+    if (socketPath_.isEmpty()) return QString();
+    return socketPath_.chopped(qsizetype(sizeof "socket") - 1) + QStringLiteral("lock");
 }
 
 QString SingleInstance::holder(const QLockFile& lock) const {
