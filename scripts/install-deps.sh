@@ -12,7 +12,7 @@ packages=(
   socat poppler-utils xvfb xauth libx11-dev fonts-dejavu-core dbus-daemon python3-dbus python3-dbusmock
   clang-format
   desktop-file-utils appstream dpkg-dev file mandoc
-  qt6-svg-dev qt6-l10n-tools qt6-translations-l10n
+  qt6-svg-dev qt6-l10n-tools qt6-translations-l10n qt6-base-private-dev
   reuse debhelper lintian devscripts
 )
 

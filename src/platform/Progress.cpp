@@ -6,6 +6,7 @@
 #include "Platform.h"
 #include "RecordLines.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QProgressDialog>
 #include <QWidget>
@@ -40,6 +41,8 @@ Progress::Progress(QWidget* window) : window_(window) {
 
 Progress::~Progress() {
     delete dialog_;
+    // Clicks and keys held back are taken once the command has returned.
+    if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance()) events->wakeUp();
 }
 
 bool Progress::step(const QString& label, double share) {
@@ -64,7 +67,10 @@ bool Progress::step(const QString& label, double share) {
         dialog_->setLabelText(label);
         dialog_->setValue(std::clamp(int(share * kSteps), 0, kSteps));
     }
-    QCoreApplication::processEvents();
+    // Until the dialog shows (and blocks the window), clicks and keys wait for the end of
+    // the command, so they cannot start another one in the middle of it.
+    QCoreApplication::processEvents(dialog_ ? QEventLoop::AllEvents
+                                            : QEventLoop::ExcludeUserInputEvents);
     sinceEvents_.restart();
     cancelled_ = !window_ || (dialog_ && dialog_->wasCanceled());
     return !cancelled_;

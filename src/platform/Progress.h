@@ -20,7 +20,7 @@ class RecordLines;
 // The progress of a long command that works in slices. Between two slices the
 // event loop runs (so the window keeps repainting), and once the command has taken
 // longer than showDelayMs() a progress dialog, window-modal to the window, shows
-// how far it has got, with Cancel.
+// how far it has got, with Cancel; until then clicks and keys wait.
 class Progress {
 public:
     explicit Progress(QWidget* window);

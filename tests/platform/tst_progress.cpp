@@ -4,8 +4,12 @@
 #include "Progress.h"
 #include "TestMain.h"
 
+#include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QThread>
 #include <QWidget>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
 
@@ -40,6 +44,39 @@ private slots:
         // Cancel is looked at when the events are next run, a few times a second.
         QTRY_VERIFY(!progress.step(QStringLiteral("Working…"), 0.2));
         QVERIFY(!progress.step(QStringLiteral("Working…"), 0.3));
+    }
+
+    // Before its dialog shows, a command's window takes no clicks: one made meanwhile
+    // waits for the command's end, so it cannot start another command in its middle.
+    void clickWaitsForTheCommandsEnd() {
+        Progress::setShowDelayMs(60000);
+        QWidget window;
+        window.resize(200, 100);
+        auto* button = new QPushButton(QStringLiteral("Press"), &window);
+        button->setGeometry(10, 10, 100, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int pressed = 0;
+        connect(button, &QPushButton::clicked, this, [&pressed] { ++pressed; });
+        const QPointF at = QRectF(button->geometry()).center();
+        const QPointF global = window.mapToGlobal(at);
+        {
+            Progress progress(&window);
+            using System = QWindowSystemInterface;
+            for (const auto& [buttons, type] :
+                 {std::pair{Qt::MouseButtons(Qt::LeftButton), QEvent::MouseButtonPress},
+                  std::pair{Qt::MouseButtons(Qt::NoButton), QEvent::MouseButtonRelease}})
+                System::handleMouseEvent<System::AsynchronousDelivery>(
+                    window.windowHandle(), at, global, buttons, Qt::LeftButton, type);
+            QElapsedTimer working;
+            working.start();
+            while (working.elapsed() < 300) {
+                QVERIFY(progress.step(QStringLiteral("Working…"), 0.5));
+                QThread::msleep(10);
+            }
+            QCOMPARE(pressed, 0);
+        }
+        QTRY_COMPARE(pressed, 1);
     }
 };
 
