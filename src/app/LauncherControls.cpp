@@ -14,6 +14,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace pendrake {
 
 QIcon bundledPicture(const QString& file) {
@@ -21,11 +23,14 @@ QIcon bundledPicture(const QString& file) {
     // a PNG would make Qt load every image plugin at start-up.
     constexpr int side = 64;
     const QResource raw(file);
+    // Stored plain (see CMakeLists.txt), so no decompressor starts with the program and
+    // the pixels are the program's own bytes for its whole run.
     const QByteArray pixels = raw.uncompressedData();
     if (pixels.size() != side * side * 4) return {};
-    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
-                       QImage::Format_ARGB32_Premultiplied);
-    return QIcon(QPixmap::fromImage(image.copy()));
+    QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                 QImage::Format_ARGB32_Premultiplied);
+    if (raw.compressionAlgorithm() != QResource::NoCompression) image = image.copy();
+    return QIcon(QPixmap::fromImage(image));
 }
 
 void useProgramIcon() {
@@ -43,7 +48,7 @@ Picture::Picture(const QString& themeIcon, const QString& fallback, const QStrin
     setAlignment(Qt::AlignCenter);
     setToolTip(word);
     setAccessibleName(word);
-    render();
+    // Drawn at its size, which it has once placed: the resize before it is first shown.
 }
 
 void Picture::render() {
@@ -120,6 +125,38 @@ void WrapButton::paintEvent(QPaintEvent*) {
                    QPalette::ButtonText);
 }
 
+void Prompt::paintEvent(QPaintEvent*) {
+    const QString caption = text();
+    // The lines the caption means: it breaks at each run of blanks after a word; the
+    // blanks it starts with stay with its first line.
+    QStringList lines;
+    qsizetype start = 0, i = 0;
+    while (i < caption.size() && caption[i] == QLatin1Char(' '))
+        ++i;
+    while (i < caption.size()) {
+        if (caption[i] == QLatin1Char(' ') && i + 1 < caption.size() &&
+            caption[i + 1] == QLatin1Char(' ')) {
+            lines << caption.mid(start, i - start);
+            while (i < caption.size() && caption[i] == QLatin1Char(' '))
+                ++i;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < caption.size()) lines << caption.mid(start);
+    const QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QFontMetrics m = fontMetrics();
+    // A line wider than the label breaks at its words after all, never cut.
+    const bool fit = std::all_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
+        return m.horizontalAdvance(line) <= box.width();
+    });
+    QPainter p(this);
+    style()->drawItemText(
+        &p, box, QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextWordWrap,
+        palette(), isEnabled(), fit ? lines.join(QLatin1Char('\n')) : caption, foregroundRole());
+}
+
 void Backdrop::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -145,6 +182,9 @@ void Backdrop::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     ink.setAlpha(28);
     p.setBrush(ink);
+    // So faint that smoothed edges would not show; smoothing it costs start-up a
+    // millisecond.
+    p.setRenderHint(QPainter::Antialiasing, false);
     // In bands of a few rows, over the quill's rows only: Qt hands a fill of many rows
     // to a pool of new threads, which costs more at start-up than the drawing. Same pixels.
     constexpr int band = 16;
@@ -154,6 +194,7 @@ void Backdrop::paintEvent(QPaintEvent*) {
         p.drawPath(quill);
     }
     p.setClipping(false);
+    p.setRenderHint(QPainter::Antialiasing);
     ink.setAlpha(36);
     p.setPen(QPen(ink, 2));
     for (int i = 1; i <= 3; ++i)

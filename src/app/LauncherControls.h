@@ -59,6 +59,17 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+// The launcher's prompt. Its caption's runs of blanks, and only those, break its lines,
+// as the caption means them to in any font.
+class Prompt : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
 // The launcher's background drawing.
 class Backdrop : public QWidget {
     Q_OBJECT

@@ -60,31 +60,13 @@ void PendMain::buildControls() {
     auto* backdrop = named(new Backdrop, "Backdrop");
     place(backdrop, 0, 0, 6390, 5670);
 
-    promptLabel_ = named(new QLabel(tr("        Click The Appropriate Button to "
+    promptLabel_ = named(new Prompt(tr("        Click The Appropriate Button to "
                                        "Enter        The Desired Application")),
                          "Label1");
     promptLabel_->setTextFormat(Qt::PlainText);
     promptLabel_->setWordWrap(true);
     promptLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(promptLabel_, 720, 240, 4935, 615);
-    // Larger and bold where that fits the label and breaks where the blanks mean it to;
-    // never smaller than the window's other captions.
-    const QFont plain = promptLabel_->font();
-    QFont big = plain;
-    big.setBold(true);
-    const auto fits = [this](const QFont& font) {
-        const QFontMetrics m(font);
-        const QRect need = m.boundingRect(QRect(0, 0, promptLabel_->width(), 10000),
-                                          Qt::TextWordWrap, promptLabel_->text());
-        return need.height() <= promptLabel_->height() &&
-               m.horizontalAdvance(promptLabel_->text().left(45)) <= promptLabel_->width();
-    };
-    bool emphasised = false;
-    for (double scale = 1.25; scale > 0.99 && !emphasised; scale -= 0.05) {
-        big.setPointSizeF(plain.pointSizeF() * scale);
-        emphasised = fits(big);
-    }
-    if (emphasised) promptLabel_->setFont(big);
 
     auto picture = [this](const char* name, const char* theme, const char* file,
                           const QString& word, int left, int top) {

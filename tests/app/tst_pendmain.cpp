@@ -100,6 +100,39 @@ private slots:
         QVERIFY2(inked > 50, qPrintable(QString::number(inked)));
     }
 
+    // The prompt breaks where its run of blanks is, whatever the font's widths: its
+    // second line holds "The Desired Application" whole, in the window's own font.
+    void promptBreaksAtItsBlanks() {
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        auto* prompt = main->findChild<QLabel*>("Label1");
+        QCOMPARE(prompt->font(), main->font());
+        const QImage shot = prompt->grab().toImage();
+        const QRgb ground = shot.pixel(shot.width() - 1, shot.height() - 1);
+        QList<QPair<int, int>> lines; // first and last inked column of each band of rows
+        bool inBand = false;
+        for (int y = 0; y < shot.height(); ++y) {
+            int first = -1, last = -1;
+            for (int x = 0; x < shot.width(); ++x)
+                if (std::abs(qGray(shot.pixel(x, y)) - qGray(ground)) > 60) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            if (first >= 0 && !inBand) lines.append({first, last});
+            if (first >= 0) {
+                lines.back().first = std::min(lines.back().first, first);
+                lines.back().second = std::max(lines.back().second, last);
+            }
+            inBand = first >= 0;
+        }
+        QCOMPARE(lines.size(), 2);
+        const QFontMetrics m(prompt->font());
+        QVERIFY(lines[0].first > lines[1].first + m.horizontalAdvance(QStringLiteral("      ")));
+        QVERIFY2(lines[1].second - lines[1].first >=
+                     m.horizontalAdvance(QStringLiteral("The Desired Application")) - 3,
+                 qPrintable(QString::number(lines[1].second - lines[1].first)));
+    }
+
     void windowAndInnerArea() {
         QCOMPARE(main->windowTitle(), QString("Pendrake/MemoPad"));
         auto* mw = qobject_cast<QMainWindow*>(main.data());
