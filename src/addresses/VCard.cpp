@@ -809,14 +809,33 @@ ReadResult readEach(const char* data, qsizetype size, const Sink& sink, const Re
         const auto b1 = static_cast<unsigned char>(data[1]);
         if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) {
             QStringDecoder utf16(b0 == 0xFF ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-            const QByteArray utf8 =
-                QString(utf16.decode(QByteArrayView(data + 2, size - 2))).toUtf8();
-            if (report && !report(0)) {
-                ReadResult r;
-                r.stopped = true;
-                return r;
+            // Converted a slice at a time, so the progress moves and a stop is heard on a
+            // large file too, and no copy of the whole file is held as UTF-16 text.
+            constexpr double kConverting = 0.2; // of the progress, a guess at its share
+            const QByteArrayView body(data + 2, size - 2);
+            QByteArray utf8;
+            utf8.reserve(body.size() / 2);
+            QString piece;
+            for (qsizetype at = 0; at < body.size(); at += kReportEvery) {
+                const qsizetype slice = std::min(kReportEvery, body.size() - at);
+                piece += utf16.decode(body.sliced(at, slice));
+                // A character's first half waits for its second, in the next slice.
+                const bool split =
+                    at + slice < body.size() && !piece.isEmpty() && piece.back().isHighSurrogate();
+                utf8 += QStringView(piece).chopped(split ? 1 : 0).toUtf8();
+                piece = split ? QString(piece.back()) : QString();
+                if (report && !report(kConverting * double(at + slice) / double(body.size()))) {
+                    ReadResult r;
+                    r.stopped = true;
+                    return r;
+                }
             }
-            return readUtf8(utf8.constData(), utf8.size(), sink, report);
+            Report rest;
+            if (report)
+                rest = [&report](double share) {
+                    return report(kConverting + (1 - kConverting) * share);
+                };
+            return readUtf8(utf8.constData(), utf8.size(), sink, rest);
         }
     }
     return readUtf8(data, size, sink, report);

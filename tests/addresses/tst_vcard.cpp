@@ -54,6 +54,7 @@ private slots:
     void hostileCards_data();
     void hostileCards();
     void largeFile();
+    void largeUtf16File();
     void phoneReduction_data();
     void phoneReduction();
     void recordsFromContacts();
@@ -390,6 +391,48 @@ void TestVCard::largeFile() {
     QVERIFY(
         vcard::readRecords(text.constData(), text.size(), "Ann", reported, {}, report(2)).stopped);
     QCOMPARE(shares.size(), std::size_t(2));
+}
+
+// A UTF-16 file is converted a megabyte at a time: a character whose halves fall in two
+// slices reads whole, the progress moves while it converts, and a stop ends it there.
+void TestVCard::largeUtf16File() {
+    constexpr qsizetype unitsPerSlice = (qsizetype(1) << 20) / 2;
+    QString text = QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nNOTE:");
+    const QString name = QStringLiteral("\r\nFN:Zo");
+    text += QString(unitsPerSlice - 1 - text.size() - name.size(), QLatin1Char('x')) + name;
+    QCOMPARE(text.size(), unitsPerSlice - 1);
+    text += QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("\r\nEND:VCARD\r\n");
+    for (int i = 0; i < 40000; ++i)
+        text +=
+            QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Person %1\r\nEND:VCARD\r\n").arg(i);
+    const QByteArray file =
+        QByteArray("\xFF\xFE") +
+        QByteArray(reinterpret_cast<const char*>(text.utf16()), 2 * text.size());
+    QVERIFY(file.size() > 4 * (qsizetype(1) << 20));
+
+    const vcard::ReadResult r = vcard::read(file);
+    QCOMPARE(r.contacts.size(), std::size_t(40001));
+    QCOMPARE(r.contacts.front().name, QString::fromUtf8("Zo\xF0\x9F\x98\x80"));
+    QCOMPARE(r.contacts.back().name, QString("Person 39999"));
+
+    std::vector<double> shares;
+    vcard::Records records;
+    QVERIFY(!vcard::readRecords(file.constData(), file.size(), "Ann", records, {},
+                                [&shares](double share) {
+                                    shares.push_back(share);
+                                    return true;
+                                })
+                 .stopped);
+    QCOMPARE(records.added, 40001);
+    QVERIFY(std::is_sorted(shares.begin(), shares.end()));
+    QVERIFY(std::count_if(shares.begin(), shares.end(), [](double s) { return s <= 0.2; }) >= 4);
+    QVERIFY(shares.back() < 1);
+    // Stopped at its first report, while converting: no records.
+    vcard::Records stopped;
+    QVERIFY(vcard::readRecords(file.constData(), file.size(), "Ann", stopped, {}, [](double) {
+                return false;
+            }).stopped);
+    QCOMPARE(stopped.added, 0);
 }
 
 void TestVCard::phoneReduction_data() {
