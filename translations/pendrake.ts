@@ -2,137 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
-    <name>Backup</name>
-    <message>
-        <source>One or more of the files do not exist, so backup cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File backup cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File backup cancelled: &apos;%1&apos; could not be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File backup cancelled: &apos;%1&apos; could not be written: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BackUp Successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BackUp Complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not All of the Backup files exist, so restore cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File restore cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File restore cancelled: &apos;%1&apos; could not be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File restore cancelled: &apos;%1&apos; could not be written: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore Successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore Complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DesktopNotifier</name>
-    <message>
-        <source>Show Memo</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Phonelst</name>
-    <message>
-        <source>The present international prefix is %1   Enter the digits your telephone line dials before a country code, in place of the &quot;+&quot; of an international number (00 in most countries, 011 in North America).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set International Prefix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid prefix International Prefix not changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bad International Prefix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>International Prefix Setting Updated</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prefix Updated</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The call log</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The call could not be logged: </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another document is being printed. Print again when it is done.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printing… page %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Startup</name>
-    <message>
-        <source>Pendrake is busy; it will take the link when it is free.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pendrake is busy; it will come to the front when it is free.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pendrake is busy; it will quit when it is free.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>pendrake::About</name>
     <message>
         <source>About the Pendrake Program</source>
@@ -328,6 +197,65 @@ Other: Enter the desired date in the box on the bottom, the present date will be
     </message>
     <message>
         <source>There is an Alarm Memo for </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::Backup</name>
+    <message>
+        <source>One or more of the files do not exist, so backup cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup cancelled: &apos;%1&apos; could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup cancelled: &apos;%1&apos; could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackUp Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackUp Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not All of the Backup files exist, so restore cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File restore cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File restore cancelled: &apos;%1&apos; could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File restore cancelled: &apos;%1&apos; could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Complete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -795,6 +723,13 @@ Printed with Pendrake v%1</source>
     </message>
     <message>
         <source>Phone Dialer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::DesktopNotifier</name>
+    <message>
+        <source>Show Memo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2535,6 +2470,53 @@ User Log: This allows a choice of users and their respective phone log files.</s
         <source>Pendrake – Dialer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The call log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call could not be logged: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The present international prefix is %1   Enter the digits your telephone line dials before a country code, in place of the &quot;+&quot; of an international number (00 in most countries, 011 in North America).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set International Prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid prefix International Prefix not changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad International Prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>International Prefix Setting Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::Progress</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another document is being printed. Print again when it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing… page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pendrake::QtPrinter</name>
@@ -2771,6 +2753,21 @@ Later documents are saved in the same folder.</source>
     </message>
     <message>
         <source>it did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::Startup</name>
+    <message>
+        <source>Pendrake is busy; it will quit when it is free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendrake is busy; it will take the link when it is free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendrake is busy; it will come to the front when it is free.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

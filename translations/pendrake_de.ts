@@ -2,137 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>Backup</name>
-    <message>
-        <source>One or more of the files do not exist, so backup cancelled</source>
-        <translation>Eine oder mehrere Dateien fehlen, daher wurde die Sicherung abgebrochen</translation>
-    </message>
-    <message>
-        <source>File backup cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
-        <translation>Die Sicherung wurde abgebrochen, weil eine oder mehrere Datendateien benutzt werden.  Schließen Sie alle Pendrake-Module und versuchen Sie es dann erneut.</translation>
-    </message>
-    <message>
-        <source>File backup cancelled: &apos;%1&apos; could not be read: %2</source>
-        <translation>Sicherung abgebrochen: &apos;%1&apos; konnte nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>File backup cancelled: &apos;%1&apos; could not be written: %2</source>
-        <translation>Sicherung abgebrochen: &apos;%1&apos; konnte nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Backup Cancelled</source>
-        <translation>Sicherung abgebrochen</translation>
-    </message>
-    <message>
-        <source>BackUp Successful</source>
-        <translation>Sicherung erfolgreich</translation>
-    </message>
-    <message>
-        <source>BackUp Complete</source>
-        <translation>Sicherung abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Not All of the Backup files exist, so restore cancelled</source>
-        <translation>Nicht alle Sicherungsdateien sind vorhanden, daher wurde die Wiederherstellung abgebrochen</translation>
-    </message>
-    <message>
-        <source>File restore cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
-        <translation>Die Wiederherstellung wurde abgebrochen, weil eine oder mehrere Datendateien benutzt werden.  Schließen Sie alle Pendrake-Module und versuchen Sie es dann erneut.</translation>
-    </message>
-    <message>
-        <source>File restore cancelled: &apos;%1&apos; could not be read: %2</source>
-        <translation>Wiederherstellung abgebrochen: &apos;%1&apos; konnte nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>File restore cancelled: &apos;%1&apos; could not be written: %2</source>
-        <translation>Wiederherstellung abgebrochen: &apos;%1&apos; konnte nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Restore Cancelled</source>
-        <translation>Wiederherstellung abgebrochen</translation>
-    </message>
-    <message>
-        <source>Restore Successful</source>
-        <translation>Wiederherstellung erfolgreich</translation>
-    </message>
-    <message>
-        <source>Restore Complete</source>
-        <translation>Wiederherstellung abgeschlossen</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopNotifier</name>
-    <message>
-        <source>Show Memo</source>
-        <translation>Notiz anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>Phonelst</name>
-    <message>
-        <source>The present international prefix is %1   Enter the digits your telephone line dials before a country code, in place of the &quot;+&quot; of an international number (00 in most countries, 011 in North America).</source>
-        <translation>Die Auslandsvorwahl ist zurzeit %1   Geben Sie die Ziffern ein, die Ihr Telefonanschluss vor einer Landesvorwahl wählt, anstelle des „+“ einer internationalen Nummer (00 in den meisten Ländern, 011 in Nordamerika).</translation>
-    </message>
-    <message>
-        <source>Set International Prefix</source>
-        <translation>Auslandsvorwahl festlegen</translation>
-    </message>
-    <message>
-        <source>Invalid prefix International Prefix not changed</source>
-        <translation>Ungültige Vorwahl – Auslandsvorwahl nicht geändert</translation>
-    </message>
-    <message>
-        <source>Bad International Prefix</source>
-        <translation>Falsche Auslandsvorwahl</translation>
-    </message>
-    <message>
-        <source>International Prefix Setting Updated</source>
-        <translation>Auslandsvorwahl geändert</translation>
-    </message>
-    <message>
-        <source>Prefix Updated</source>
-        <translation>Vorwahl geändert</translation>
-    </message>
-    <message>
-        <source>The call log</source>
-        <translation>Die Anrufliste</translation>
-    </message>
-    <message>
-        <source>The call could not be logged: </source>
-        <translation>Der Anruf konnte nicht in die Anrufliste eingetragen werden: </translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Another document is being printed. Print again when it is done.</source>
-        <translation>Es wird bereits ein anderes Dokument gedruckt. Drucken Sie erneut, wenn es fertig ist.</translation>
-    </message>
-    <message>
-        <source>Printing… page %1</source>
-        <translation>Drucke… Seite %1</translation>
-    </message>
-</context>
-<context>
-    <name>Startup</name>
-    <message>
-        <source>Pendrake is busy; it will take the link when it is free.</source>
-        <translation>Pendrake ist beschäftigt; es übernimmt den Link, sobald es frei ist.</translation>
-    </message>
-    <message>
-        <source>Pendrake is busy; it will come to the front when it is free.</source>
-        <translation>Pendrake ist beschäftigt; es kommt nach vorn, sobald es frei ist.</translation>
-    </message>
-    <message>
-        <source>Pendrake is busy; it will quit when it is free.</source>
-        <translation>Pendrake ist beschäftigt; es wird beendet, sobald es frei ist.</translation>
-    </message>
-</context>
-<context>
     <name>pendrake::About</name>
     <message>
         <source>About the Pendrake Program</source>
@@ -340,6 +209,65 @@ Andere: Geben Sie das gewünschte Datum in das Feld unten ein; vorgegeben ist da
     <message>
         <source>There is an Alarm Memo for </source>
         <translation>Es gibt eine Wecker-Notiz für </translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::Backup</name>
+    <message>
+        <source>One or more of the files do not exist, so backup cancelled</source>
+        <translation>Eine oder mehrere Dateien fehlen, daher wurde die Sicherung abgebrochen</translation>
+    </message>
+    <message>
+        <source>File backup cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
+        <translation>Die Sicherung wurde abgebrochen, weil eine oder mehrere Datendateien benutzt werden.  Schließen Sie alle Pendrake-Module und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>File backup cancelled: &apos;%1&apos; could not be read: %2</source>
+        <translation>Sicherung abgebrochen: &apos;%1&apos; konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>File backup cancelled: &apos;%1&apos; could not be written: %2</source>
+        <translation>Sicherung abgebrochen: &apos;%1&apos; konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Backup Cancelled</source>
+        <translation>Sicherung abgebrochen</translation>
+    </message>
+    <message>
+        <source>BackUp Successful</source>
+        <translation>Sicherung erfolgreich</translation>
+    </message>
+    <message>
+        <source>BackUp Complete</source>
+        <translation>Sicherung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Not All of the Backup files exist, so restore cancelled</source>
+        <translation>Nicht alle Sicherungsdateien sind vorhanden, daher wurde die Wiederherstellung abgebrochen</translation>
+    </message>
+    <message>
+        <source>File restore cancelled because one or more of the data files are in use.  Close all Pendrake modules, then try again.</source>
+        <translation>Die Wiederherstellung wurde abgebrochen, weil eine oder mehrere Datendateien benutzt werden.  Schließen Sie alle Pendrake-Module und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>File restore cancelled: &apos;%1&apos; could not be read: %2</source>
+        <translation>Wiederherstellung abgebrochen: &apos;%1&apos; konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>File restore cancelled: &apos;%1&apos; could not be written: %2</source>
+        <translation>Wiederherstellung abgebrochen: &apos;%1&apos; konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Restore Cancelled</source>
+        <translation>Wiederherstellung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Restore Successful</source>
+        <translation>Wiederherstellung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Restore Complete</source>
+        <translation>Wiederherstellung abgeschlossen</translation>
     </message>
 </context>
 <context>
@@ -818,6 +746,13 @@ Gedruckt mit Pendrake v%1</translation>
     <message>
         <source>Phone Dialer</source>
         <translation>Telefonwähler</translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::DesktopNotifier</name>
+    <message>
+        <source>Show Memo</source>
+        <translation>Notiz anzeigen</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2292,38 @@ Anrufe von: Hier wählen Sie den Benutzer und seine Anrufliste.</translation>
 <context>
     <name>pendrake::Phonelst</name>
     <message>
+        <source>The present international prefix is %1   Enter the digits your telephone line dials before a country code, in place of the &quot;+&quot; of an international number (00 in most countries, 011 in North America).</source>
+        <translation>Die Auslandsvorwahl ist zurzeit %1   Geben Sie die Ziffern ein, die Ihr Telefonanschluss vor einer Landesvorwahl wählt, anstelle des „+“ einer internationalen Nummer (00 in den meisten Ländern, 011 in Nordamerika).</translation>
+    </message>
+    <message>
+        <source>Set International Prefix</source>
+        <translation>Auslandsvorwahl festlegen</translation>
+    </message>
+    <message>
+        <source>Invalid prefix International Prefix not changed</source>
+        <translation>Ungültige Vorwahl – Auslandsvorwahl nicht geändert</translation>
+    </message>
+    <message>
+        <source>Bad International Prefix</source>
+        <translation>Falsche Auslandsvorwahl</translation>
+    </message>
+    <message>
+        <source>International Prefix Setting Updated</source>
+        <translation>Auslandsvorwahl geändert</translation>
+    </message>
+    <message>
+        <source>Prefix Updated</source>
+        <translation>Vorwahl geändert</translation>
+    </message>
+    <message>
+        <source>The call log</source>
+        <translation>Die Anrufliste</translation>
+    </message>
+    <message>
+        <source>The call could not be logged: </source>
+        <translation>Der Anruf konnte nicht in die Anrufliste eingetragen werden: </translation>
+    </message>
+    <message>
         <source>&amp;International Prefix...</source>
         <translation>&amp;Auslandsvorwahl...</translation>
     </message>
@@ -2626,6 +2593,21 @@ Anrufe von: Hier wählen Sie den Benutzer und seine Anrufliste.</translation>
     </message>
 </context>
 <context>
+    <name>pendrake::Progress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Another document is being printed. Print again when it is done.</source>
+        <translation>Es wird bereits ein anderes Dokument gedruckt. Drucken Sie erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>Printing… page %1</source>
+        <translation>Drucke… Seite %1</translation>
+    </message>
+</context>
+<context>
     <name>pendrake::QtPrinter</name>
     <message>
         <source>the file </source>
@@ -2863,6 +2845,21 @@ Weitere Dokumente werden im selben Ordner gespeichert.</translation>
     <message>
         <source>it did not answer</source>
         <translation>es hat nicht geantwortet</translation>
+    </message>
+</context>
+<context>
+    <name>pendrake::Startup</name>
+    <message>
+        <source>Pendrake is busy; it will take the link when it is free.</source>
+        <translation>Pendrake ist beschäftigt; es übernimmt den Link, sobald es frei ist.</translation>
+    </message>
+    <message>
+        <source>Pendrake is busy; it will come to the front when it is free.</source>
+        <translation>Pendrake ist beschäftigt; es kommt nach vorn, sobald es frei ist.</translation>
+    </message>
+    <message>
+        <source>Pendrake is busy; it will quit when it is free.</source>
+        <translation>Pendrake ist beschäftigt; es wird beendet, sobald es frei ist.</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,7 @@ constexpr std::array<Pair, 4> kCopyOrder{{{&MemoRecord::kFileName, "Memos.bak"},
 constexpr std::array<int, 4> kCheckOrder{0, 3, 1, 2};
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("Backup", text);
+    return QCoreApplication::translate("pendrake::Backup", text);
 }
 
 // What one direction says.
@@ -50,26 +50,29 @@ struct Run {
 
 const Run kBackUp{
     true,
-    QT_TRANSLATE_NOOP("Backup", "One or more of the files do not exist, so backup cancelled"),
-    QT_TRANSLATE_NOOP("Backup", "File backup cancelled because one or more of the data files "
-                                "are in use.  Close all Pendrake modules, then try again."),
-    QT_TRANSLATE_NOOP("Backup", "File backup cancelled: '%1' could not be read: %2"),
-    QT_TRANSLATE_NOOP("Backup", "File backup cancelled: '%1' could not be written: %2"),
-    QT_TRANSLATE_NOOP("Backup", "Backup Cancelled"),
-    QT_TRANSLATE_NOOP("Backup", "BackUp Successful"),
-    QT_TRANSLATE_NOOP("Backup", "BackUp Complete")};
+    QT_TRANSLATE_NOOP("pendrake::Backup",
+                      "One or more of the files do not exist, so backup cancelled"),
+    QT_TRANSLATE_NOOP("pendrake::Backup",
+                      "File backup cancelled because one or more of the data files "
+                      "are in use.  Close all Pendrake modules, then try again."),
+    QT_TRANSLATE_NOOP("pendrake::Backup", "File backup cancelled: '%1' could not be read: %2"),
+    QT_TRANSLATE_NOOP("pendrake::Backup", "File backup cancelled: '%1' could not be written: %2"),
+    QT_TRANSLATE_NOOP("pendrake::Backup", "Backup Cancelled"),
+    QT_TRANSLATE_NOOP("pendrake::Backup", "BackUp Successful"),
+    QT_TRANSLATE_NOOP("pendrake::Backup", "BackUp Complete")};
 
 const Run kRestore{
     false,
-    QT_TRANSLATE_NOOP("Backup", "Not All of the Backup files exist, so restore cancelled"),
-    QT_TRANSLATE_NOOP("Backup", "File restore cancelled because one or more of the data "
-                                "files are in use.  Close all Pendrake modules, then try "
-                                "again."),
-    QT_TRANSLATE_NOOP("Backup", "File restore cancelled: '%1' could not be read: %2"),
-    QT_TRANSLATE_NOOP("Backup", "File restore cancelled: '%1' could not be written: %2"),
-    QT_TRANSLATE_NOOP("Backup", "Restore Cancelled"),
-    QT_TRANSLATE_NOOP("Backup", "Restore Successful"),
-    QT_TRANSLATE_NOOP("Backup", "Restore Complete")};
+    QT_TRANSLATE_NOOP("pendrake::Backup",
+                      "Not All of the Backup files exist, so restore cancelled"),
+    QT_TRANSLATE_NOOP("pendrake::Backup", "File restore cancelled because one or more of the data "
+                                          "files are in use.  Close all Pendrake modules, then try "
+                                          "again."),
+    QT_TRANSLATE_NOOP("pendrake::Backup", "File restore cancelled: '%1' could not be read: %2"),
+    QT_TRANSLATE_NOOP("pendrake::Backup", "File restore cancelled: '%1' could not be written: %2"),
+    QT_TRANSLATE_NOOP("pendrake::Backup", "Restore Cancelled"),
+    QT_TRANSLATE_NOOP("pendrake::Backup", "Restore Successful"),
+    QT_TRANSLATE_NOOP("pendrake::Backup", "Restore Complete")};
 
 QString sourceOf(const Pair& p, bool toBackups) {
     return toBackups ? *p.data : QString::fromLatin1(p.backup);

@@ -229,13 +229,14 @@ void tellStartFailure(Dialogs& dialogs, const std::function<void(const QString&)
 
 QString busyText(const StartOptions& options) {
     if (options.quit)
-        return QCoreApplication::translate("Startup",
+        return QCoreApplication::translate("pendrake::Startup",
                                            "Pendrake is busy; it will quit when it is free.");
-    return options.phoneLink
-               ? QCoreApplication::translate(
-                     "Startup", "Pendrake is busy; it will take the link when it is free.")
-               : QCoreApplication::translate(
-                     "Startup", "Pendrake is busy; it will come to the front when it is free.");
+    return options.phoneLink ? QCoreApplication::translate(
+                                   "pendrake::Startup",
+                                   "Pendrake is busy; it will take the link when it is free.")
+                             : QCoreApplication::translate(
+                                   "pendrake::Startup",
+                                   "Pendrake is busy; it will come to the front when it is free.");
 }
 
 std::optional<int> settleStart(const StartOptions& options, const QStringList& arguments,

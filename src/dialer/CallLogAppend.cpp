@@ -13,11 +13,12 @@ namespace pendrake {
 bool appendCallToLog(Dialogs& dialogs, const CallRecord& call) {
     RecordFile log;
     if (!openOrTell(dialogs, log, CallRecord::kFileName, CallRecord::kLength,
-                    QCoreApplication::translate("Phonelst", "The call log")))
+                    QCoreApplication::translate("pendrake::Phonelst", "The call log")))
         return false;
     if (log.append(call.toBytes())) return true;
-    dialogs.message(QCoreApplication::translate("Phonelst", "The call could not be logged: ") +
-                    log.errorString());
+    dialogs.message(
+        QCoreApplication::translate("pendrake::Phonelst", "The call could not be logged: ") +
+        log.errorString());
     return false;
 }
 

@@ -114,7 +114,7 @@ void DesktopNotifier::askCapabilities() {
 
 void DesktopNotifier::send(const Posted& p) {
     const bool markup = capabilities_->contains(QStringLiteral("body-markup"));
-    const QString show = QCoreApplication::translate("DesktopNotifier", "Show Memo");
+    const QString show = QCoreApplication::translate("pendrake::DesktopNotifier", "Show Memo");
     QStringList actions{QStringLiteral("default"), show};
     if (capabilities_->contains(QStringLiteral("actions")))
         actions << QStringLiteral("show") << show;

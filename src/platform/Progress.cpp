@@ -53,8 +53,8 @@ bool Progress::step(const QString& label, double share) {
     // to date and the event loop run a few times a second, not after each.
     if (!showNow && sinceEvents_.elapsed() < kEventsEveryMs) return true;
     if (showNow) {
-        dialog_ = new QProgressDialog(label, QCoreApplication::translate("Progress", "Cancel"), 0,
-                                      kSteps, window_);
+        dialog_ = new QProgressDialog(
+            label, QCoreApplication::translate("pendrake::Progress", "Cancel"), 0, kSteps, window_);
         dialog_->setObjectName(QStringLiteral("progress"));
         dialog_->setWindowTitle(window_->windowTitle());
         dialog_->setWindowModality(Qt::WindowModal);
@@ -104,7 +104,8 @@ PrintEnd printDocument(QWidget* window, Platform& platform, const QString& docNa
     // meanwhile must not add its lines to this document.
     if (printing) {
         platform.dialogs.message(QCoreApplication::translate(
-            "Progress", "Another document is being printed. Print again when it is done."));
+            "pendrake::Progress",
+            "Another document is being printed. Print again when it is done."));
         return PrintEnd::Busy;
     }
     Printer& printer = platform.printer;
@@ -126,7 +127,8 @@ PrintEnd printDocument(QWidget* window, Platform& platform, const QString& docNa
             return PrintEnd::Failed;
         }
         const QString label =
-            QCoreApplication::translate("Progress", "Printing\u2026 page %1").arg(printer.page());
+            QCoreApplication::translate("pendrake::Progress", "Printing\u2026 page %1")
+                .arg(printer.page());
         if (!progress.step(label, lines.share())) {
             printer.abort();
             return PrintEnd::Cancelled;
