@@ -3,7 +3,7 @@
 
 // Start-up time: process start to the launcher painted, beside a minimal Qt
 // Widgets program showing one empty window; both as separate processes, offscreen unless
-// QT_QPA_PLATFORM says otherwise (xcb under Xvfb).
+// QT_QPA_PLATFORM says otherwise (xcb under Xvfb), in the same scene (below).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,19 +41,47 @@ bool runOnce(const std::vector<std::string>& argv) {
     return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Where both programs run: a fresh working directory for the data files, and, where the
+// environment names no runtime directory, a private one on tmpfs, as a desktop session's
+// /run/user/UID is (else Qt falls back to a directory under /tmp, on disk here).
+class Scene {
+public:
+    Scene() {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0); // xcb under Xvfb when set so
+        const std::string tag = "pendrake-bench-" + std::to_string(getpid());
+        work_ = std::filesystem::temp_directory_path() / tag;
+        std::filesystem::create_directories(work_);
+        std::filesystem::current_path(work_);
+        if (!std::getenv("XDG_RUNTIME_DIR") && std::filesystem::is_directory("/dev/shm")) {
+            runtime_ = std::filesystem::path("/dev/shm") / tag;
+            std::filesystem::create_directory(runtime_);
+            std::filesystem::permissions(runtime_, std::filesystem::perms::owner_all);
+            setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
+        }
+    }
+    ~Scene() {
+        std::filesystem::current_path(std::filesystem::temp_directory_path());
+        std::filesystem::remove_all(work_);
+        if (!runtime_.empty()) {
+            unsetenv("XDG_RUNTIME_DIR");
+            std::filesystem::remove_all(runtime_);
+        }
+    }
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+private:
+    std::filesystem::path work_, runtime_;
+};
+
 void time(benchmark::State& state, const std::vector<std::string>& argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0); // xcb under Xvfb when set so
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("pendrake-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
+    const Scene scene;
     runOnce(argv); // warm the file cache
     for (auto _ : state)
         if (!runOnce(argv)) {
             state.SkipWithError("the program did not start and quit cleanly");
             break;
         }
-    std::filesystem::remove_all(dir);
 }
 
 void BM_MinimalQtWindow(benchmark::State& state) {
@@ -69,11 +98,7 @@ void BM_PendrakeLauncher(benchmark::State& state) {
 // alike; the counters are the medians and their ratio against the minimal program with
 // a label and a button (the target is 1.3 at most).
 void BM_LauncherOverMinimal(benchmark::State& state) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0); // xcb under Xvfb when set so
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("pendrake-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
+    std::optional<Scene> scene(std::in_place);
     const std::vector<std::string> minimal{APP_MINIMAL_EXE, "--with-text"};
     const std::vector<std::string> launcher{PENDRAKE_EXE, "--exit-when-shown"};
     runOnce(minimal);
@@ -92,7 +117,7 @@ void BM_LauncherOverMinimal(benchmark::State& state) {
             state.SkipWithError("a program did not start and quit cleanly");
             break;
         }
-    std::filesystem::remove_all(dir);
+    scene.reset();
     if (a.empty() || b.empty()) return;
     const auto median = [](std::vector<double> v) {
         std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
