@@ -164,12 +164,15 @@ void Backdrop::paintEvent(QPaintEvent*) {
     // faint wash of the highlight over the window colour, the quill in the text colour.
     const QPalette& colours = palette();
     const QColor window = colours.color(QPalette::Window);
-    QColor wash = colours.color(QPalette::Highlight);
-    wash.setAlpha(28);
-    p.fillRect(rect(), window);
+    const QColor highlight = colours.color(QPalette::Highlight);
+    // The wash mixed in beforehand, so the window is filled once, opaque.
+    constexpr double wash = 28.0 / 255;
+    const auto mix = [wash](int under, int over) { return qRound(under + (over - under) * wash); };
     QLinearGradient tint(0, 0, 0, height());
-    tint.setColorAt(0, wash);
-    tint.setColorAt(1, Qt::transparent);
+    tint.setColorAt(0, QColor(mix(window.red(), highlight.red()),
+                              mix(window.green(), highlight.green()),
+                              mix(window.blue(), highlight.blue())));
+    tint.setColorAt(1, window);
     p.fillRect(rect(), tint);
     QColor ink = colours.color(QPalette::WindowText);
     // A faint quill across the lower right, behind the controls.
