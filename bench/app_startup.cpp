@@ -4,6 +4,8 @@
 // Start-up time: process start to the launcher painted, beside a minimal Qt
 // Widgets program showing one empty window; both as separate processes, offscreen unless
 // QT_QPA_PLATFORM says otherwise (xcb under Xvfb), in the same scene (below).
+#include "Median.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,7 +18,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,31 +99,29 @@ void BM_PendrakeLauncher(benchmark::State& state) {
 // alike; the counters are the medians and their ratio against the minimal program with
 // a label and a button (the target is 1.3 at most).
 void BM_LauncherOverMinimal(benchmark::State& state) {
-    std::optional<Scene> scene(std::in_place);
-    const std::vector<std::string> minimal{APP_MINIMAL_EXE, "--with-text"};
-    const std::vector<std::string> launcher{PENDRAKE_EXE, "--exit-when-shown"};
-    runOnce(minimal);
-    runOnce(launcher);
     std::vector<double> a, b;
-    const auto ms = [](const std::vector<std::string>& argv, std::vector<double>& into) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const bool ok = runOnce(argv);
-        into.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
-        return ok;
-    };
-    for (auto _ : state)
-        if (!ms(minimal, a) || !ms(launcher, b)) {
-            state.SkipWithError("a program did not start and quit cleanly");
-            break;
-        }
-    scene.reset();
+    {
+        const Scene scene;
+        const std::vector<std::string> minimal{APP_MINIMAL_EXE, "--with-text"};
+        const std::vector<std::string> launcher{PENDRAKE_EXE, "--exit-when-shown"};
+        runOnce(minimal);
+        runOnce(launcher);
+        const auto ms = [](const std::vector<std::string>& argv, std::vector<double>& into) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const bool ok = runOnce(argv);
+            into.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count());
+            return ok;
+        };
+        for (auto _ : state)
+            if (!ms(minimal, a) || !ms(launcher, b)) {
+                state.SkipWithError("a program did not start and quit cleanly");
+                break;
+            }
+    }
     if (a.empty() || b.empty()) return;
-    const auto median = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        return v[v.size() / 2];
-    };
+    using pendrake::bench::median;
     state.counters["minimal_ms"] = median(a);
     state.counters["launcher_ms"] = median(b);
     state.counters["ratio"] = median(b) / median(a);

@@ -13,6 +13,7 @@
 #include "CallRecord.h"
 #include "DialerList.h"
 #include "Grid.h"
+#include "Median.h"
 #include "PendRecs.h"
 #include "PhoneLog.h"
 #include "Phonelst.h"
@@ -551,10 +552,7 @@ void BM_Export1MOver100k(benchmark::State& state) {
         mCpu.push_back(mCpuMs);
         hCpu.push_back(hCpuMs);
     }
-    const auto median = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + qsizetype(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
+    using bench::median;
     state.counters["of1M_ms"] = median(m);
     state.counters["of100k_ms"] = median(h);
     state.counters["ratio"] = median(m) / median(h);
