@@ -104,7 +104,10 @@ private slots:
             tp->dialogs.expectMessage("The Alarm Memo is displayed, Click OK when done viewing",
                                       "Alarm Memo Displayed!");
             click(uint(shownBefore + 1));
-            QTRY_VERIFY(registry->find("NotePad"));
+            // As slow as the server may be on a loaded machine; what came is said on failure.
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                registry->find("NotePad"),
+                qPrintable(tp->dialogs.shown().join('\n') + '\n' + serverLog().right(2000)), 15000);
             auto* memoBox = registry->find("NotePad")->findChild<QPlainTextEdit*>("Text1");
             QTRY_COMPARE(memoBox->toPlainText(), QString("the secret plan"));
             PENDRAKE_VERIFY_DIALOGS(tp->dialogs);
