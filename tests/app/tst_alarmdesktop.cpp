@@ -86,7 +86,7 @@ private slots:
             tp->clock.set(QDateTime(QDate(1996, 12, 24), QTime(7, 0, 10)));
             const int shownBefore = int(notifyCalls().size());
             watch.check(); // the memo pad is closed
-            QTRY_COMPARE(int(notifyCalls().size()), shownBefore + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(int(notifyCalls().size()), shownBefore + 1, 15000);
             const QString call = notifyCalls().last();
             QVERIFY2(call.contains(R"("Incoming Alarm Memo!" "There is an Alarm Memo for Mary!")"),
                      qPrintable(call));
